@@ -1,0 +1,105 @@
+#include "CString.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+
+int PositionOf(std::string::size_type position) {
+  return position == std::string::npos ? -1 : static_cast<int>(position);
+}
+
+}  // namespace
+
+CString::CString(const char* text) : m_bytes(text) {}
+
+CString::CString(const char* bytes, int length) : m_bytes(bytes, std::max(length, 0)) {}
+
+CString::CString(std::string_view bytes) : m_bytes(bytes) {}
+
+CString& CString::operator=(const char* text) {
+  m_bytes = text;
+  return *this;
+}
+
+void CString::CheckGrowth(std::size_t extra) const {
+  if (extra > kMaxLength - m_bytes.size()) throw std::length_error("CString longer than 2 GiB");
+}
+
+CString& CString::operator+=(const CString& text) {
+  CheckGrowth(text.m_bytes.size());
+  m_bytes += text.m_bytes;
+  return *this;
+}
+
+CString& CString::operator+=(char ch) {
+  CheckGrowth(1);
+  m_bytes += ch;
+  return *this;
+}
+
+CString& CString::Append(const char* bytes, std::size_t length) {
+  CheckGrowth(length);
+  m_bytes.append(bytes, length);
+  return *this;
+}
+
+int CString::Find(char ch, int start) const {
+  if (start >= GetLength()) return -1;
+  return PositionOf(m_bytes.find(ch, std::max(start, 0)));
+}
+
+int CString::Find(const CString& text) const { return PositionOf(m_bytes.find(text.m_bytes)); }
+
+int CString::ReverseFind(char ch) const { return PositionOf(m_bytes.rfind(ch)); }
+
+int CString::FindOneOf(const CString& set) const {
+  return PositionOf(m_bytes.find_first_of(set.m_bytes));
+}
+
+CString CString::Left(int count) const {
+  return CString(std::string_view(m_bytes).substr(0, std::max(count, 0)));
+}
+
+CString CString::Right(int count) const {
+  const int kept = std::clamp(count, 0, GetLength());
+  return CString(std::string_view(m_bytes).substr(m_bytes.size() - kept));
+}
+
+CString CString::Mid(int first, int count) const {
+  // A negative start does not shorten the count: Mid(-2, 2) is Left(2).
+  first = std::max(first, 0);
+  count = std::max(count, 0);
+  if (first >= GetLength()) return CString();
+  return CString(std::string_view(m_bytes).substr(first, count));
+}
+
+int CString::Delete(int index, int count) {
+  if (index >= 0 && index < GetLength() && count > 0) m_bytes.erase(index, count);
+  return GetLength();
+}
+
+void CString::TrimLeft(const CString& set) {
+  const auto first = m_bytes.find_first_not_of(set.m_bytes);
+  m_bytes.erase(0, first == std::string::npos ? m_bytes.size() : first);
+}
+
+void CString::TrimRight(const CString& set) {
+  const auto last = m_bytes.find_last_not_of(set.m_bytes);
+  m_bytes.erase(last == std::string::npos ? 0 : last + 1);
+}
+
+int atoi(const CString& text) {
+  const std::string_view bytes = text.View();
+  std::size_t i = 0;
+  while (i < bytes.size() && (bytes[i] == ' ' || (bytes[i] >= '\t' && bytes[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < bytes.size() && (bytes[i] == '+' || bytes[i] == '-')) negative = bytes[i++] == '-';
+  std::uint32_t value = 0;
+  for (; i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9'; ++i) {
+    value = value * 10u + static_cast<std::uint32_t>(bytes[i] - '0');
+  }
+  if (negative) value = 0u - value;
+  return static_cast<std::int32_t>(value);
+}

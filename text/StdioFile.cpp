@@ -1,0 +1,126 @@
+#include "StdioFile.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+namespace {
+int OpenForReading(const char* path) { return ::_open(path, _O_RDONLY | _O_BINARY); }
+int ReadBytes(int descriptor, char* buffer, unsigned size) {
+  return ::_read(descriptor, buffer, size);
+}
+int CloseDescriptor(int descriptor) { return ::_close(descriptor); }
+bool IsDirectory(int descriptor) {
+  struct _stat64 status;
+  return ::_fstat64(descriptor, &status) != 0 || (status.st_mode & _S_IFDIR) != 0;
+}
+long long RegularFileSize(int descriptor) {
+  struct _stat64 status;
+  if (::_fstat64(descriptor, &status) != 0 || (status.st_mode & _S_IFREG) == 0) return -1;
+  return status.st_size;
+}
+}  // namespace
+#else
+#include <fcntl.h>
+#include <unistd.h>
+namespace {
+int OpenForReading(const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC); }
+long ReadBytes(int descriptor, char* buffer, unsigned size) {
+  return ::read(descriptor, buffer, size);
+}
+int CloseDescriptor(int descriptor) { return ::close(descriptor); }
+bool IsDirectory(int descriptor) {
+  struct stat status;
+  return ::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode);
+}
+long long RegularFileSize(int descriptor) {
+  struct stat status;
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return -1;
+  return status.st_size;
+}
+}  // namespace
+#endif
+
+namespace {
+
+constexpr unsigned kBufferSize = 1u << 16;
+constexpr char kEndOfFile = '\x1A';  // Ctrl-Z ends a text file
+
+}  // namespace
+
+CStdioFile::CStdioFile() : m_buffer(std::make_unique<char[]>(kBufferSize)) {}
+
+CStdioFile::~CStdioFile() {
+  if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
+}
+
+bool CStdioFile::Open(const CString& path, unsigned /*flags*/) {
+  if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
+  m_descriptor = -1;
+  m_begin = m_end = 0;
+  m_atEnd = false;
+  // A NUL inside the path would silently open a different, shorter path.
+  if (path.View().find('\0') != std::string_view::npos) return false;
+  const int descriptor = OpenForReading(path.GetString());
+  if (descriptor < 0) return false;
+  if (IsDirectory(descriptor)) {
+    CloseDescriptor(descriptor);
+    return false;
+  }
+  m_descriptor = descriptor;
+  m_path = path;
+  return true;
+}
+
+bool CStdioFile::FillBuffer() {
+  if (m_atEnd) return false;
+  long count;
+  do {
+    count = ReadBytes(m_descriptor, m_buffer.get(), kBufferSize);
+  } while (count < 0 && errno == EINTR);
+  if (count < 0) throw CFileException(m_path);
+  if (const void* stop = std::memchr(m_buffer.get(), kEndOfFile, count)) {
+    count = static_cast<const char*>(stop) - m_buffer.get();
+    m_atEnd = true;
+  } else if (count == 0) {
+    m_atEnd = true;
+  }
+  m_begin = 0;
+  m_end = static_cast<std::size_t>(count);
+  return count > 0;
+}
+
+bool CStdioFile::ReadString(CString& line) {
+  line = CString();
+  bool lineStarted = false;
+  for (;;) {
+    if (m_begin == m_end && !FillBuffer()) return lineStarted;
+    const char* begin = m_buffer.get() + m_begin;
+    const std::size_t available = m_end - m_begin;
+    if (const void* found = std::memchr(begin, '\n', available)) {
+      const std::size_t length = static_cast<const char*>(found) - begin;
+      line.Append(begin, length);
+      m_begin += length + 1;
+      // Only a CR right before the LF belongs to the line end; any other CR is text.
+      if (!line.IsEmpty() && line.View().back() == '\r') line.Delete(line.GetLength() - 1, 1);
+      return true;
+    }
+    line.Append(begin, available);
+    m_begin = m_end;
+    lineStarted = true;
+  }
+}
+
+void CStdioFile::Close() {
+  if (m_descriptor < 0) return;
+  const int result = CloseDescriptor(m_descriptor);
+  m_descriptor = -1;
+  if (result != 0) throw CFileException(m_path);
+}
+
+long long CStdioFile::GetLength() const {
+  return m_descriptor < 0 ? -1 : RegularFileSize(m_descriptor);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+
+#include "CString.h"
+
+// Raised by a read or close failure (not by a failed open, which is only a false result).
+class CFileException : public std::runtime_error {
+ public:
+  explicit CFileException(const CString& path)
+      : std::runtime_error("file error on " + std::string(path.View())), m_path(path) {}
+  const CString& GetPath() const { return m_path; }
+
+ private:
+  CString m_path;
+};
+
+// A text file read line by line, by the text-mode rule: CR LF reads as LF, a lone CR is an
+// ordinary byte, the first Ctrl-Z ends the file, a line is everything up to the next LF (which
+// is not part of it), the last line counts without a line end, and lines have no length limit.
+// Every other byte, NUL included, is kept.
+class CStdioFile {
+ public:
+  enum OpenFlags : unsigned { modeRead = 0x0000, typeText = 0x4000 };
+
+  CStdioFile();
+  ~CStdioFile();  // closes the file, ignoring any error
+  CStdioFile(const CStdioFile&) = delete;
+  CStdioFile& operator=(const CStdioFile&) = delete;
+
+  // Opens an existing file for reading. Only text mode exists, so the flags change nothing;
+  // a missing file, a directory or a denied access gives false, never an exception.
+  bool Open(const CString& path, unsigned flags = modeRead);
+  // Replaces `line` with the next line; false, with `line` emptied, at the end of the file.
+  bool ReadString(CString& line);
+  void Close();
+  // The size of the open file in bytes, or -1 when the platform cannot tell (a pipe).
+  long long GetLength() const;
+
+ private:
+  bool FillBuffer();
+
+  int m_descriptor = -1;
+  CString m_path;
+  std::unique_ptr<char[]> m_buffer;
+  std::size_t m_begin = 0;
+  std::size_t m_end = 0;
+  bool m_atEnd = false;
+};

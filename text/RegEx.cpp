@@ -53,12 +53,10 @@ unsigned RegEx::Grep(std::vector<CString>& matches, const CString& text, unsigne
       matches.emplace_back(whole.first, static_cast<int>(whole.length()));
       ++appended;
     }
-  } catch (const boost::regex_error& error) {
-    if (error.code() == boost::regex_constants::error_complexity ||
-        error.code() == boost::regex_constants::error_stack) {
-      throw RegExWorkLimitExceeded();
-    }
-    throw;
+  } catch (const std::runtime_error&) {
+    // Boost raises a plain runtime_error, not a regex_error, when a search exceeds its
+    // complexity bound or its backtracking stack; nothing else is raised while matching.
+    throw RegExWorkLimitExceeded();
   }
   return appended;
 }

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "RunProgram.h"
+#include "TempDir.h"
+
+namespace {
+
+const std::string kProgram = RESULTOR_REPORT;
+constexpr char kUsage[] = "usage: resultor-report [--stopwords FILE] DOCUMENT\n";
+
+std::string Entry(const std::string& statement, const std::string& teams,
+                  const std::string& score, const std::string& winner) {
+  return "Related Statement: " + statement + "\r\nTeams: " + teams + "\r\nScore: " + score +
+         "\r\nWinner: " + winner + "\r\n\r\n";
+}
+
+struct ReportCase {
+  const char* name;
+  std::string stopWords;
+  std::string document;
+  std::string report;
+};
+
+TEST(ReportCommand, WritesExactlyTheReportBytes) {
+  const ReportCase cases[] = {
+      {"two games", "Monday\n", "Leeds 2-1 Hull.\nYork 0-0 Bury",
+       Entry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds") +
+           Entry("York 0-0 Bury", "York vs Bury", "0-0", "Dogfall")},
+      {"a stop word and a venue", "Yesterday\n",
+       "Yesterday evening Liverpool drew 1-1 with Everton at Anfield.\n",
+       Entry("Yesterday evening Liverpool drew 1-1 with Everton at Anfield",
+             "Liverpool vs Everton", "1-1", "Dogfall")},
+      {"nearest names by spaces", "",
+       "Home side Leeds 2-0 Fulham as Smith scored twice in Yorkshire.\n",
+       Entry("Home side Leeds 2-0 Fulham as Smith scored twice in Yorkshire", "Leeds vs Fulham",
+             "2-0", "Leeds")},
+      {"no two picks", "Home\n", "Home side Leeds 2-0 Fulham as Smith scored twice in Yorkshire.\n",
+       "Sorry, no info could be found."},
+      {"stop word cut out of a name", "Yesterday\r\n",
+       "Yesterday Manchester United drew 1-1 with Leeds",
+       Entry("Yesterday Manchester United drew 1-1 with Leeds", "Manchester United vs Leeds",
+             "1-1", "Dogfall")},
+      {"clauses of one sentence", "",
+       "Yesterday the Jets beat the Sharks 3-2 in overtime. In other news, the Hawks lost "
+       "10 - 12 at home; fans left early.\n",
+       Entry("Yesterday the Jets beat the Sharks 3-2 in overtime", "Jets vs Sharks", "3-2",
+             "Jets")},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    const auto result = RunProgram(kProgram, {"--stopwords", dir.Write("stop.dat", c.stopWords),
+                                              dir.Write("doc.txt", c.document)});
+    EXPECT_EQ(result.status, 0) << c.name;
+    EXPECT_EQ(result.out, c.report) << c.name;
+    EXPECT_EQ(result.err, "") << c.name;
+  }
+}
+
+TEST(ReportCommand, UsesTheStopWordsBesideItsExecutable) {
+  TempDir dir;
+  const auto program = dir.Path() / "resultor-report";
+  std::filesystem::copy_file(kProgram, program);
+  const std::string document = dir.Write("doc.txt", "Yesterday Manchester United drew 1-1 with Leeds.");
+
+  auto result = RunProgram(program.string(), {document});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("Teams: Yesterday Manchester United vs Leeds\r\n"), std::string::npos);
+
+  dir.Write("stopwords.dat", "Yesterday\n");
+  result = RunProgram(program.string(), {document});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("Teams: Manchester United vs Leeds\r\n"), std::string::npos);
+}
+
+TEST(ReportCommand, OpensPathsWithSpacesAndNonAsciiBytes) {
+  TempDir dir;
+  const std::string document = dir.Write("week 1 \xC3\xA9t\xE9.txt", "Leeds 2-1 Hull.");
+  const auto result = RunProgram(kProgram, {"--stopwords=/dev/null", document});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, Entry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds"));
+}
+
+struct FailureCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+TEST(ReportCommand, FailuresGiveOneMessageAndTheirExitStatus) {
+  TempDir dir;
+  const std::string document = dir.Write("doc.txt", "Leeds 2-1 Hull.");
+  const std::string missing = (dir.Path() / "missing.txt").string();
+  const FailureCase cases[] = {
+      {"no arguments", {}, 2, "", kUsage},
+      {"unknown option", {"--verbose", document}, 2, "", kUsage},
+      {"two documents", {document, document}, 2, "", kUsage},
+      {"option without its file", {document, "--stopwords"}, 2, "", kUsage},
+      {"help", {"--help"}, 0, kUsage, ""},
+      {"empty document name", {""}, 2, "", "Enter a filename before trying it.\n"},
+      {"missing document", {"--stopwords", "/dev/null", missing}, 1, "",
+       "The file " + missing + " could not be opened for reading\n"},
+      {"directory", {"--stopwords", "/dev/null", dir.Path().string()}, 1, "",
+       "The file " + dir.Path().string() + " could not be opened for reading\n"},
+      {"missing stop-word file", {"--stopwords", missing, document}, 1, "",
+       "The file " + missing + " could not be opened for reading\n"},
+      {"a document named like an option", {"--stopwords", "/dev/null", "--", "-x"}, 1, "",
+       "The file -x could not be opened for reading\n"},
+  };
+  for (const auto& c : cases) {
+    const auto result = RunProgram(kProgram, c.arguments);
+    EXPECT_EQ(result.status, c.status) << c.name;
+    EXPECT_EQ(result.out, c.out) << c.name;
+    EXPECT_EQ(result.err, c.err) << c.name;
+  }
+}
+
+}  // namespace

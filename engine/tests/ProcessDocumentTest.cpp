@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "FakeOwner.h"
+#include "RegEx.h"
+#include "ResultorEngine.h"
+#include "TempDir.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr char kNoInfo[] = "Sorry, no info could be found.";
+
+std::string Entry(const std::string& statement, const std::string& teams,
+                  const std::string& score, const std::string& winner) {
+  return "Related Statement: " + statement + "\r\nTeams: " + teams + "\r\nScore: " + score +
+         "\r\nWinner: " + winner + "\r\n\r\n";
+}
+
+struct DocumentCase {
+  const char* name;
+  std::string document;
+  std::string result;
+};
+
+TEST(ProcessDocument, ReportsEveryCompleteStatementInDocumentOrder) {
+  const std::string leeds = Entry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds");
+  const std::string york = Entry("York 0-0 Bury", "York vs Bury", "0-0", "Dogfall");
+  const DocumentCase cases[] = {
+      {"two statements", "Leeds 2-1 Hull.\nYork 0-0 Bury", leeds + york},
+      {"CR LF line ends", "Leeds 2-1 Hull.\r\nYork 0-0 Bury\r\n", leeds + york},
+      {"empty document", "", kNoInfo},
+      {"Ctrl-Z first", "\x1ALeeds 2-1 Hull.\n", kNoInfo},
+      {"nothing after Ctrl-Z", "York 0-0 Bury\n\x1ALeeds 2-1 Hull\n", york},
+      {"single digits at clause edges", "Leeds beat Hull 2-1.\n2-1 to Leeds\n", kNoInfo},
+      {"two-digit second number", "Leeds v Hull 2-10.",
+       Entry("Leeds v Hull 2-10", "Leeds vs Hull", "2-10", "Hull")},
+      {"the same clause twice", "Leeds 2-1 Hull. Leeds 2-1 Hull.",
+       leeds + Entry(" Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds")},
+      {"a score but no two teams", "Leeds won 2-1 at home.", kNoInfo},
+      {"a score across a line end", "Leeds 3\n-2 Hull\n",
+       Entry("Leeds 3\n-2 Hull", "Leeds vs Hull", "3\n-2", "Leeds")},
+      {"score line keeps its spaces", "Leeds 3 - 2 Hull\n",
+       Entry("Leeds 3 - 2 Hull", "Leeds vs Hull", "3 - 2", "Leeds")},
+      {"a colon figure ahead of the dash score", "Leeds 2:1 Hull in game 3-0 x\n",
+       Entry("Leeds 2:1 Hull in game 3-0 x", "Leeds vs Hull", "2:1", "Leeds")},
+      {"a time ahead of the dash score", "Kick-off 7:30 pm saw Leeds beat Hull 2-0 at home.",
+       Entry("Kick-off 7:30 pm saw Leeds beat Hull 2-0 at home", "Kick-off vs Leeds", "7:30",
+             "Leeds")},
+      {"a long number wraps", "Leeds 4294967299-3 Hull\n",
+       Entry("Leeds 4294967299-3 Hull", "Leeds vs Hull", "4294967299-3", "Dogfall")},
+      {"bytes after a NUL", "Nothing here\0\nLeeds 2-1 Hull\n"s, leeds},
+      {"NUL inside a statement", "Leeds\0 2-1 Hull\n"s,
+       Entry("Leeds\0 2-1 Hull"s, "Leeds\0 vs Hull"s, "2-1", "Leeds\0"s)},
+      {"code page bytes", "Cr\xE8me 2-1 Br\xFBl\xE9" "e\n",
+       Entry("Cr\xE8me 2-1 Br\xFBl\xE9" "e", "Cr\xE8me vs Br\xFBl\xE9" "e", "2-1", "Cr\xE8me")},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    FakeOwner owner;
+    CResultorEngine engine(owner);
+    EXPECT_EQ(engine.ProcessDocument(CString(dir.Write("document.txt", c.document))), 1) << c.name;
+    EXPECT_EQ(owner.result, c.result) << c.name;
+    EXPECT_TRUE(owner.messages.empty()) << c.name;
+  }
+}
+
+TEST(ProcessDocument, AppliesTheStopWords) {
+  TempDir dir;
+  FakeOwner owner;
+  CResultorEngine engine(owner);
+  engine.m_stopWords.Add("Yesterday");
+  engine.ProcessDocument(CString(dir.Write("d.txt", "Yesterday Manchester United drew 1-1 with Leeds.")));
+  EXPECT_EQ(owner.result, Entry("Yesterday Manchester United drew 1-1 with Leeds",
+                                "Manchester United vs Leeds", "1-1", "Dogfall"));
+}
+
+TEST(ProcessDocument, RunsAgainWithTheSameResultAfterClearingTheBox) {
+  TempDir dir;
+  const CString path(dir.Write("d.txt", "Leeds 2-1 Hull.\n"));
+  FakeOwner owner;
+  CResultorEngine engine(owner);
+  engine.ProcessDocument(path);
+  const std::string first = owner.result;
+  engine.ProcessDocument(path);
+  EXPECT_EQ(owner.result, first);
+  EXPECT_EQ(owner.resultSets, 4);  // cleared, then filled, on each run
+}
+
+TEST(ProcessDocument, EmptyPathDoesNothing) {
+  FakeOwner owner;
+  CResultorEngine engine(owner);
+  EXPECT_EQ(engine.ProcessDocument(CString()), 0);
+  EXPECT_EQ(owner.resultSets, 0);
+  EXPECT_TRUE(owner.messages.empty());
+}
+
+TEST(ProcessDocument, UnreadableDocumentIsReportedAndLeavesTheBoxEmpty) {
+  TempDir dir;
+  const std::string missing = (dir.Path() / "week1.txt").string();
+  const std::string paths[] = {missing, dir.Path().string(), "/proc/self/mem"};
+  for (const auto& path : paths) {
+    FakeOwner owner;
+    CResultorEngine engine(owner);
+    EXPECT_EQ(engine.ProcessDocument(CString(path)), 0) << path;
+    EXPECT_EQ(owner.result, "") << path;
+    ASSERT_EQ(owner.messages.size(), 1u) << path;
+    EXPECT_EQ(owner.messages[0].text, "The file " + path + " could not be opened for reading");
+    EXPECT_EQ(owner.messages[0].caption, "File Open Failed");
+    EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Error);
+  }
+}
+
+TEST(ProcessDocument, DocumentBeyond32BitPositionsIsRefused) {
+  TempDir dir;
+  const auto path = dir.Path() / "huge.txt";
+  dir.Write("huge.txt", "Leeds 2-1 Hull.\n");
+  std::filesystem::resize_file(path, 0x80000000ull);  // sparse: takes no disk space
+  FakeOwner owner;
+  CResultorEngine engine(owner);
+  EXPECT_EQ(engine.ProcessDocument(CString(path.string())), 0);
+  EXPECT_EQ(owner.result, "");
+  ASSERT_EQ(owner.messages.size(), 1u);
+  EXPECT_EQ(owner.messages[0].text, "The file " + path.string() + " is too large to analyse");
+  EXPECT_EQ(owner.messages[0].caption, "Resultor");
+  EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Error);
+}
+
+TEST(ProcessDocument, SearchStoppedByItsWorkLimitIsReported) {
+  TempDir dir;
+  const std::string path = dir.Write("digits.txt", "Leeds " + std::string(20000, '1') + "-2 Hull.\n");
+  FakeOwner owner;
+  CResultorEngine engine(owner);
+  {
+    // The plain leftmost-longest search gives up on this clause; the one in use does not.
+    const RegEx::ReferenceRuleScope reference;
+    EXPECT_EQ(engine.ProcessDocument(CString(path)), 0);
+  }
+  EXPECT_EQ(owner.result, "");
+  ASSERT_EQ(owner.messages.size(), 1u);
+  EXPECT_EQ(owner.messages[0].text, "The file " + path + " is too complex to analyse");
+  EXPECT_EQ(owner.messages[0].caption, "Resultor");
+  EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Error);
+
+  owner.messages.clear();
+  EXPECT_EQ(engine.ProcessDocument(CString(path)), 1);
+  EXPECT_TRUE(owner.messages.empty());
+  EXPECT_NE(owner.result.find("Teams: Leeds vs Hull"), std::string::npos);
+}
+
+}  // namespace

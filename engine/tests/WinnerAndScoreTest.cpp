@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FakeOwner.h"
+#include "ResultorEngine.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+struct WinnerCase {
+  std::string score;
+  std::string teams;
+  std::string winner;
+};
+
+TEST(DecideWinner, ComparesTheNumbersOnEitherSideOfTheSeparator) {
+  const WinnerCase cases[] = {
+      {"3-2", "Alpha vs Beta", "Winner: Alpha"},
+      {"3 - 2", "Alpha vs Beta", "Winner: Alpha"},
+      {"2 -3", "Alpha vs Beta", "Winner: Beta"},
+      {"2- 3", "Alpha vs Beta", "Winner: Beta"},
+      {"1 - 1", "Alpha vs Beta", "Winner: Dogfall"},
+      {"0-0", "Alpha vs Beta", "Winner: Dogfall"},
+      {"07-7", "Alpha vs Beta", "Winner: Dogfall"},
+      {"10-9", "Alpha vs Beta", "Winner: Alpha"},
+      {"0-1", "North Town vs South City", "Winner: South City"},
+      // Other white space stays in the copy and ends or precedes a number.
+      {"3\t-2", "Alpha vs Beta", "Winner: Alpha"},
+      {"3 -\n2", "Alpha vs Beta", "Winner: Alpha"},
+      {"1\r-\n4", "Alpha vs Beta", "Winner: Beta"},
+      // A colon figure is split at the colon.
+      {"2:1", "Alpha vs Beta", "Winner: Alpha"},
+      {"7:30", "Alpha vs Beta", "Winner: Beta"},
+      {"1:1", "Alpha vs Beta", "Winner: Dogfall"},
+      {"2 : 1", "Alpha vs Beta", "Winner: Alpha"},
+      // Numbers wrap modulo 2^32 and compare as signed 32-bit values.
+      {"4294967299-3", "Alpha vs Beta", "Winner: Dogfall"},
+      {"2147483648-1", "Alpha vs Beta", "Winner: Beta"},
+      // The teams text is split at its first " vs ".
+      {"2-1", "A vs B vs C", "Winner: A"},
+      {"1-2", "A vs B vs C", "Winner: B vs C"},
+  };
+  FakeOwner owner;
+  const CResultorEngine engine(owner);
+  for (const auto& c : cases) {
+    EXPECT_EQ(engine.DecideWinner(CString(c.score), CString(c.teams)).View(), c.winner)
+        << "score '" << c.score << "', teams '" << c.teams << "'";
+  }
+}
+
+struct ScoreCase {
+  std::string statement;
+  int found;
+  std::string score;
+};
+
+TEST(ExtractScore, TakesTheFirstScoreLikeFigure) {
+  const ScoreCase cases[] = {
+      {"Yesterday the Jets beat the Sharks 3-2 in overtime", 1, "3-2"},
+      {" the Hawks lost 10 - 12 at home", 1, "10 - 12"},
+      {"Kick-off 7:30 pm saw Leeds beat Hull 2-0 at home", 1, "7:30"},
+      {"In the 2003-04 season opener Leeds beat Hull 2-0 at home", 1, "2003-04"},
+      {"Leeds beat Hull 3 -\n2 on Sunday", 1, "3 -\n2"},
+      {"Leeds 2-0 Hull and Derby 1-1 Wigan", 1, "2-0"},
+      {"Leeds 3\t:\t4 Hull", 1, "3\t:\t4"},
+      {"the Hawks lost 10  -  12 at home", 0, ""},
+      {"Leeds beat Hull 3 -\n 2 on Sunday", 0, ""},
+      // Bytes after a NUL are searched like any others.
+      {"Leeds\0 beat Hull 2-1 away"s, 1, "2-1"},
+  };
+  FakeOwner owner;
+  const CResultorEngine engine(owner);
+  for (const auto& c : cases) {
+    CString score;
+    EXPECT_EQ(engine.ExtractScore(CString(c.statement), score), c.found) << c.statement;
+    EXPECT_EQ(score.View(), c.score) << c.statement;
+  }
+}
+
+}  // namespace

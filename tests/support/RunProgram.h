@@ -1,0 +1,50 @@
+#pragma once
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+
+struct ProgramResult {
+  int status = -1;  // the exit status, or -1 when the program did not exit normally
+  std::string out;
+  std::string err;
+};
+
+// Runs `program` with `arguments` (no shell involved) and collects its exit status and
+// everything it wrote to standard output and standard error.
+inline ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  TempDir capture;
+  const std::string outPath = (capture.Path() / "out").string();
+  const std::string errPath = (capture.Path() / "err").string();
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int in = open("/dev/null", O_RDONLY);
+    dup2(out, 1);
+    dup2(err, 2);
+    dup2(in, 0);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  int wait = 0;
+  waitpid(child, &wait, 0);
+
+  const auto slurp = [](const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+  };
+  return {WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, slurp(outPath), slurp(errPath)};
+}

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 namespace {
 int OpenForReading(const char* path) { return ::_open(path, _O_RDONLY | _O_BINARY); }

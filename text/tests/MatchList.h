@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CString.h"
+#include "RegEx.h"
+
+// Match lists as std::string, so that gtest prints them and NUL bytes stay visible.
+using MatchList = std::vector<std::string>;
+
+inline MatchList GrepAll(const char* pattern, std::string_view text) {
+  const RegEx expression(pattern, false);
+  std::vector<CString> matches;
+  expression.Grep(matches, CString(text));
+  MatchList result;
+  for (const CString& match : matches) result.emplace_back(match.View());
+  return result;
+}

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "StringResources.h"
+
 namespace {
 
 int PositionOf(std::string::size_type position) {
@@ -43,6 +45,12 @@ CString& CString::Append(const char* bytes, std::size_t length) {
   CheckGrowth(length);
   m_bytes.append(bytes, length);
   return *this;
+}
+
+bool CString::LoadString(unsigned id) {
+  const char* text = FindStringResource(id);
+  m_bytes = text ? text : "";
+  return !m_bytes.empty();
 }
 
 int CString::Find(char ch, int start) const {

@@ -22,6 +22,10 @@ class CString {
   CString& operator+=(char ch);
   CString& Append(const char* bytes, std::size_t length);
 
+  // Replaces the text with string `id` of the registered string table (StringResources.h).
+  // False, with the text emptied, when the table has no such string or it is empty.
+  bool LoadString(unsigned id);
+
   int GetLength() const { return static_cast<int>(m_bytes.size()); }
   bool IsEmpty() const { return m_bytes.empty(); }
   // NUL-terminated view for platform calls; bytes after an embedded NUL are invisible there.

@@ -1,0 +1,44 @@
+#include "ResultorApp.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include "HelpPage.h"
+#include "ResultorDlg.h"
+#include "StringTable.h"
+
+CResultorApp::CResultorApp(int& argc, char** argv) : QApplication(argc, argv) {
+  RegisterApplicationStrings();
+  installEventFilter(this);
+}
+
+bool CResultorApp::InitInstance() {
+  // The dialogs host no embedded controls, so there is no control container to enable.
+  CResultorDlg dialog;
+  m_pMainWnd = &dialog;
+  dialog.exec();
+  m_pMainWnd = nullptr;
+  return false;
+}
+
+void CResultorApp::OnHelp() {
+  const QString page = HelpPagePath(applicationFilePath());
+  if (OpenHelpPage(page)) return;
+  QWidget* owner = activeModalWidget() ? activeModalWidget() : m_pMainWnd;
+  QMessageBox box(QMessageBox::Information, QFileInfo(applicationFilePath()).completeBaseName(),
+                  "The help page " + page + " could not be shown.", QMessageBox::Ok, owner);
+  box.exec();
+}
+
+// F1 without Shift, Ctrl or Alt raises the Help command in any of the program's dialogs.
+bool CResultorApp::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && !(key->modifiers() & ~Qt::KeypadModifier)) {
+      OnHelp();
+      return true;
+    }
+  }
+  return QApplication::eventFilter(watched, event);
+}

@@ -1,0 +1,280 @@
+#include "ResultorDlg.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+#include <array>
+
+#include "AboutDlg.h"
+#include "DialogUnits.h"
+#include "MainIcon.h"
+#include "ReportText.h"
+#include "Resource.h"
+
+namespace {
+
+constexpr char kCaption[] = "Resultor";
+constexpr char kEnterFilename[] = "Enter a filename before trying it.";
+constexpr char kOpenFilter[] = "Text Files (*.txt)";
+constexpr char kClose[] = "Close";
+constexpr QSize kDialogSize(286, 200);
+
+enum class ControlKind { PathBox, PushButton, StaticText, ResultBox };
+
+struct ControlTemplate {
+  ControlKind kind;
+  const char* name;
+  const char* text;
+  QRect units;
+};
+
+// Template order, which is also the tab order.
+constexpr std::array kControls = {
+    ControlTemplate{ControlKind::PathBox, "IDC_DOCUMENT_EDIT", "", QRect(44, 7, 166, 14)},
+    ControlTemplate{ControlKind::PushButton, "IDC_BROWSE_BUTTON", "Browse", QRect(220, 7, 50, 14)},
+    ControlTemplate{ControlKind::StaticText, "IDC_STATIC", "Document:", QRect(7, 10, 36, 8)},
+    ControlTemplate{ControlKind::PushButton, "IDC_GET_RESULT_BUTTON", "Get the result!",
+                    QRect(31, 30, 210, 14)},
+    ControlTemplate{ControlKind::ResultBox, "IDC_RESULT_EDIT", "", QRect(7, 52, 272, 141)},
+};
+
+QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) {
+  const QString text = QString::fromLatin1(control.text);
+  switch (control.kind) {
+    case ControlKind::PathBox: {
+      auto* edit = new QLineEdit(parent);
+      edit->setAcceptDrops(false);  // a dropped file goes to the dialog, which takes its path
+      return edit;
+    }
+    case ControlKind::PushButton: {
+      // Not auto-default: the dialog has no default button, and Enter on a focused button is
+      // handled by the dialog's key handling.
+      auto* button = new QPushButton(text, parent);
+      button->setAutoDefault(false);
+      return button;
+    }
+    case ControlKind::StaticText: {
+      auto* label = new QLabel(text, parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return label;
+    }
+    case ControlKind::ResultBox: {
+      auto* edit = new QPlainTextEdit(parent);
+      edit->setReadOnly(true);
+      edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+      edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+      edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+      edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      edit->setTabChangesFocus(true);
+      edit->setAcceptDrops(false);
+      return edit;
+    }
+  }
+  return nullptr;
+}
+
+// The first local file among the dropped items, in the platform's notation; empty if none.
+QString DroppedFilePath(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return QString();
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return QDir::toNativeSeparators(url.toLocalFile());
+  }
+  return QString();
+}
+
+QMessageBox::Icon MessageBoxIcon(CResultOwner::MessageIcon icon) {
+  switch (icon) {
+    case CResultOwner::MessageIcon::Information:
+      return QMessageBox::Information;
+    case CResultOwner::MessageIcon::Error:
+      return QMessageBox::Critical;
+    case CResultOwner::MessageIcon::None:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The busy cursor for the length of an analysis.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+CResultorDlg::CResultorDlg(QWidget* parent)
+    : QDialog(parent), CResultorEngine(static_cast<CResultOwner&>(*this)), m_hIcon(LoadMainIcon()) {
+  setObjectName(QStringLiteral("IDD_MAIN_DIALOG"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowTitle(QString::fromLatin1(kCaption));
+  setFont(DialogFont());
+  setAcceptDrops(true);
+  CreateControls();
+  DoDataExchange();
+  connect(findChild<QPushButton*>(QStringLiteral("IDC_BROWSE_BUTTON")), &QPushButton::clicked,
+          this, &CResultorDlg::OnBrowse);
+  connect(findChild<QPushButton*>(QStringLiteral("IDC_GET_RESULT_BUTTON")),
+          &QPushButton::clicked, this, &CResultorDlg::OnGetResult);
+}
+
+void CResultorDlg::CreateControls() {
+  const DialogBaseUnits base = BaseUnitsOf(font());
+  setFixedSize(MapDialogSize(kDialogSize, base));
+  QWidget* previous = nullptr;
+  for (const ControlTemplate& control : kControls) {
+    QWidget* widget = CreateControl(control, this);
+    widget->setObjectName(QString::fromLatin1(control.name));
+    widget->setGeometry(MapDialogRect(control.units, base));
+    if (previous && widget->focusPolicy() != Qt::NoFocus) setTabOrder(previous, widget);
+    if (widget->focusPolicy() != Qt::NoFocus) previous = widget;
+  }
+}
+
+void CResultorDlg::DoDataExchange() {
+  m_editResult = findChild<QPlainTextEdit*>(QStringLiteral("IDC_RESULT_EDIT"));
+  m_editDocument = findChild<QLineEdit*>(QStringLiteral("IDC_DOCUMENT_EDIT"));
+}
+
+void CResultorDlg::setVisible(bool visible) {
+  if (visible && !m_initialised) {
+    m_initialised = true;
+    OnInitDialog();
+  }
+  QDialog::setVisible(visible);
+}
+
+void CResultorDlg::OnInitDialog() {
+  if (QMenu* menu = GetSystemMenu()) {
+    CString aboutItem;
+    if (aboutItem.LoadString(IDS_ABOUT_ITEM)) {
+      menu->addSeparator();
+      menu->addAction(DecodeReportText(aboutItem))->setData(ID_SYS_ABOUT);
+    }
+  }
+  setWindowIcon(m_hIcon);
+  m_editDocument->setFocus();
+  // Last, so that a message about the list comes before the dialog appears.
+  LoadStopWords();
+}
+
+QMenu* CResultorDlg::GetSystemMenu() {
+  if (!m_systemMenu) {
+    m_systemMenu = new QMenu(this);
+    m_systemMenu->addAction(QString::fromLatin1(kClose))->setData(SC_CLOSE);
+  }
+  return m_systemMenu;
+}
+
+void CResultorDlg::OnSysCommand(unsigned id) {
+  if ((id & 0xFFF0) == ID_SYS_ABOUT) {
+    CAboutDlg about(this);
+    about.exec();
+  } else if ((id & 0xFFF0) == SC_CLOSE) {
+    close();  // as the close box: the dialog ends with Cancel
+  }
+}
+
+void CResultorDlg::OnBrowse() {
+  const QString path = GetOpenFileName();
+  if (!path.isEmpty()) m_editDocument->setText(path);
+}
+
+void CResultorDlg::OnGetResult() {
+  const QString path = m_editDocument->text();
+  if (path.isEmpty()) {
+    ShowMessage(kEnterFilename, GetApplicationName(), MessageIcon::None);
+    return;
+  }
+  BusyCursor busy;
+  ProcessDocument(FileNameBytes(path));
+}
+
+void CResultorDlg::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool plain = !event->modifiers() ||
+                     (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+  if (enter && plain) {
+    // Enter clicks a focused push button; anywhere else it is the OK command.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      button->click();
+    } else {
+      accept();
+    }
+    return;
+  }
+  QDialog::keyPressEvent(event);  // Escape: Cancel
+}
+
+// The window manager owns the title bar's window menu, so the dialog's own entries live in
+// its context menu.
+void CResultorDlg::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = GetSystemMenu();
+  if (!menu) return;
+  if (QAction* chosen = ExecSystemMenu(*menu, event->globalPos())) {
+    OnSysCommand(chosen->data().toUInt());
+  }
+}
+
+void CResultorDlg::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFilePath(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CResultorDlg::dropEvent(QDropEvent* event) {
+  const QString path = DroppedFilePath(event->mimeData());
+  if (path.isEmpty()) return;
+  m_editDocument->setText(path);
+  event->acceptProposedAction();
+}
+
+void CResultorDlg::ShowMessageBox(const QString& text, const QString& caption,
+                                  QMessageBox::Icon icon) {
+  QMessageBox box(icon, caption, text, QMessageBox::Ok, this);
+  box.exec();
+}
+
+QString CResultorDlg::GetOpenFileName() {
+  const QString path =
+      QFileDialog::getOpenFileName(this, QString(), QString(), QString::fromLatin1(kOpenFilter));
+  return QDir::toNativeSeparators(path);
+}
+
+QAction* CResultorDlg::ExecSystemMenu(QMenu& menu, const QPoint& globalPosition) {
+  return menu.exec(globalPosition);
+}
+
+void CResultorDlg::SetResultText(const CString& text) {
+  m_editResult->setPlainText(DecodeReportText(text));
+}
+
+void CResultorDlg::ShowMessage(const CString& text, const CString& caption, MessageIcon icon) {
+  // A message during an analysis must not show the busy cursor.
+  const bool busy = QApplication::overrideCursor() != nullptr;
+  if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  ShowMessageBox(DecodeReportText(text), DecodeReportText(caption), MessageBoxIcon(icon));
+  if (busy) QApplication::restoreOverrideCursor();
+}
+
+CString CResultorDlg::GetModuleFileName() const {
+  return FileNameBytes(QCoreApplication::applicationFilePath());
+}
+
+CString CResultorDlg::GetApplicationName() const {
+  return FileNameBytes(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+}

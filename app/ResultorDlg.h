@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <QMessageBox>
+
+#include "ResultorEngine.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+
+// The main dialog, template IDD_MAIN_DIALOG: path box, "Browse", "Get the result!" and the
+// result box. It owns the analysis, so ProcessDocument fills its result box and its messages
+// come up over it.
+class CResultorDlg : public QDialog, private CResultOwner, public CResultorEngine {
+ public:
+  explicit CResultorDlg(QWidget* parent = nullptr);
+
+  // Initialises the dialog (OnInitDialog) the first time it is shown.
+  void setVisible(bool visible) override;
+
+ protected:
+  // The nested modal loops (message boxes, the open-file dialog, the window menu), kept
+  // separate so that tests can answer them without a user.
+  virtual void ShowMessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon);
+  // The chosen file's full path, or the empty text when the user cancels.
+  virtual QString GetOpenFileName();
+  // The chosen entry, or nullptr when the menu is dismissed.
+  virtual QAction* ExecSystemMenu(QMenu& menu, const QPoint& globalPosition);
+
+  void DoDataExchange();
+  void OnInitDialog();
+  void OnSysCommand(unsigned id);
+  void OnBrowse();
+  void OnGetResult();
+  // The dialog's window menu, created on first use with the entry "Close".
+  QMenu* GetSystemMenu();
+
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void SetResultText(const CString& text) override;
+  void ShowMessage(const CString& text, const CString& caption, MessageIcon icon) override;
+  CString GetModuleFileName() const override;
+  CString GetApplicationName() const override;
+
+  void CreateControls();
+
+  QLineEdit* m_editDocument = nullptr;
+  QPlainTextEdit* m_editResult = nullptr;
+  QIcon m_hIcon;
+  QMenu* m_systemMenu = nullptr;
+  bool m_initialised = false;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the application's string table (string 101, the About entry) for CString::LoadString.
+void RegisterApplicationStrings();

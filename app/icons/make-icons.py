@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Draws the Resultor icon (a scoreboard showing 2-1 above a pitch with a ball) at 32 x 32
+and 16 x 16 pixels in the 16 standard colours, and writes each as a 4-bit palette PNG.
+Run it after changing the picture; the PNGs are kept in the repository."""
+
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+# The 16 colours of the classic VGA palette; the picture names them by letter.
+PALETTE = {
+    "K": (0x00, 0x00, 0x00), "r": (0x80, 0x00, 0x00), "g": (0x00, 0x80, 0x00),
+    "o": (0x80, 0x80, 0x00), "N": (0x00, 0x00, 0x80), "p": (0x80, 0x00, 0x80),
+    "t": (0x00, 0x80, 0x80), "G": (0xC0, 0xC0, 0xC0), "D": (0x80, 0x80, 0x80),
+    "R": (0xFF, 0x00, 0x00), "L": (0x00, 0xFF, 0x00), "Y": (0xFF, 0xFF, 0x00),
+    "B": (0x00, 0x00, 0xFF), "M": (0xFF, 0x00, 0xFF), "C": (0x00, 0xFF, 0xFF),
+    "W": (0xFF, 0xFF, 0xFF),
+}
+INDEX = {letter: i for i, letter in enumerate(PALETTE)}
+
+
+def fill(picture, x0, y0, x1, y1, colour):
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            picture[y][x] = colour
+
+
+def seven_segment(picture, x, y, w, h, t, segments, colour):
+    """Draws the lit segments (a top, b upper right, c lower right, d bottom, e lower left,
+    f upper left, g middle) of a digit w wide and h high with strokes t thick."""
+    mid = y + (h - t) // 2
+    if "a" in segments: fill(picture, x, y, x + w - 1, y + t - 1, colour)
+    if "g" in segments: fill(picture, x, mid, x + w - 1, mid + t - 1, colour)
+    if "d" in segments: fill(picture, x, y + h - t, x + w - 1, y + h - 1, colour)
+    if "f" in segments: fill(picture, x, y, x + t - 1, mid + t - 1, colour)
+    if "b" in segments: fill(picture, x + w - t, y, x + w - 1, mid + t - 1, colour)
+    if "e" in segments: fill(picture, x, mid, x + t - 1, y + h - 1, colour)
+    if "c" in segments: fill(picture, x + w - t, mid, x + w - 1, y + h - 1, colour)
+
+
+def draw32():
+    p = [["N"] * 32 for _ in range(32)]
+    fill(p, 0, 0, 31, 31, "K")
+    fill(p, 1, 1, 30, 30, "G")
+    fill(p, 2, 2, 29, 29, "D")
+    fill(p, 3, 3, 28, 28, "N")
+    seven_segment(p, 4, 5, 7, 12, 2, "abged", "Y")
+    fill(p, 13, 10, 18, 11, "Y")
+    seven_segment(p, 20, 5, 7, 12, 2, "bc", "Y")
+    fill(p, 3, 19, 28, 28, "g")
+    fill(p, 3, 19, 28, 19, "L")
+    fill(p, 14, 22, 17, 26, "W")
+    fill(p, 13, 23, 18, 25, "W")
+    fill(p, 15, 24, 16, 24, "K")
+    return p
+
+
+def draw16():
+    p = [["N"] * 16 for _ in range(16)]
+    fill(p, 0, 0, 15, 15, "K")
+    fill(p, 1, 1, 14, 14, "N")
+    seven_segment(p, 2, 2, 4, 7, 1, "abged", "Y")
+    fill(p, 7, 5, 8, 5, "Y")
+    seven_segment(p, 10, 2, 4, 7, 1, "bc", "Y")
+    fill(p, 1, 10, 14, 14, "g")
+    fill(p, 1, 10, 14, 10, "L")
+    fill(p, 7, 11, 8, 13, "W")
+    fill(p, 6, 12, 9, 12, "W")
+    return p
+
+
+def png(picture):
+    size = len(picture)
+    rows = b""
+    for line in picture:
+        indexes = [INDEX[letter] for letter in line]
+        packed = bytes((indexes[i] << 4) | indexes[i + 1] for i in range(0, size, 2))
+        rows += b"\x00" + packed
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", size, size, 4, 3, 0, 0, 0)
+    palette = b"".join(bytes(rgb) for rgb in PALETTE.values())
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"PLTE", palette) +
+            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent
+    (folder / "resultor-32.png").write_bytes(png(draw32()))
+    (folder / "resultor-16.png").write_bytes(png(draw16()))
+
+
+if __name__ == "__main__":
+    main()

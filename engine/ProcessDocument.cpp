@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -21,6 +22,9 @@ CString ReadDocument(const CString& path) {
     throw std::length_error("document too large");
   }
   CString text;
+  // Room for the whole file and a final LF, so that the text is never copied while it grows.
+  text.Preallocate(static_cast<int>(
+      std::min(file.GetLength() + 1, static_cast<long long>(CString::kMaxLength))));
   CString line;
   while (file.ReadString(line)) {
     text += line;

@@ -47,6 +47,10 @@ CString& CString::Append(const char* bytes, std::size_t length) {
   return *this;
 }
 
+void CString::Preallocate(int length) {
+  if (length > 0) m_bytes.reserve(static_cast<std::size_t>(length));
+}
+
 bool CString::LoadString(unsigned id) {
   const char* text = FindStringResource(id);
   m_bytes = text ? text : "";

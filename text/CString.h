@@ -21,6 +21,8 @@ class CString {
   CString& operator+=(const CString& text);
   CString& operator+=(char ch);
   CString& Append(const char* bytes, std::size_t length);
+  // Makes room for `length` bytes in all, so that appending up to there never reallocates.
+  void Preallocate(int length);
 
   // Replaces the text with string `id` of the registered string table (StringResources.h).
   // False, with the text emptied, when the table has no such string or it is empty.

@@ -95,7 +95,7 @@ bool CStdioFile::FillBuffer() {
 }
 
 bool CStdioFile::ReadString(CString& line) {
-  line = CString();
+  line.Delete(0, line.GetLength());  // keeps the buffer for the next line
   bool lineStarted = false;
   for (;;) {
     if (m_begin == m_end && !FillBuffer()) return lineStarted;

@@ -1,0 +1,119 @@
+// resultor-search-timing: times the parts of one analysis on a document, each several times,
+// and prints the median seconds of each as "name seconds" lines. "search" is the statement
+// search alone over the document text, the figure that the benchmark sets beside grep.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "Patterns.h"
+#include "RegEx.h"
+#include "ResultorEngine.h"
+#include "StdioFile.h"
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: resultor-search-timing [--repeat N] [--stopwords FILE] DOCUMENT\n";
+
+class SilentOwner : public CResultOwner {
+ public:
+  void SetResultText(const CString&) override {}
+  void ShowMessage(const CString& text, const CString&, MessageIcon) override {
+    std::fprintf(stderr, "%s\n", text.GetString());
+  }
+  CString GetModuleFileName() const override { return CString(); }
+  CString GetApplicationName() const override { return "resultor-search-timing"; }
+};
+
+CString ReadText(const char* path) {
+  CStdioFile file;
+  if (!file.Open(path)) {
+    std::fprintf(stderr, "cannot open %s\n", path);
+    std::exit(1);
+  }
+  CString text;
+  text.Preallocate(static_cast<int>(std::min(file.GetLength() + 1, 1ll << 30)));
+  CString line;
+  while (file.ReadString(line)) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+template <class Work>
+double MedianSeconds(int repeat, Work&& work) {
+  std::vector<double> seconds;
+  for (int i = 0; i < repeat; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    seconds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(seconds.begin(), seconds.end());
+  return seconds[seconds.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int repeat = 5;
+  const char* stopWords = nullptr;
+  const char* document = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
+      repeat = std::max(1, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--stopwords") == 0 && i + 1 < argc) {
+      stopWords = argv[++i];
+    } else if (!document && argv[i][0] != '-') {
+      document = argv[i];
+    } else {
+      std::fputs(kUsage, stderr);
+      return 2;
+    }
+  }
+  if (!document) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+
+  SilentOwner owner;
+  CResultorEngine engine(owner);
+  if (stopWords) engine.LoadStopWordsFrom(stopWords);
+
+  CString text;
+  std::printf("read %.6f\n", MedianSeconds(repeat, [&] { text = ReadText(document); }));
+
+  std::vector<CString> statements;
+  std::printf("search %.6f\n", MedianSeconds(repeat, [&] {
+                statements.clear();
+                RegEx(kStatementPattern, false).Grep(statements, text);
+              }));
+
+  // The per-statement steps, in the order and under the conditions of a real analysis.
+  std::vector<CString> scores(statements.size());
+  std::printf("score %.6f\n", MedianSeconds(repeat, [&] {
+                for (std::size_t i = 0; i < statements.size(); ++i) {
+                  scores[i] = CString();
+                  engine.ExtractScore(statements[i], scores[i]);
+                }
+              }));
+  std::vector<CString> teams(statements.size());
+  std::printf("teams %.6f\n", MedianSeconds(repeat, [&] {
+                for (std::size_t i = 0; i < statements.size(); ++i) {
+                  teams[i] = CString();
+                  if (!scores[i].IsEmpty()) engine.ExtractTeams(statements[i], teams[i], scores[i]);
+                }
+              }));
+  std::printf("winner %.6f\n", MedianSeconds(repeat, [&] {
+                for (std::size_t i = 0; i < statements.size(); ++i) {
+                  if (!teams[i].IsEmpty()) engine.DecideWinner(scores[i], teams[i]);
+                }
+              }));
+  std::printf("statements %zu\n", statements.size());
+  return 0;
+}

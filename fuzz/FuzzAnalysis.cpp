@@ -1,0 +1,198 @@
+// Feeds arbitrary bytes through the whole analysis: the first two bytes give the length of a
+// stop-word file (little-endian), the next that many bytes are that file, the rest the document.
+// Besides crashes and sanitizer reports it checks what must hold for every input:
+// - the result is "Sorry, no info could be found." or a run of well-formed report entries, or
+//   the analysis failed with one message and left the result empty;
+// - the statement search finds exactly what Boost's backtracking search over the whole text
+//   finds, the statement list or the work-limit failure alike (the search may split the text);
+// - on small texts, where the leftmost-longest search stays cheap, that it finds the same.
+
+#include <boost/regex.hpp>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Patterns.h"
+#include "RegEx.h"
+#include "ResultorEngine.h"
+#include "StdioFile.h"
+
+namespace {
+
+constexpr std::size_t kReferenceRuleLimit = 4096;
+
+[[noreturn]] void Fail(const char* what, std::string_view detail = {}) {
+  std::fprintf(stderr, "fuzz check failed: %s %.*s\n", what, static_cast<int>(detail.size()),
+               detail.data());
+  std::abort();
+}
+
+class FuzzOwner : public CResultOwner {
+ public:
+  void SetResultText(const CString& text) override { result = std::string(text.View()); }
+  void ShowMessage(const CString& text, const CString&, MessageIcon) override {
+    messages.emplace_back(text.View());
+  }
+  CString GetModuleFileName() const override { return CString(); }
+  CString GetApplicationName() const override { return "resultor-fuzz"; }
+
+  std::string result;
+  std::vector<std::string> messages;
+};
+
+const std::filesystem::path& WorkDirectory() {
+  static const std::filesystem::path directory = [] {
+    char name[] = "/tmp/resultor-fuzz-XXXXXX";
+    if (!mkdtemp(name)) Fail("mkdtemp");
+    return std::filesystem::path(name);
+  }();
+  return directory;
+}
+
+std::string WriteFile(const char* name, std::string_view bytes) {
+  const auto path = (WorkDirectory() / name).string();
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+  return path;
+}
+
+// The document text as the engine builds it: every line followed by one LF.
+CString ReadText(const std::string& path) {
+  CStdioFile file;
+  if (!file.Open(CString(path.c_str()))) Fail("cannot reopen the document");
+  CString text;
+  CString line;
+  while (file.ReadString(line)) {
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+// Takes `prefix`, then everything up to `until`, which is taken too; false when either is missing.
+bool Take(std::string_view& rest, std::string_view prefix, std::string_view until,
+          std::string_view& field) {
+  if (!rest.starts_with(prefix)) return false;
+  rest.remove_prefix(prefix.size());
+  const auto end = rest.find(until);
+  if (end == std::string_view::npos) return false;
+  field = rest.substr(0, end);
+  rest.remove_prefix(end + until.size());
+  return true;
+}
+
+// Every entry belongs to the next statements in order, names two teams and the winner among
+// them, and the report holds nothing else.
+void CheckReport(std::string_view report, const std::vector<std::string>& statements) {
+  if (report == "Sorry, no info could be found.") return;
+  if (report.empty()) Fail("empty report");
+  std::size_t next = 0;
+  while (!report.empty()) {
+    while (next < statements.size() &&
+           !report.starts_with("Related Statement: " + statements[next] + "\r\nTeams: ")) {
+      ++next;
+    }
+    if (next == statements.size()) Fail("entry for no statement in order");
+    report.remove_prefix(std::string_view("Related Statement: ").size() + statements[next].size() +
+                         2);
+    ++next;
+    std::string_view teams, score, winner;
+    if (!Take(report, "Teams: ", "\r\nScore: ", teams) || !Take(report, "", "\r\n", score) ||
+        !Take(report, "Winner: ", "\r\n\r\n", winner)) {
+      Fail("malformed report entry");
+    }
+    const auto split = teams.find(" vs ");
+    if (split == std::string_view::npos || score.empty()) Fail("entry without teams or score");
+    if (winner != "Dogfall" && !teams.starts_with(winner) && !teams.ends_with(winner)) {
+      Fail("winner is neither team", winner);
+    }
+  }
+}
+
+struct Search {
+  std::vector<std::string> statements;
+  bool workLimit = false;
+};
+
+Search SearchWithRegEx(const CString& text) {
+  Search search;
+  std::vector<CString> statements;
+  try {
+    RegEx(kStatementPattern, false).Grep(statements, text);
+  } catch (const RegExWorkLimitExceeded&) {
+    search.workLimit = true;
+    return search;
+  }
+  for (const CString& statement : statements) search.statements.emplace_back(statement.View());
+  return search;
+}
+
+// The search as first built: one backtracking search over the whole text.
+Search SearchWholeText(const CString& text) {
+  Search search;
+  boost::regex expression;
+  expression.imbue(std::locale::classic());
+  expression.assign(kStatementPattern, boost::regex::perl);
+  const std::string_view bytes = text.View();
+  try {
+    for (boost::cregex_iterator it(bytes.data(), bytes.data() + bytes.size(), expression), end;
+         it != end; ++it) {
+      search.statements.emplace_back((*it)[0].first, (*it)[0].second);
+    }
+  } catch (const std::runtime_error&) {
+    search = Search();
+    search.workLimit = true;
+  }
+  return search;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::size_t stopWordLength = 0;
+  if (size >= 2) stopWordLength = std::min<std::size_t>(data[0] | (data[1] << 8), size - 2);
+  const std::string_view stopWords = size >= 2 ? input.substr(2, stopWordLength) : "";
+  const std::string_view document = input.substr(size >= 2 ? 2 + stopWordLength : 0);
+
+  const std::string stopWordPath = WriteFile("stopwords.dat", stopWords);
+  const std::string documentPath = WriteFile("document.txt", document);
+
+  FuzzOwner owner;
+  CResultorEngine engine(owner);
+  if (!engine.LoadStopWordsFrom(CString(stopWordPath.c_str()))) Fail("stop words not opened");
+  const int processed = engine.ProcessDocument(CString(documentPath.c_str()));
+
+  const CString text = ReadText(documentPath);
+  const Search found = SearchWithRegEx(text);
+  const Search reference = SearchWholeText(text);
+  if (found.workLimit != reference.workLimit || found.statements != reference.statements) {
+    Fail("statement search differs from the whole-text search");
+  }
+  if (text.GetLength() <= static_cast<int>(kReferenceRuleLimit) && !found.workLimit) {
+    Search longest;
+    {
+      const RegEx::ReferenceRuleScope referenceRule;
+      longest = SearchWithRegEx(text);
+    }
+    if (!longest.workLimit && longest.statements != found.statements) {
+      Fail("statement search differs from the leftmost-longest search");
+    }
+  }
+
+  if (processed == 1) {
+    if (!owner.messages.empty()) Fail("message on success", owner.messages.front());
+    if (found.workLimit) Fail("report despite the work limit");
+    CheckReport(owner.result, found.statements);
+  } else {
+    if (owner.messages.size() != 1 || !owner.result.empty()) Fail("failure not reported once");
+    const std::string expected = "The file " + documentPath + " is too complex to analyse";
+    if (owner.messages.front() != expected) Fail("unexpected message", owner.messages.front());
+    if (!found.workLimit) Fail("work-limit message without a work-limit search");
+  }
+  return 0;
+}

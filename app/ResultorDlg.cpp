@@ -128,10 +128,10 @@ CResultorDlg::CResultorDlg(QWidget* parent)
   setAcceptDrops(true);
   CreateControls();
   DoDataExchange();
-  connect(findChild<QPushButton*>(QStringLiteral("IDC_BROWSE_BUTTON")), &QPushButton::clicked,
-          this, &CResultorDlg::OnBrowse);
-  connect(findChild<QPushButton*>(QStringLiteral("IDC_GET_RESULT_BUTTON")),
-          &QPushButton::clicked, this, &CResultorDlg::OnGetResult);
+  connect(findChild<QPushButton*>(QStringLiteral("IDC_BROWSE_BUTTON")), &QPushButton::clicked, this,
+          &CResultorDlg::OnBrowse);
+  connect(findChild<QPushButton*>(QStringLiteral("IDC_GET_RESULT_BUTTON")), &QPushButton::clicked,
+          this, &CResultorDlg::OnGetResult);
 }
 
 void CResultorDlg::CreateControls() {

@@ -15,6 +15,8 @@ class QPlainTextEdit;
 // result box. It owns the analysis, so ProcessDocument fills its result box and its messages
 // come up over it.
 class CResultorDlg : public QDialog, private CResultOwner, public CResultorEngine {
+  Q_OBJECT
+
  public:
   explicit CResultorDlg(QWidget* parent = nullptr);
 

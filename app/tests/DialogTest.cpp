@@ -1,0 +1,334 @@
+// The main dialog as a user meets it: start-up, Browse, "Get the result!", its messages, the
+// About entry, dropping a file and the result box.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+#include <array>
+
+#include "AboutDlg.h"
+#include "RecordingDlg.h"
+#include "Resource.h"
+#include "StringResources.h"
+#include "StringTable.h"
+
+namespace {
+
+// The caption of messages that have none of their own: this executable's name.
+constexpr char kApplicationName[] = "app_dialog_tests";
+
+int StopWordFileLines() {
+  QFile file(QCoreApplication::applicationDirPath() + "/stopwords.dat");
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return -1;
+  int lines = 0;
+  while (!file.atEnd()) {
+    file.readLine();
+    ++lines;
+  }
+  return lines;
+}
+
+void ShowAndActivate(QDialog& dialog) {
+  dialog.show();
+  dialog.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+}
+
+}  // namespace
+
+class DialogTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir m_dir;
+  QString m_weekend;
+
+ private slots:
+  void initTestCase() {
+    RegisterApplicationStrings();
+    QVERIFY(m_dir.isValid());
+    m_weekend = WriteFixture(m_dir, "weekend.txt", kWeekend);
+  }
+
+  void opensReadyWithCaretInPathBox() {
+    RecordingDlg dialog;
+    QCOMPARE(dialog.m_stopWords.GetSize(), 0);  // loaded as the dialog opens, not before
+    ShowAndActivate(dialog);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Resultor"));
+    QCOMPARE(QApplication::focusWidget(), dialog.PathBox());
+    QVERIFY(dialog.PathBox()->text().isEmpty());
+    QVERIFY(dialog.ResultBox()->toPlainText().isEmpty());
+    QVERIFY(StopWordFileLines() > 0);
+    QCOMPARE(dialog.m_stopWords.GetSize(), StopWordFileLines());
+    QVERIFY(dialog.messages.empty());
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());  // fixed size
+    QVERIFY(!dialog.windowIcon().isNull());
+    QVERIFY(!dialog.windowIcon().pixmap(16, 16).isNull());
+  }
+
+  void emptyPathOnlyShowsMessage() {
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    dialog.PathBox()->setText(m_weekend);
+    dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+    const QString report = dialog.ResultBox()->toPlainText();
+    QCOMPARE(report, Displayed(kWeekendReport));
+
+    dialog.PathBox()->clear();
+    dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+    QCOMPARE(dialog.messages.size(), std::size_t{1});
+    QCOMPARE(dialog.messages[0].text, QStringLiteral("Enter a filename before trying it."));
+    QCOMPARE(dialog.messages[0].caption, QString::fromLatin1(kApplicationName));
+    QCOMPARE(dialog.messages[0].icon, QMessageBox::NoIcon);
+    QCOMPARE(dialog.ResultBox()->toPlainText(), report);  // untouched
+  }
+
+  void getResultShowsReport_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("two games") << "weekend.txt" << QByteArray(kWeekend)
+                               << Displayed(kWeekendReport);
+    QTest::newRow("no game") << "quiet.txt" << QByteArray("No games were played.\n")
+                             << "Sorry, no info could be found.";
+    QTest::newRow("UTF-8 names") << "utf8.txt"
+                                 << QByteArray(
+                                        "M\xC3\xA1laga 3-1 C\xC3\xA1"
+                                        "diz")
+                                 << QString::fromUtf8(
+                                        "Related Statement: Málaga 3-1 Cádiz\n"
+                                        "Teams: Málaga vs Cádiz\nScore: 3-1\n"
+                                        "Winner: Málaga\n\n");
+    QTest::newRow("Windows-1252 names")
+        << "cp1252.txt"
+        << QByteArray(
+               "M\xE1laga 3-1 C\xE1"
+               "diz")
+        << QString::fromUtf8(
+               "Related Statement: Málaga 3-1 Cádiz\nTeams: Málaga vs Cádiz\n"
+               "Score: 3-1\nWinner: Málaga\n\n");
+    // The typed path must reach the file system as the platform's file-name bytes.
+    QTest::newRow("non-ASCII file name") << QString::fromUtf8("résultats été.txt")
+                                         << QByteArray(kWeekend) << Displayed(kWeekendReport);
+  }
+
+  void getResultShowsReport() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, document);
+    QFETCH(QString, shown);
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    dialog.ResultBox()->setPlainText("previous report");
+    dialog.PathBox()->setText(WriteFixture(m_dir, name, document));
+    dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+    QCOMPARE(dialog.ResultBox()->toPlainText(), shown);
+    QVERIFY(dialog.messages.empty());
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!QApplication::overrideCursor());  // the busy cursor is gone again
+  }
+
+  void unreadableDocumentShowsFileOpenFailed() {
+    struct Case {
+      const char* name;
+      QString path;
+    };
+    const std::array cases = {
+        Case{"missing file", m_dir.filePath("missing.txt")}, Case{"a folder", m_dir.path()},
+        Case{"blanks only", QStringLiteral("   ")},  // not empty, so it is analysed as typed
+    };
+    for (const Case& c : cases) {
+      RecordingDlg dialog;
+      ShowAndActivate(dialog);
+      dialog.ResultBox()->setPlainText("previous report");
+      dialog.PathBox()->setText(c.path);
+      dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+      QVERIFY2(dialog.messages.size() == 1, c.name);
+      QVERIFY2(dialog.messages[0].caption == "File Open Failed", c.name);
+      QVERIFY2(dialog.messages[0].text == "The file " + c.path + " could not be opened for reading",
+               qPrintable(dialog.messages[0].text));
+      QVERIFY2(dialog.messages[0].icon == QMessageBox::Critical, c.name);
+      QVERIFY2(dialog.ResultBox()->toPlainText().isEmpty(), c.name);
+    }
+  }
+
+  void browseFillsPathBoxOnlyWhenConfirmed() {
+    struct Case {
+      const char* name;
+      QString typed;
+      QString chosen;
+      QString expected;
+    };
+    const std::array cases = {
+        Case{"file chosen", "typed.txt", m_weekend, m_weekend},
+        Case{"file chosen, box empty", "", m_weekend, m_weekend},
+        Case{"cancelled", "typed.txt", "", "typed.txt"},
+    };
+    for (const Case& c : cases) {
+      RecordingDlg dialog;
+      ShowAndActivate(dialog);
+      dialog.PathBox()->setText(c.typed);
+      dialog.fileToChoose = c.chosen;
+      dialog.Button("IDC_BROWSE_BUTTON")->click();
+      QVERIFY2(dialog.fileDialogRuns == 1, c.name);
+      QVERIFY2(dialog.PathBox()->text() == c.expected, c.name);
+      QVERIFY2(dialog.ResultBox()->toPlainText().isEmpty(), c.name);  // no analysis
+      QVERIFY2(dialog.messages.empty(), c.name);
+    }
+  }
+
+  void contextMenuOffersCloseAndAbout() {
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    // Right-click on the background, on a button (which passes it on), and the Menu key.
+    struct Case {
+      const char* name;
+      QWidget* target;
+      QContextMenuEvent::Reason reason;
+    };
+    const std::array cases = {
+        Case{"background", &dialog, QContextMenuEvent::Mouse},
+        Case{"button", dialog.Button("IDC_BROWSE_BUTTON"), QContextMenuEvent::Mouse},
+        Case{"menu key", dialog.Button("IDC_GET_RESULT_BUTTON"), QContextMenuEvent::Keyboard},
+    };
+    for (const Case& c : cases) {
+      dialog.menuEntries.clear();
+      QContextMenuEvent event(c.reason, QPoint(2, 2), c.target->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(c.target, &event);
+      QVERIFY2(dialog.menuEntries == QStringList({"Close", "-", "&About Resultor..."}), c.name);
+    }
+    QVERIFY(dialog.isVisible());  // dismissing the menu changes nothing
+  }
+
+  void aboutEntryOpensAboutBox() {
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    dialog.PathBox()->setText("typed.txt");
+    dialog.menuChoice = "&About Resultor...";
+
+    QString caption;
+    QStringList labels;
+    bool ownedByDialog = false;
+    bool okIsDefault = false;
+    QTimer::singleShot(0, [&] {
+      auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget());
+      if (!about) return;
+      caption = about->windowTitle();
+      for (QLabel* label : about->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty()) labels << label->text();
+      }
+      ownedByDialog = about->parentWidget() == &dialog;
+      auto* ok = about->findChild<QPushButton*>(QStringLiteral("IDOK"));
+      okIsDefault = ok && ok->isDefault();
+      if (ok) ok->click();
+      about->accept();  // also when the button is missing, so that the test cannot hang
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            dialog.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&dialog, &event);
+
+    QCOMPARE(caption, QStringLiteral("About Resultor"));
+    QVERIFY(labels.contains("Resultor Version 1.0"));
+    QVERIFY(labels.filter("Copyright").size() == 1);
+    QVERIFY(ownedByDialog);
+    QVERIFY(okIsDefault);
+    QVERIFY(dialog.isVisible());  // back to the main dialog, unchanged
+    QCOMPARE(dialog.PathBox()->text(), QStringLiteral("typed.txt"));
+  }
+
+  void closeEntryEndsDialogWithCancel() {
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    dialog.menuChoice = "Close";
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            dialog.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&dialog, &event);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+  }
+
+  void noAboutEntryWithoutItsString() {
+    static constexpr StringResource kEmpty[] = {{IDS_ABOUT_ITEM, ""}};
+    RegisterStringResources(kEmpty);
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    RegisterApplicationStrings();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            dialog.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&dialog, &event);
+    QCOMPARE(dialog.menuEntries, QStringList({"Close"}));
+  }
+
+  void droppedFileFillsPathBox() {
+    struct Case {
+      const char* name;
+      QList<QUrl> urls;
+      bool accepted;
+      QString expected;
+    };
+    const std::array cases = {
+        Case{"one file", {QUrl::fromLocalFile(m_weekend)}, true, m_weekend},
+        Case{"web page and file",
+             {QUrl("https://example.org/report.txt"), QUrl::fromLocalFile(m_weekend)},
+             true,
+             m_weekend},
+        Case{"web page only", {QUrl("https://example.org/report.txt")}, false, "typed.txt"},
+    };
+    for (const Case& c : cases) {
+      RecordingDlg dialog;
+      ShowAndActivate(dialog);
+      dialog.PathBox()->setText("typed.txt");
+      QMimeData data;
+      data.setUrls(c.urls);
+      // Dropped on the path box, the drop is the dialog's, as anywhere else on it.
+      const QPoint at = dialog.PathBox()->geometry().center();
+      QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&dialog, &enter);
+      QVERIFY2(enter.isAccepted() == c.accepted, c.name);
+      if (enter.isAccepted()) {
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&dialog, &drop);
+      }
+      QVERIFY2(dialog.PathBox()->text() == c.expected, c.name);
+      QVERIFY2(dialog.ResultBox()->toPlainText().isEmpty(), c.name);  // no analysis
+      QVERIFY2(!dialog.PathBox()->acceptDrops(), c.name);
+    }
+  }
+
+  void resultBoxIsReadOnlyWrapsAndCopies() {
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    const QString longClause = QString("Leeds ").repeated(30) + "2-1 Hull";
+    dialog.PathBox()->setText(WriteFixture(m_dir, "long.txt", longClause.toLatin1()));
+    dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+    QPlainTextEdit* result = dialog.ResultBox();
+    const QString shown = result->toPlainText();
+    QVERIFY(shown.startsWith("Related Statement: Leeds Leeds"));
+
+    result->setFocus();
+    QTest::keyClicks(result, "xyz");
+    QTest::keyClick(result, Qt::Key_Backspace);
+    QCOMPARE(result->toPlainText(), shown);
+
+    // The first line is wider than the box: it wraps instead of scrolling sideways.
+    QTextBlock first = result->document()->firstBlock();
+    QVERIFY(first.layout()->lineCount() > 1);
+    QVERIFY(!result->horizontalScrollBar()->isVisible());
+    QVERIFY(result->verticalScrollBar()->isVisible());
+
+    QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), shown);
+  }
+};
+
+QTEST_MAIN(DialogTest)
+#include "DialogTest.moc"

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "ResultorDlg.h"
+
+// The main dialog with its nested modal loops answered by the test: message boxes are
+// recorded, the open-file dialog returns `fileToChoose`, the window menu picks `menuChoice`.
+class RecordingDlg : public CResultorDlg {
+ public:
+  struct Message {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon;
+  };
+
+  std::vector<Message> messages;
+  QString fileToChoose;  // empty: the user cancels
+  int fileDialogRuns = 0;
+  QString menuChoice;       // the entry's text; empty: the menu is dismissed
+  QStringList menuEntries;  // as last shown, a separator as "-"
+
+  QLineEdit* PathBox() { return findChild<QLineEdit*>(QStringLiteral("IDC_DOCUMENT_EDIT")); }
+  QPlainTextEdit* ResultBox() {
+    return findChild<QPlainTextEdit*>(QStringLiteral("IDC_RESULT_EDIT"));
+  }
+  QPushButton* Button(const char* name) {
+    return findChild<QPushButton*>(QString::fromLatin1(name));
+  }
+
+ protected:
+  void ShowMessageBox(const QString& text, const QString& caption,
+                      QMessageBox::Icon icon) override {
+    messages.push_back({text, caption, icon});
+  }
+  QString GetOpenFileName() override {
+    ++fileDialogRuns;
+    return fileToChoose;
+  }
+  QAction* ExecSystemMenu(QMenu& menu, const QPoint&) override {
+    menuEntries.clear();
+    QAction* chosen = nullptr;
+    for (QAction* action : menu.actions()) {
+      menuEntries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+      if (!action->isSeparator() && action->text() == menuChoice) chosen = action;
+    }
+    return chosen;
+  }
+};
+
+// The report as the result box shows it: each CR LF is one line break.
+inline QString Displayed(QString report) { return report.replace(QStringLiteral("\r\n"), "\n"); }
+
+// Writes `bytes` exactly into `dir` and returns the file's path.
+inline QString WriteFixture(const QTemporaryDir& dir, const QString& name,
+                            const QByteArray& bytes) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+  return path;
+}
+
+inline constexpr char kWeekend[] = "Leeds 2-1 Hull.\nYork 0-0 Bury";
+inline constexpr char kWeekendReport[] =
+    "Related Statement: Leeds 2-1 Hull\r\nTeams: Leeds vs Hull\r\nScore: 2-1\r\nWinner: Leeds\r\n"
+    "\r\nRelated Statement: York 0-0 Bury\r\nTeams: York vs Bury\r\nScore: 0-0\r\nWinner: "
+    "Dogfall\r\n\r\n";

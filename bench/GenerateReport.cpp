@@ -1,7 +1,8 @@
 // resultor-generate: writes a report-like document of a given size to standard output, the
 // same bytes for the same size and seed on every machine (its own random source, no library
 // distributions). English sports prose: about one clause in fifteen holds a score, team names
-// have one to three capitalised words, times such as 7:30 and seasons such as 2003-04 appear,
+// have one to three capitalised words, one clause in twenty holds a time such as 7:30 and one in
+// forty a season such as 2003-04,
 // and paragraphs end their lines with LF or CR LF.
 
 #include <cctype>
@@ -159,15 +160,16 @@ class Writer {
       }
       return;
     }
-    switch (m_random.Below(10)) {
+    switch (m_random.Below(40)) {
       case 0:
+      case 1:
         Put("kick-off was at ");
         Number(10);
         Put(":");
         Put(m_random.Below(2) ? "30" : "45");
         Put(" pm");
         break;
-      case 1: {
+      case 2: {
         const unsigned year = 1960 + m_random.Below(60);
         const unsigned next = (year + 1) % 100;
         Put("it was their best run since the ");
@@ -178,7 +180,10 @@ class Writer {
         Put(" season");
         break;
       }
-      case 2:
+      case 3:
+      case 4:
+      case 5:
+      case 6:
         Put(m_random.Pick(kPlayers));
         Put(" of ");
         Team();

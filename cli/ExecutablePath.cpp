@@ -18,7 +18,8 @@ CString ExecutablePath() {
     const long length = static_cast<long>(
         ::GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size())));
 #else
-    const long length = static_cast<long>(::readlink("/proc/self/exe", buffer.data(), buffer.size()));
+    const long length =
+        static_cast<long>(::readlink("/proc/self/exe", buffer.data(), buffer.size()));
 #endif
     if (length <= 0) return CString();
     if (static_cast<std::size_t>(length) < buffer.size()) {

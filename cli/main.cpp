@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
   }
   ConsoleOwner owner;
   if (*arguments.document == '\0') {
-    owner.ShowMessage("Enter a filename before trying it.", CString(), CResultOwner::MessageIcon::None);
+    owner.ShowMessage("Enter a filename before trying it.", CString(),
+                      CResultOwner::MessageIcon::None);
     return 2;
   }
 
@@ -91,8 +92,9 @@ int main(int argc, char** argv) {
   if (!arguments.stopWords) {
     engine.LoadStopWords();
   } else if (!engine.LoadStopWordsFrom(arguments.stopWords)) {
-    owner.ShowMessage("The file " + CString(arguments.stopWords) + " could not be opened for reading",
-                      CString(), CResultOwner::MessageIcon::Error);
+    owner.ShowMessage(
+        "The file " + CString(arguments.stopWords) + " could not be opened for reading", CString(),
+        CResultOwner::MessageIcon::Error);
     return 1;
   }
   if (!engine.ProcessDocument(arguments.document)) return 1;

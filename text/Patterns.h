@@ -7,7 +7,8 @@
 inline constexpr char kStatementPattern[] = R"([^\.,;\r\n]+\d+\s*[-]\s*\d+[^\.,;\r\n]+)";
 
 // Up to three capitalised words joined by single white-space bytes.
-inline constexpr char kTeamNamePattern[] = R"(([A-Z](\S+|(\S+\s[A-Z]\S+)|(\S+\s[A-Z]\S+\s[A-Z]\S+))))";
+inline constexpr char kTeamNamePattern[] =
+    R"(([A-Z](\S+|(\S+\s[A-Z]\S+)|(\S+\s[A-Z]\S+\s[A-Z]\S+))))";
 
 // A score or a time: digits, "-" or ":", digits, at most one white-space byte on either side.
 inline constexpr char kScorePattern[] = R"(\d+\s?[-:]\s?\d+)";

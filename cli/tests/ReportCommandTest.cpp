@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ReportEntry.h"
 #include "RunProgram.h"
 #include "TempDir.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 const std::string kProgram = RESULTOR_REPORT;
 constexpr char kUsage[] = "usage: resultor-report [--stopwords FILE] DOCUMENT\n";
-
-std::string Entry(const std::string& statement, const std::string& teams,
-                  const std::string& score, const std::string& winner) {
-  return "Related Statement: " + statement + "\r\nTeams: " + teams + "\r\nScore: " + score +
-         "\r\nWinner: " + winner + "\r\n\r\n";
-}
 
 struct ReportCase {
   const char* name;
@@ -28,27 +23,27 @@ struct ReportCase {
 TEST(ReportCommand, WritesExactlyTheReportBytes) {
   const ReportCase cases[] = {
       {"two games", "Monday\n", "Leeds 2-1 Hull.\nYork 0-0 Bury",
-       Entry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds") +
-           Entry("York 0-0 Bury", "York vs Bury", "0-0", "Dogfall")},
+       ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds") +
+           ReportEntry("York 0-0 Bury", "York vs Bury", "0-0", "Dogfall")},
       {"a stop word and a venue", "Yesterday\n",
        "Yesterday evening Liverpool drew 1-1 with Everton at Anfield.\n",
-       Entry("Yesterday evening Liverpool drew 1-1 with Everton at Anfield",
-             "Liverpool vs Everton", "1-1", "Dogfall")},
+       ReportEntry("Yesterday evening Liverpool drew 1-1 with Everton at Anfield",
+                   "Liverpool vs Everton", "1-1", "Dogfall")},
       {"nearest names by spaces", "",
        "Home side Leeds 2-0 Fulham as Smith scored twice in Yorkshire.\n",
-       Entry("Home side Leeds 2-0 Fulham as Smith scored twice in Yorkshire", "Leeds vs Fulham",
-             "2-0", "Leeds")},
+       ReportEntry("Home side Leeds 2-0 Fulham as Smith scored twice in Yorkshire",
+                   "Leeds vs Fulham", "2-0", "Leeds")},
       {"no two picks", "Home\n", "Home side Leeds 2-0 Fulham as Smith scored twice in Yorkshire.\n",
        "Sorry, no info could be found."},
       {"stop word cut out of a name", "Yesterday\r\n",
        "Yesterday Manchester United drew 1-1 with Leeds",
-       Entry("Yesterday Manchester United drew 1-1 with Leeds", "Manchester United vs Leeds",
-             "1-1", "Dogfall")},
+       ReportEntry("Yesterday Manchester United drew 1-1 with Leeds", "Manchester United vs Leeds",
+                   "1-1", "Dogfall")},
       {"clauses of one sentence", "",
        "Yesterday the Jets beat the Sharks 3-2 in overtime. In other news, the Hawks lost "
        "10 - 12 at home; fans left early.\n",
-       Entry("Yesterday the Jets beat the Sharks 3-2 in overtime", "Jets vs Sharks", "3-2",
-             "Jets")},
+       ReportEntry("Yesterday the Jets beat the Sharks 3-2 in overtime", "Jets vs Sharks", "3-2",
+                   "Jets")},
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -64,7 +59,8 @@ TEST(ReportCommand, UsesTheStopWordsBesideItsExecutable) {
   TempDir dir;
   const auto program = dir.Path() / "resultor-report";
   std::filesystem::copy_file(kProgram, program);
-  const std::string document = dir.Write("doc.txt", "Yesterday Manchester United drew 1-1 with Leeds.");
+  const std::string document =
+      dir.Write("doc.txt", "Yesterday Manchester United drew 1-1 with Leeds.");
 
   auto result = RunProgram(program.string(), {document});
   EXPECT_EQ(result.status, 0);
@@ -81,7 +77,7 @@ TEST(ReportCommand, OpensPathsWithSpacesAndNonAsciiBytes) {
   const std::string document = dir.Write("week 1 \xC3\xA9t\xE9.txt", "Leeds 2-1 Hull.");
   const auto result = RunProgram(kProgram, {"--stopwords=/dev/null", document});
   EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.out, Entry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds"));
+  EXPECT_EQ(result.out, ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds"));
 }
 
 struct FailureCase {
@@ -103,13 +99,25 @@ TEST(ReportCommand, FailuresGiveOneMessageAndTheirExitStatus) {
       {"option without its file", {document, "--stopwords"}, 2, "", kUsage},
       {"help", {"--help"}, 0, kUsage, ""},
       {"empty document name", {""}, 2, "", "Enter a filename before trying it.\n"},
-      {"missing document", {"--stopwords", "/dev/null", missing}, 1, "",
+      {"missing document",
+       {"--stopwords", "/dev/null", missing},
+       1,
+       "",
        "The file " + missing + " could not be opened for reading\n"},
-      {"directory", {"--stopwords", "/dev/null", dir.Path().string()}, 1, "",
+      {"directory",
+       {"--stopwords", "/dev/null", dir.Path().string()},
+       1,
+       "",
        "The file " + dir.Path().string() + " could not be opened for reading\n"},
-      {"missing stop-word file", {"--stopwords", missing, document}, 1, "",
+      {"missing stop-word file",
+       {"--stopwords", missing, document},
+       1,
+       "",
        "The file " + missing + " could not be opened for reading\n"},
-      {"a document named like an option", {"--stopwords", "/dev/null", "--", "-x"}, 1, "",
+      {"a document named like an option",
+       {"--stopwords", "/dev/null", "--", "-x"},
+       1,
+       "",
        "The file -x could not be opened for reading\n"},
   };
   for (const auto& c : cases) {

@@ -25,7 +25,9 @@ TEST(LoadStopWords, ReadsOneEntryPerLineBesideTheExecutable) {
       {"LF, no final line end", "Monday\n\nFC", {"Monday", "", "FC"}},
       {"CR LF", "Monday\r\n\r\nFC\r\n", {"Monday", "", "FC"}},
       {"spaces kept", " Town\nFC \n", {" Town", "FC "}},
-      {"byte-order mark belongs to the first entry", "\xEF\xBB\xBFMonday\n", {"\xEF\xBB\xBFMonday"}},
+      {"byte-order mark belongs to the first entry",
+       "\xEF\xBB\xBFMonday\n",
+       {"\xEF\xBB\xBFMonday"}},
       {"duplicates kept", "FC\nFC\n", {"FC", "FC"}},
       {"empty file", "", {}},
   };

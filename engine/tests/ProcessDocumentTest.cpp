@@ -6,6 +6,7 @@
 
 #include "FakeOwner.h"
 #include "RegEx.h"
+#include "ReportEntry.h"
 #include "ResultorEngine.h"
 #include "TempDir.h"
 
@@ -15,12 +16,6 @@ using namespace std::string_literals;
 
 constexpr char kNoInfo[] = "Sorry, no info could be found.";
 
-std::string Entry(const std::string& statement, const std::string& teams,
-                  const std::string& score, const std::string& winner) {
-  return "Related Statement: " + statement + "\r\nTeams: " + teams + "\r\nScore: " + score +
-         "\r\nWinner: " + winner + "\r\n\r\n";
-}
-
 struct DocumentCase {
   const char* name;
   std::string document;
@@ -28,8 +23,8 @@ struct DocumentCase {
 };
 
 TEST(ProcessDocument, ReportsEveryCompleteStatementInDocumentOrder) {
-  const std::string leeds = Entry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds");
-  const std::string york = Entry("York 0-0 Bury", "York vs Bury", "0-0", "Dogfall");
+  const std::string leeds = ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds");
+  const std::string york = ReportEntry("York 0-0 Bury", "York vs Bury", "0-0", "Dogfall");
   const DocumentCase cases[] = {
       {"two statements", "Leeds 2-1 Hull.\nYork 0-0 Bury", leeds + york},
       {"CR LF line ends", "Leeds 2-1 Hull.\r\nYork 0-0 Bury\r\n", leeds + york},
@@ -38,26 +33,32 @@ TEST(ProcessDocument, ReportsEveryCompleteStatementInDocumentOrder) {
       {"nothing after Ctrl-Z", "York 0-0 Bury\n\x1ALeeds 2-1 Hull\n", york},
       {"single digits at clause edges", "Leeds beat Hull 2-1.\n2-1 to Leeds\n", kNoInfo},
       {"two-digit second number", "Leeds v Hull 2-10.",
-       Entry("Leeds v Hull 2-10", "Leeds vs Hull", "2-10", "Hull")},
+       ReportEntry("Leeds v Hull 2-10", "Leeds vs Hull", "2-10", "Hull")},
       {"the same clause twice", "Leeds 2-1 Hull. Leeds 2-1 Hull.",
-       leeds + Entry(" Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds")},
+       leeds + ReportEntry(" Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds")},
       {"a score but no two teams", "Leeds won 2-1 at home.", kNoInfo},
       {"a score across a line end", "Leeds 3\n-2 Hull\n",
-       Entry("Leeds 3\n-2 Hull", "Leeds vs Hull", "3\n-2", "Leeds")},
+       ReportEntry("Leeds 3\n-2 Hull", "Leeds vs Hull", "3\n-2", "Leeds")},
       {"score line keeps its spaces", "Leeds 3 - 2 Hull\n",
-       Entry("Leeds 3 - 2 Hull", "Leeds vs Hull", "3 - 2", "Leeds")},
+       ReportEntry("Leeds 3 - 2 Hull", "Leeds vs Hull", "3 - 2", "Leeds")},
       {"a colon figure ahead of the dash score", "Leeds 2:1 Hull in game 3-0 x\n",
-       Entry("Leeds 2:1 Hull in game 3-0 x", "Leeds vs Hull", "2:1", "Leeds")},
+       ReportEntry("Leeds 2:1 Hull in game 3-0 x", "Leeds vs Hull", "2:1", "Leeds")},
       {"a time ahead of the dash score", "Kick-off 7:30 pm saw Leeds beat Hull 2-0 at home.",
-       Entry("Kick-off 7:30 pm saw Leeds beat Hull 2-0 at home", "Kick-off vs Leeds", "7:30",
-             "Leeds")},
+       ReportEntry("Kick-off 7:30 pm saw Leeds beat Hull 2-0 at home", "Kick-off vs Leeds", "7:30",
+                   "Leeds")},
       {"a long number wraps", "Leeds 4294967299-3 Hull\n",
-       Entry("Leeds 4294967299-3 Hull", "Leeds vs Hull", "4294967299-3", "Dogfall")},
+       ReportEntry("Leeds 4294967299-3 Hull", "Leeds vs Hull", "4294967299-3", "Dogfall")},
       {"bytes after a NUL", "Nothing here\0\nLeeds 2-1 Hull\n"s, leeds},
       {"NUL inside a statement", "Leeds\0 2-1 Hull\n"s,
-       Entry("Leeds\0 2-1 Hull"s, "Leeds\0 vs Hull"s, "2-1", "Leeds\0"s)},
-      {"code page bytes", "Cr\xE8me 2-1 Br\xFBl\xE9" "e\n",
-       Entry("Cr\xE8me 2-1 Br\xFBl\xE9" "e", "Cr\xE8me vs Br\xFBl\xE9" "e", "2-1", "Cr\xE8me")},
+       ReportEntry("Leeds\0 2-1 Hull"s, "Leeds\0 vs Hull"s, "2-1", "Leeds\0"s)},
+      {"code page bytes",
+       "Cr\xE8me 2-1 Br\xFBl\xE9"
+       "e\n",
+       ReportEntry("Cr\xE8me 2-1 Br\xFBl\xE9"
+                   "e",
+                   "Cr\xE8me vs Br\xFBl\xE9"
+                   "e",
+                   "2-1", "Cr\xE8me")},
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -74,9 +75,10 @@ TEST(ProcessDocument, AppliesTheStopWords) {
   FakeOwner owner;
   CResultorEngine engine(owner);
   engine.m_stopWords.Add("Yesterday");
-  engine.ProcessDocument(CString(dir.Write("d.txt", "Yesterday Manchester United drew 1-1 with Leeds.")));
-  EXPECT_EQ(owner.result, Entry("Yesterday Manchester United drew 1-1 with Leeds",
-                                "Manchester United vs Leeds", "1-1", "Dogfall"));
+  engine.ProcessDocument(
+      CString(dir.Write("d.txt", "Yesterday Manchester United drew 1-1 with Leeds.")));
+  EXPECT_EQ(owner.result, ReportEntry("Yesterday Manchester United drew 1-1 with Leeds",
+                                      "Manchester United vs Leeds", "1-1", "Dogfall"));
 }
 
 TEST(ProcessDocument, RunsAgainWithTheSameResultAfterClearingTheBox) {
@@ -132,7 +134,8 @@ TEST(ProcessDocument, DocumentBeyond32BitPositionsIsRefused) {
 
 TEST(ProcessDocument, SearchStoppedByItsWorkLimitIsReported) {
   TempDir dir;
-  const std::string path = dir.Write("digits.txt", "Leeds " + std::string(20000, '1') + "-2 Hull.\n");
+  const std::string path =
+      dir.Write("digits.txt", "Leeds " + std::string(20000, '1') + "-2 Hull.\n");
   FakeOwner owner;
   CResultorEngine engine(owner);
   {

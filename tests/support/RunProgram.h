@@ -19,7 +19,8 @@ struct ProgramResult {
 
 // Runs `program` with `arguments` (no shell involved) and collects its exit status and
 // everything it wrote to standard output and standard error.
-inline ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments) {
+inline ProgramResult RunProgram(const std::string& program,
+                                const std::vector<std::string>& arguments) {
   TempDir capture;
   const std::string outPath = (capture.Path() / "out").string();
   const std::string errPath = (capture.Path() / "err").string();

@@ -37,11 +37,7 @@ CString ReadText(const char* path) {
   }
   CString text;
   text.Preallocate(static_cast<int>(std::min(file.GetLength() + 1, 1ll << 30)));
-  CString line;
-  while (file.ReadString(line)) {
-    text += line;
-    text += '\n';
-  }
+  file.ReadText(text);
   return text;
 }
 

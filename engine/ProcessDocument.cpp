@@ -25,11 +25,7 @@ CString ReadDocument(const CString& path) {
   // Room for the whole file and a final LF, so that the text is never copied while it grows.
   text.Preallocate(static_cast<int>(
       std::min(file.GetLength() + 1, static_cast<long long>(CString::kMaxLength))));
-  CString line;
-  while (file.ReadString(line)) {
-    text += line;
-    text += '\n';
-  }
+  file.ReadText(text);
   file.Close();
   return text;
 }

@@ -5,7 +5,8 @@
 //   the analysis failed with one message and left the result empty;
 // - the statement search finds exactly what Boost's backtracking search over the whole text
 //   finds, the statement list or the work-limit failure alike (the search may split the text);
-// - on small texts, where the leftmost-longest search stays cheap, that it finds the same.
+// - on small texts, where the leftmost-longest search stays cheap, that it finds the same;
+// - that reading the document in one go gives the same text as reading it line by line.
 
 #include <boost/regex.hpp>
 #include <cstdint>
@@ -60,16 +61,22 @@ std::string WriteFile(const char* name, std::string_view bytes) {
   return path;
 }
 
-// The document text as the engine builds it: every line followed by one LF.
+// The document text by the line-reading rule: every line followed by one LF. The engine reads it
+// in one go, which must give the same bytes as reading line by line.
 CString ReadText(const std::string& path) {
-  CStdioFile file;
-  if (!file.Open(CString(path.c_str()))) Fail("cannot reopen the document");
+  CStdioFile byLine;
+  if (!byLine.Open(CString(path.c_str()))) Fail("cannot reopen the document");
   CString text;
   CString line;
-  while (file.ReadString(line)) {
+  while (byLine.ReadString(line)) {
     text += line;
     text += '\n';
   }
+  CStdioFile whole;
+  if (!whole.Open(CString(path.c_str()))) Fail("cannot reopen the document");
+  CString wholeText;
+  whole.ReadText(wholeText);
+  if (!(wholeText == text)) Fail("ReadText differs from ReadString");
   return text;
 }
 

@@ -32,11 +32,17 @@ bool EndsStretch(char ch) { return ch == '.' || ch == ',' || ch == ';'; }
 // its square; then the whole text is searched at once, exactly as without the split.
 constexpr std::size_t kLongDigitRun = 64;
 
+// Every run of kLongDigitRun digits covers a multiple of kLongDigitRun - 1, so only the runs
+// through those positions are measured.
 bool HoldsLongDigitRun(std::string_view text) {
-  std::size_t run = 0;
-  for (const char ch : text) {
-    run = IsDigit(ch) ? run + 1 : 0;
-    if (run >= kLongDigitRun) return true;
+  constexpr std::size_t kStep = kLongDigitRun - 1;
+  for (std::size_t probe = 0; probe < text.size(); probe += kStep) {
+    if (!IsDigit(text[probe])) continue;
+    std::size_t first = probe;
+    while (first > 0 && IsDigit(text[first - 1])) --first;
+    std::size_t last = probe + 1;
+    while (last < text.size() && IsDigit(text[last]) && last - first < kLongDigitRun) ++last;
+    if (last - first >= kLongDigitRun) return true;
   }
   return false;
 }

@@ -115,6 +115,34 @@ bool CStdioFile::ReadString(CString& line) {
   }
 }
 
+void CStdioFile::ReadText(CString& text) {
+  bool lineOpen = false;  // bytes have come since the last LF
+  bool heldCr = false;    // a CR ended the last buffer; it is dropped if an LF comes next
+  while (m_begin != m_end || FillBuffer()) {
+    const char* next = m_buffer.get() + m_begin;
+    const char* const end = m_buffer.get() + m_end;
+    m_begin = m_end;
+    while (next < end) {
+      const char* lineEnd = static_cast<const char*>(std::memchr(next, '\n', end - next));
+      if (heldCr && lineEnd != next) text += '\r';
+      heldCr = false;
+      if (!lineEnd) {
+        heldCr = end[-1] == '\r';
+        text.Append(next, end - next - (heldCr ? 1 : 0));
+        lineOpen = true;
+        break;
+      }
+      const bool crLf = lineEnd != next && lineEnd[-1] == '\r';
+      text.Append(next, lineEnd - next - (crLf ? 1 : 0));
+      text += '\n';
+      lineOpen = false;
+      next = lineEnd + 1;
+    }
+  }
+  if (heldCr) text += '\r';
+  if (lineOpen) text += '\n';
+}
+
 void CStdioFile::Close() {
   if (m_descriptor < 0) return;
   const int result = CloseDescriptor(m_descriptor);

@@ -35,6 +35,9 @@ class CStdioFile {
   bool Open(const CString& path, unsigned flags = modeRead);
   // Replaces `line` with the next line; false, with `line` emptied, at the end of the file.
   bool ReadString(CString& line);
+  // Appends the rest of the file to `text` exactly as a loop of ReadString would give it with
+  // one LF after each line, but without building each line on its own.
+  void ReadText(CString& text);
   void Close();
   // The size of the open file in bytes, or -1 when the platform cannot tell (a pipe).
   long long GetLength() const;

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <stdexcept>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 #include "StringResources.h"
 
 namespace {
@@ -48,7 +52,20 @@ CString& CString::Append(const char* bytes, std::size_t length) {
 }
 
 void CString::Preallocate(int length) {
-  if (length > 0) m_bytes.reserve(static_cast<std::size_t>(length));
+  if (length <= 0) return;
+  m_bytes.reserve(static_cast<std::size_t>(length));
+#ifdef MADV_POPULATE_WRITE
+  // A whole document is written into this room next. Mapping its pages in one call saves a page
+  // fault per 4 KiB, which is costly on a virtual machine (half the faults of an analysis); where
+  // the kernel lacks the call, the pages come in on demand as before.
+  constexpr std::size_t kPage = 4096;
+  if (length >= (1 << 20)) {
+    const auto first =
+        (reinterpret_cast<std::uintptr_t>(m_bytes.data()) + kPage - 1) & ~(kPage - 1);
+    const auto last = (reinterpret_cast<std::uintptr_t>(m_bytes.data()) + length) & ~(kPage - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+  }
+#endif
 }
 
 bool CString::LoadString(unsigned id) {

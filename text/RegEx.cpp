@@ -77,12 +77,14 @@ void ForEachScoreStretch(std::string_view text, Search&& search) {
   }
 }
 
-boost::regex Compile(const char* pattern, bool caseFolding) {
+boost::regex Compile(const char* pattern, bool caseFolding,
+                     boost::regex::flag_type extra = boost::regex::normal) {
   boost::regex expression;
   // Digits and white space are those of the classic locale, independent of the user's settings.
   expression.imbue(std::locale::classic());
-  expression.assign(pattern,
-                    caseFolding ? boost::regex::perl | boost::regex::icase : boost::regex::perl);
+  expression.assign(
+      pattern,
+      (caseFolding ? boost::regex::perl | boost::regex::icase : boost::regex::perl) | extra);
   return expression;
 }
 
@@ -94,7 +96,9 @@ boost::regex Compile(const char* pattern, bool caseFolding) {
 boost::regex CompileShared(const char* pattern, bool caseFolding) {
   thread_local const boost::regex statement = Compile(kStatementPattern, false);
   thread_local const boost::regex score = Compile(kScorePattern, false);
-  thread_local const boost::regex teamName = Compile(kTeamNamePattern, false);
+  // No caller reads a group, and the leftmost-longest search consults the groups only to choose
+  // among equally long whole matches; without them it keeps and copies less per candidate.
+  thread_local const boost::regex teamName = Compile(kTeamNamePattern, false, boost::regex::nosubs);
   if (!caseFolding) {
     if (std::strcmp(pattern, kStatementPattern) == 0) return statement;
     if (std::strcmp(pattern, kScorePattern) == 0) return score;

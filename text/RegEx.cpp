@@ -77,34 +77,13 @@ void ForEachScoreStretch(std::string_view text, Search&& search) {
   }
 }
 
-boost::regex Compile(const char* pattern, bool caseFolding,
-                     boost::regex::flag_type extra = boost::regex::normal) {
+boost::regex Compile(const char* pattern, bool caseFolding) {
   boost::regex expression;
   // Digits and white space are those of the classic locale, independent of the user's settings.
   expression.imbue(std::locale::classic());
-  expression.assign(
-      pattern,
-      (caseFolding ? boost::regex::perl | boost::regex::icase : boost::regex::perl) | extra);
+  expression.assign(pattern, caseFolding ? boost::regex::perl | boost::regex::icase
+                                         : boost::regex::perl);
   return expression;
-}
-
-// The analysis builds a RegEx of the score and the team-name pattern for every statement, and
-// compiling one costs more than searching a statement with it (about 6 and 8 to 12 us, against
-// 2 to 4 us). So each thread compiles the three fixed patterns once and hands out copies: a
-// compiled boost::regex never changes, and a copy shares it, so it finds exactly what a fresh
-// compile would.
-boost::regex CompileShared(const char* pattern, bool caseFolding) {
-  thread_local const boost::regex statement = Compile(kStatementPattern, false);
-  thread_local const boost::regex score = Compile(kScorePattern, false);
-  // No caller reads a group, and the leftmost-longest search consults the groups only to choose
-  // among equally long whole matches; without them it keeps and copies less per candidate.
-  thread_local const boost::regex teamName = Compile(kTeamNamePattern, false, boost::regex::nosubs);
-  if (!caseFolding) {
-    if (std::strcmp(pattern, kStatementPattern) == 0) return statement;
-    if (std::strcmp(pattern, kScorePattern) == 0) return score;
-    if (std::strcmp(pattern, kTeamNamePattern) == 0) return teamName;
-  }
-  return Compile(pattern, caseFolding);
 }
 
 }  // namespace
@@ -128,7 +107,7 @@ struct RegEx::Compiled {
 };
 
 RegEx::RegEx(const char* pattern, bool caseFolding) : m_compiled(std::make_unique<Compiled>()) {
-  m_compiled->expression = CompileShared(pattern, caseFolding);
+  m_compiled->expression = Compile(pattern, caseFolding);
   if (g_referenceRuleScopes == 0 && FirstMatchIsLongest(pattern)) {
     m_compiled->rule = boost::match_default;
     m_compiled->searchesScoreStretches =

@@ -5,9 +5,9 @@
 #include <string_view>
 
 // A counted byte string with value semantics, at most kMaxLength bytes long (positions are
-// 32-bit): growing it further raises std::length_error. Positions are zero-based byte indexes and -1
-// means "not found". Out-of-range positions and counts are clamped rather than rejected,
-// because the analysis passes computed positions straight in and relies on the clamped answers.
+// 32-bit): growing it further raises std::length_error. Positions are zero-based byte indexes and
+// -1 means "not found". Out-of-range positions and counts are clamped rather than rejected, because
+// the analysis passes computed positions straight in and relies on the clamped answers.
 class CString {
  public:
   static constexpr std::size_t kMaxLength = 0x7FFFFFFF;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,6 +16,7 @@ struct ProgramResult {
   int status = -1;  // the exit status, or -1 when the program did not exit normally
   std::string out;
   std::string err;
+  double seconds = 0;  // wall-clock time from start to exit
 };
 
 // Runs `program` with `arguments` (no shell involved) and collects its exit status and
@@ -28,6 +30,7 @@ inline ProgramResult RunProgram(const std::string& program,
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
+  const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -47,5 +50,7 @@ inline ProgramResult RunProgram(const std::string& program,
     bytes << std::ifstream(path, std::ios::binary).rdbuf();
     return bytes.str();
   };
-  return {WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, slurp(outPath), slurp(errPath)};
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  return {WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, slurp(outPath), slurp(errPath),
+          elapsed.count()};
 }

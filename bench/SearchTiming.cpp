@@ -84,10 +84,12 @@ int main(int argc, char** argv) {
   CString text;
   std::printf("read %.6f\n", MedianSeconds(repeat, [&] { text = ReadText(document); }));
 
-  std::vector<CString> statements;
+  std::vector<std::string_view> statements;
   std::printf("search %.6f\n", MedianSeconds(repeat, [&] {
                 statements.clear();
-                RegEx(kStatementPattern, false).Grep(statements, text);
+                RegEx(kStatementPattern).ForEachMatch(text.View(), [&](std::string_view match) {
+                  statements.push_back(match);
+                });
               }));
 
   // The per-statement steps, in the order and under the conditions of a real analysis.

@@ -1,13 +1,13 @@
-#include <vector>
-
 #include "Patterns.h"
 #include "RegEx.h"
 #include "ResultorEngine.h"
 
-int CResultorEngine::ExtractScore(const CString& statement, CString& score) const {
-  std::vector<CString> matches;
-  RegEx(kScorePattern, false).Grep(matches, statement);
+int CResultorEngine::ExtractScore(std::string_view statement, CString& score) const {
   // The first score-like figure wins, even a time of day standing before the dash score.
-  if (!matches.empty()) score += matches.front();
+  bool found = false;
+  RegEx(kScorePattern).ForEachMatch(statement, [&](std::string_view match) {
+    if (!found) score.Append(match.data(), match.size());
+    found = true;
+  });
   return score.FindOneOf("0123456789-") == -1 ? 0 : 1;
 }

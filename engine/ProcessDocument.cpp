@@ -1,15 +1,14 @@
 #include <algorithm>
 #include <stdexcept>
-#include <vector>
 
 #include "Patterns.h"
 #include "RegEx.h"
+#include "TextReport.h"
 #include "ResultorEngine.h"
 #include "StdioFile.h"
 
 namespace {
 
-constexpr char kNoInfo[] = "Sorry, no info could be found.";
 constexpr char kFileOpenFailedCaption[] = "File Open Failed";
 
 // The document's lines, each followed by one LF. A failed open is raised like a read error:
@@ -35,10 +34,22 @@ CString ReadDocument(const CString& path) {
 int CResultorEngine::ProcessDocument(CString path) {
   if (path.IsEmpty()) return 0;
   m_owner.SetResultText(CString());
+  CString report;
+  if (!AnalyseDocument(path, [&](const GameEntry& entry) { AppendReportEntry(report, entry); })) {
+    return 0;
+  }
+  m_owner.SetResultText(report.IsEmpty() ? CString(kNoInfo) : report);
+  return 1;
+}
+
+bool CResultorEngine::AnalyseDocument(const CString& path, const GameEntrySink& onEntry) const {
   try {
-    const CString report = BuildReport(ReadDocument(path));
-    m_owner.SetResultText(report.IsEmpty() ? CString(kNoInfo) : report);
-    return 1;
+    const CString text = ReadDocument(path);
+    GameEntry entry;
+    RegEx(kStatementPattern).ForEachMatch(text.View(), [&](std::string_view statement) {
+      if (AnalyseStatement(statement, entry)) onEntry(entry);
+    });
+    return true;
   } catch (const CFileException&) {
     m_owner.ShowMessage("The file " + path + " could not be opened for reading",
                         kFileOpenFailedCaption, CResultOwner::MessageIcon::Error);
@@ -49,32 +60,16 @@ int CResultorEngine::ProcessDocument(CString path) {
     m_owner.ShowMessage("The file " + path + " is too complex to analyse",
                         m_owner.GetApplicationName(), CResultOwner::MessageIcon::Error);
   }
-  return 0;
+  return false;
 }
 
-CString CResultorEngine::BuildReport(const CString& text) const {
-  std::vector<CString> statements;
-  RegEx(kStatementPattern, false).Grep(statements, text);
-  CString report;
-  for (const CString& statement : statements) report += ReportEntry(statement);
-  return report;
-}
-
-// The four lines and the empty line that a statement adds to the report; empty when the
-// statement yields no score or no two teams.
-CString CResultorEngine::ReportEntry(const CString& statement) const {
-  CString score;
-  if (!ExtractScore(statement, score)) return CString();
-  CString teams;
-  if (!ExtractTeams(statement, teams, score)) return CString();
-  CString entry = "Related Statement: ";
-  entry += statement;
-  entry += "\r\nTeams: ";
-  entry += teams;
-  entry += "\r\nScore: ";
-  entry += score;
-  entry += "\r\n";
-  entry += DecideWinner(score, teams);
-  entry += "\r\n\r\n";
-  return entry;
+// Score, then teams, then winner; a statement that lacks a score or two teams yields no entry.
+bool CResultorEngine::AnalyseStatement(std::string_view statement, GameEntry& entry) const {
+  entry.statement = statement;
+  entry.score = CString();
+  entry.teams = CString();
+  if (!ExtractScore(statement, entry.score)) return false;
+  if (!ExtractTeams(statement, entry.teams, entry.score)) return false;
+  entry.winnerLine = DecideWinner(entry.score, entry.teams);
+  return true;
 }

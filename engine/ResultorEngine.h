@@ -1,19 +1,34 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string_view>
+
 #include "CString.h"
 #include "CStringArray.h"
+#include "GameEntry.h"
 #include "ResultOwner.h"
+
+class StopWordFilter;
 
 // The analysis: document -> related statements -> score -> teams -> winner -> report. It holds
 // the stop-word list and talks to its owner only through CResultOwner.
 class CResultorEngine {
  public:
-  explicit CResultorEngine(CResultOwner& owner) : m_owner(owner) {}
+  explicit CResultorEngine(CResultOwner& owner);
+  ~CResultorEngine();
 
   // Analyses the document at `path` and sets the owner's result text to the report, or to
   // "Sorry, no info could be found.". Returns 1 when the result was set; 0 for an empty path
   // (nothing happens) or when a failure was reported to the user and the result left empty.
   int ProcessDocument(CString path);
+
+  using GameEntrySink = std::function<void(const GameEntry&)>;
+  // Reads the document at `path` and hands each game entry to `onEntry` as it is made, in
+  // statement order. False when the document could not be read or analysed; the owner has then
+  // been shown why. Safe to call from several threads at once while the stop-word list stays.
+  bool AnalyseDocument(const CString& path, const GameEntrySink& onEntry) const;
 
   // Loads "stopwords.dat" from the executable's directory; a missing file leaves the list empty.
   void LoadStopWords();
@@ -21,16 +36,20 @@ class CResultorEngine {
   bool LoadStopWordsFrom(const CString& path);
 
   // Each returns 1 and fills its out-argument on success, 0 (out-argument untouched) otherwise.
-  int ExtractScore(const CString& statement, CString& score) const;
-  int ExtractTeams(const CString& statement, CString& teams, CString score) const;
+  int ExtractScore(std::string_view statement, CString& score) const;
+  int ExtractTeams(std::string_view statement, CString& teams, CString score) const;
   int CountSpaces(CString text) const;
   CString DecideWinner(CString score, CString teams) const;
 
   CStringArray m_stopWords;
 
  private:
-  CString BuildReport(const CString& text) const;
-  CString ReportEntry(const CString& statement) const;
+  bool AnalyseStatement(std::string_view statement, GameEntry& entry) const;
+  // The filter made from the current m_stopWords; analyses on several threads share it.
+  std::shared_ptr<const StopWordFilter> StopWords() const;
 
   CResultOwner& m_owner;
+  mutable std::mutex m_stopWordsMutex;
+  mutable std::shared_ptr<const StopWordFilter> m_stopWordFilter;
+  mutable unsigned long long m_stopWordFilterVersion = 0;
 };

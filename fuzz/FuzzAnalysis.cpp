@@ -3,9 +3,10 @@
 // Besides crashes and sanitizer reports it checks what must hold for every input:
 // - the result is "Sorry, no info could be found." or a run of well-formed report entries, or
 //   the analysis failed with one message and left the result empty;
-// - the statement search finds exactly what Boost's backtracking search over the whole text
-//   finds, the statement list or the work-limit failure alike (the search may split the text);
-// - on small texts, where the leftmost-longest search stays cheap, that it finds the same;
+// - the statement scanner finds exactly what Boost's backtracking search over the whole text
+//   finds, wherever that search does not stop at its work limit;
+// - on small texts, where the leftmost-longest search stays cheap, that all three scanners find
+//   what it finds, and that team extraction chooses what its literal form chooses;
 // - that reading the document in one go gives the same text as reading it line by line.
 
 #include <boost/regex.hpp>
@@ -21,6 +22,7 @@
 #include "Patterns.h"
 #include "RegEx.h"
 #include "ResultorEngine.h"
+#include "LiteralTeams.h"
 #include "StdioFile.h"
 
 namespace {
@@ -125,25 +127,30 @@ struct Search {
   bool workLimit = false;
 };
 
-Search SearchWithRegEx(const CString& text) {
+Search SearchWithRegEx(const Pattern& pattern, std::string_view text) {
   Search search;
-  std::vector<CString> statements;
   try {
-    RegEx(kStatementPattern, false).Grep(statements, text);
+    RegEx(pattern).ForEachMatch(text, [&](std::string_view match) {
+      search.statements.emplace_back(match);
+    });
   } catch (const RegExWorkLimitExceeded&) {
+    search = Search();
     search.workLimit = true;
-    return search;
   }
-  for (const CString& statement : statements) search.statements.emplace_back(statement.View());
   return search;
 }
 
-// The search as first built: one backtracking search over the whole text.
+Search SearchWithReferenceRule(const Pattern& pattern, std::string_view text) {
+  const RegEx::ReferenceRuleScope referenceRule;
+  return SearchWithRegEx(pattern, text);
+}
+
+// One backtracking search over the whole text, which finds the leftmost-longest statements too.
 Search SearchWholeText(const CString& text) {
   Search search;
   boost::regex expression;
   expression.imbue(std::locale::classic());
-  expression.assign(kStatementPattern, boost::regex::perl);
+  expression.assign(kStatementPattern.text, boost::regex::perl);
   const std::string_view bytes = text.View();
   try {
     for (boost::cregex_iterator it(bytes.data(), bytes.data() + bytes.size(), expression), end;
@@ -155,6 +162,26 @@ Search SearchWholeText(const CString& text) {
     search.workLimit = true;
   }
   return search;
+}
+
+// Each statement's scores, names and teams, against the reference rule and the literal form.
+void CheckStatement(const CResultorEngine& engine, const std::string& statement) {
+  for (const Pattern* pattern : {&kScorePattern, &kTeamNamePattern}) {
+    const Search reference = SearchWithReferenceRule(*pattern, statement);
+    if (!reference.workLimit &&
+        reference.statements != SearchWithRegEx(*pattern, statement).statements) {
+      Fail("scanner differs from the leftmost-longest search", pattern->text);
+    }
+  }
+  CString score;
+  if (!engine.ExtractScore(statement, score)) return;
+  CString teams;
+  const int found = engine.ExtractTeams(statement, teams, score);
+  CString literalTeams;
+  const int literalFound = LiteralExtractTeams(statement, literalTeams, score, engine.m_stopWords);
+  if (found != literalFound || !(teams == literalTeams)) {
+    Fail("team extraction differs from its literal form", statement);
+  }
 }
 
 }  // namespace
@@ -175,31 +202,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int processed = engine.ProcessDocument(CString(documentPath.c_str()));
 
   const CString text = ReadText(documentPath);
-  const Search found = SearchWithRegEx(text);
-  const Search reference = SearchWholeText(text);
-  if (found.workLimit != reference.workLimit || found.statements != reference.statements) {
+  const Search found = SearchWithRegEx(kStatementPattern, text.View());
+  if (found.workLimit) Fail("the statement scanner stopped");
+  const Search wholeText = SearchWholeText(text);
+  if (!wholeText.workLimit && found.statements != wholeText.statements) {
     Fail("statement search differs from the whole-text search");
   }
-  if (text.GetLength() <= static_cast<int>(kReferenceRuleLimit) && !found.workLimit) {
-    Search longest;
-    {
-      const RegEx::ReferenceRuleScope referenceRule;
-      longest = SearchWithRegEx(text);
-    }
+  if (text.GetLength() <= static_cast<int>(kReferenceRuleLimit)) {
+    const Search longest = SearchWithReferenceRule(kStatementPattern, text.View());
     if (!longest.workLimit && longest.statements != found.statements) {
       Fail("statement search differs from the leftmost-longest search");
     }
+    for (const std::string& statement : found.statements) CheckStatement(engine, statement);
   }
 
-  if (processed == 1) {
-    if (!owner.messages.empty()) Fail("message on success", owner.messages.front());
-    if (found.workLimit) Fail("report despite the work limit");
-    CheckReport(owner.result, found.statements);
-  } else {
-    if (owner.messages.size() != 1 || !owner.result.empty()) Fail("failure not reported once");
-    const std::string expected = "The file " + documentPath + " is too complex to analyse";
-    if (owner.messages.front() != expected) Fail("unexpected message", owner.messages.front());
-    if (!found.workLimit) Fail("work-limit message without a work-limit search");
-  }
+  if (processed != 1) Fail("a readable document was not analysed");
+  if (!owner.messages.empty()) Fail("message on success", owner.messages.front());
+  CheckReport(owner.result, found.statements);
   return 0;
 }

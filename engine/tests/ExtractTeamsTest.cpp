@@ -120,7 +120,7 @@ TEST(ExtractTeams, ChoosesTwoNamesFromTheCandidates) {
     CResultorEngine engine(owner);
     for (const auto& word : c.stopWords) engine.m_stopWords.Add(CString(word));
     CString teams;
-    EXPECT_EQ(engine.ExtractTeams(CString(c.statement), teams, CString(c.score)), c.found)
+    EXPECT_EQ(engine.ExtractTeams(c.statement, teams, CString(c.score)), c.found)
         << c.name;
     EXPECT_EQ(teams.View(), c.teams) << c.name;
   }

@@ -74,7 +74,7 @@ TEST(ExtractScore, TakesTheFirstScoreLikeFigure) {
   const CResultorEngine engine(owner);
   for (const auto& c : cases) {
     CString score;
-    EXPECT_EQ(engine.ExtractScore(CString(c.statement), score), c.found) << c.statement;
+    EXPECT_EQ(engine.ExtractScore(c.statement, score), c.found) << c.statement;
     EXPECT_EQ(score.View(), c.score) << c.statement;
   }
 }

@@ -90,12 +90,14 @@ TEST(HostileInput, TwoHundredMegabytesWithoutALineEnd) {
   EXPECT_TRUE(run.out == expected);
 }
 
-TEST(HostileInput, HundredThousandDigitsAroundADashHitTheWorkLimit) {
+TEST(HostileInput, HundredThousandDigitsAroundADashAreAScore) {
   const TempDir dir;
   const std::string path =
       dir.Write("digits.txt", std::string(50000, '7') + "-" + std::string(50000, '3') + "\n");
   const ProgramResult run = RunReport({path});
-  ExpectFailure(run, "The file " + path + " is too complex to analyse");
+  EXPECT_EQ(run.status, 0) << run.err;
+  // A statement with a score, but no capitalised name to be a team.
+  EXPECT_EQ(run.out, "Sorry, no info could be found.");
   EXPECT_LT(run.seconds, 30.0);
 }
 

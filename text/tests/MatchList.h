@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "CString.h"
+#include "Patterns.h"
 #include "RegEx.h"
 
 // Match lists as std::string, so that gtest prints them and NUL bytes stay visible.
 using MatchList = std::vector<std::string>;
 
-inline MatchList GrepAll(const char* pattern, std::string_view text) {
-  const RegEx expression(pattern, false);
+inline MatchList GrepAll(const Pattern& pattern, std::string_view text) {
+  const RegEx expression(pattern);
   std::vector<CString> matches;
   expression.Grep(matches, CString(text));
   MatchList result;

@@ -10,26 +10,27 @@
 #include "Patterns.h"
 #include "RegEx.h"
 
-// The statement and score patterns are searched by the fast backtracking rule; these tests
-// hold it to the leftmost-longest reference on texts chosen to separate the two rules.
+// Each pattern is searched by a scanner of its own; these tests hold the scanners to the
+// leftmost-longest reference (Boost's match_posix search of the pattern as written) on texts
+// chosen to find where a scanner could go wrong.
 
 namespace {
 
 using namespace std::string_literals;
 
-MatchList ReferenceMatches(const char* pattern, const std::string& text) {
+MatchList ReferenceMatches(const Pattern& pattern, const std::string& text) {
   const RegEx::ReferenceRuleScope reference;
   return GrepAll(pattern, text);
 }
 
 void ExpectSameUnderBothRules(const std::string& name, const std::string& text) {
-  for (const char* pattern : {kStatementPattern, kScorePattern}) {
-    EXPECT_EQ(GrepAll(pattern, text), ReferenceMatches(pattern, text))
-        << name << ", pattern " << pattern;
+  for (const Pattern* pattern : {&kStatementPattern, &kScorePattern, &kTeamNamePattern}) {
+    EXPECT_EQ(GrepAll(*pattern, text), ReferenceMatches(*pattern, text))
+        << name << ", pattern " << pattern->text;
   }
 }
 
-TEST(MatchingRule, StatementAndScorePatternsAgreeOnTrickyTexts) {
+TEST(MatchingRule, ScannersAgreeWithTheReferenceOnTrickyTexts) {
   struct Case {
     const char* name;
     std::string text;
@@ -55,6 +56,12 @@ TEST(MatchingRule, StatementAndScorePatternsAgreeOnTrickyTexts) {
       {"no score", "Leeds drew with Hull at home"},
       {"delimiter right after the score", "a 1-2.b 3-4;c 5-6,"},
       {"vertical tab and form feed", "a 1\v-\f2 b"},
+      {"a clause's last score beyond a line end", "Leeds 1-2 x 3 -\n4 Hull, 5-6 y"},
+      {"a dash score without a byte before it", "3-2 win 4-1 for Leeds"},
+      {"line ends after the clause's last score", "Leeds 2-1 Hull \n-3 x"},
+      {"names", "New York Red Bulls drew 2-2 with A Mc Do Re Mi\tFa"},
+      {"names around white space", "New  York\n\nCity \tBoston Red\vSox X Y Z"},
+      {"names inside words", "iPhone eLeeds 2-1 xHULL:: City:"},
   };
   for (const auto& c : cases) ExpectSameUnderBothRules(c.name, c.text);
 }
@@ -67,6 +74,7 @@ std::string RandomText(std::mt19937& random) {
       "Leeds", "Hull", "a", " ",  "  ",  "-",   "-",    ":",   "1",       "23",  "007",
       "9",     ".",    ",", ";",  "\r",  "\n",  "\r\n", "\t",  "\v",      "\0"s, "\xC9",
       "\xB2",  "\xA0", "x", "45", " - ", "-\n", "\n-",  "1-2", "10 - 12",
+      "A",     "New",  "Yo", "Mc", "Do",  "HULL",
   };
   const std::uint32_t count = 1 + random() % 24;
   std::string text;
@@ -89,7 +97,7 @@ std::string Escaped(const std::string& text) {
   return shown;
 }
 
-TEST(MatchingRule, StatementAndScorePatternsAgreeOnGeneratedTexts) {
+TEST(MatchingRule, ScannersAgreeWithTheReferenceOnGeneratedTexts) {
   std::mt19937 random(20240611);  // fixed: the same texts on every run
   int withStatements = 0;
   int withAChoice = 0;
@@ -111,42 +119,40 @@ TEST(MatchingRule, StatementAndScorePatternsAgreeOnGeneratedTexts) {
   EXPECT_GT(withAChoice, 150);
 }
 
-// A clause with a long unbroken digit run before the dash: the leftmost-longest search does work
-// that grows with the square of the run.
-std::string LongDigitClause(std::size_t digits) {
-  return "Leeds " + std::string(digits, '1') + "-2 Hull.";
-}
-
+// A clause with a long unbroken digit run: the leftmost-longest search does work that grows with
+// the square of the run, so it stops at its work limit, while the scanner reads each byte once.
 TEST(MatchingRule, ReferenceRuleStopsAtTheWorkLimitOnALongDigitRun) {
-  const std::string text = LongDigitClause(20000);
-  const auto started = std::chrono::steady_clock::now();
+  const std::string text = "Leeds " + std::string(20000, '1') + "-2 Hull.";
   try {
     ReferenceMatches(kStatementPattern, text);
     ADD_FAILURE() << "the search ended without reaching the work limit";
   } catch (const RegExWorkLimitExceeded& error) {
     EXPECT_STREQ(error.what(), "Max regex search depth exceeded.");
   }
-  const auto took = std::chrono::steady_clock::now() - started;
-  RecordProperty(
-      "milliseconds",
-      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
 }
 
-TEST(MatchingRule, DefaultRuleFindsTheLongDigitClauseQuickly) {
-  const std::string text = LongDigitClause(20000);
-  const auto started = std::chrono::steady_clock::now();
-  const MatchList matches = GrepAll(kStatementPattern, text);
-  const auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_EQ(matches, MatchList{text.substr(0, text.size() - 1)});
-  EXPECT_LT(took, std::chrono::milliseconds(200));
-}
-
-// The faster rule only helps where the run stands before the dash: a run the leading repetition
-// has to back through (after the dash) still reaches the bound, so the work limit stays a real
-// outcome of the search.
-TEST(MatchingRule, DefaultRuleStillStopsOnALongDigitRunAfterTheDash) {
-  EXPECT_THROW(GrepAll(kStatementPattern, "Leeds 2-" + std::string(20000, '1') + " Hull."),
-               RegExWorkLimitExceeded);
+TEST(MatchingRule, ScannersFindLongDigitRunsOnEitherSideOfTheDash) {
+  const std::string digits(100000, '1');
+  struct Case {
+    const char* name;
+    std::string text;
+    MatchList statements;
+  };
+  const Case cases[] = {
+      {"before the dash", "Leeds " + digits + "-2 Hull.", {"Leeds " + digits + "-2 Hull"}},
+      {"after the dash", "Leeds 1-" + digits + " Hull", {"Leeds 1-" + digits + " Hull"}},
+      {"after the clause's score",
+       "Leeds 2-1 Hull " + digits + " at home",
+       {"Leeds 2-1 Hull " + digits + " at home"}},
+      {"with no dash", "Leeds " + digits + " Hull. York 0-0 Bury", {" York 0-0 Bury"}},
+  };
+  for (const auto& c : cases) {
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(GrepAll(kStatementPattern, c.text), c.statements) << c.name;
+    // A gross bound only: the quadratic search took seconds here.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << c.name;
+  }
+  EXPECT_EQ(GrepAll(kScorePattern, "Leeds 1-" + digits + " Hull"), MatchList{"1-" + digits});
 }
 
 }  // namespace

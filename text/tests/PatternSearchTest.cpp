@@ -20,7 +20,7 @@ struct PatternCase {
   MatchList expected;
 };
 
-void ExpectMatches(const char* pattern, const std::vector<PatternCase>& cases) {
+void ExpectMatches(const Pattern& pattern, const std::vector<PatternCase>& cases) {
   for (const auto& c : cases) {
     EXPECT_EQ(GrepAll(pattern, c.text), c.expected) << c.name;
   }
@@ -139,7 +139,7 @@ TEST(TeamNamePattern, TakesTheLongestNameAtEachStart) {
 TEST(TeamNamePattern, FirstAlternativeRuleWouldGiveOtherNames) {
   int distinguishing = 0;
   for (const auto& c : TeamNameCases()) {
-    EXPECT_EQ(FirstAlternativeMatches(kTeamNamePattern, c.text), c.firstAlternative) << c.name;
+    EXPECT_EQ(FirstAlternativeMatches(kTeamNamePattern.text, c.text), c.firstAlternative) << c.name;
     if (c.firstAlternative != c.longest) ++distinguishing;
   }
   // Every multi-word case above tells the two rules apart.
@@ -171,7 +171,7 @@ TEST(CharacterClasses, DigitsWhiteSpaceAndCapitalsOverAllBytes) {
 }
 
 TEST(Grep, AppendsAndCounts) {
-  const RegEx score(kScorePattern, false);
+  const RegEx score(kScorePattern);
   std::vector<CString> matches{CString("kept")};
   EXPECT_EQ(score.Grep(matches, CString("1-0, 2:2 and 3 - 3")), 3u);
   EXPECT_EQ(score.Grep(matches, CString("")), 0u);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CString.h"
+#include "GameEntry.h"
+
+// The report as the result box shows it.
+inline constexpr char kNoInfo[] = "Sorry, no info could be found.";
+
+// Appends the entry's four lines and the empty line after them, each ended by CR LF.
+void AppendReportEntry(CString& report, const GameEntry& entry);

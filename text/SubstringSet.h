@@ -1,0 +1,67 @@
+#pragma once
+
+#include <algorithm>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A set of byte strings searched for all at once: one pass over a subject finds every occurrence
+// of every member. Members are kept in a hash table by content; the pass looks up only where a
+// member's first two bytes stand, and from there only the lengths that members have, so a
+// subject that holds none of them costs little more than reading it, however many there are.
+class SubstringSet {
+ public:
+  // Adds a copy of a non-empty text and returns its id; equal texts share one id. Ids count
+  // from 0.
+  int Add(std::string_view text);
+  int GetCount() const { return static_cast<int>(m_lengths.size()); }
+  int GetLength(int id) const { return static_cast<int>(m_lengths[id]); }
+
+  // Calls `found(id, begin)` for each occurrence in `subject`, in order of `begin`.
+  template <class Found>
+  void Scan(std::string_view subject, Found&& found) const;
+
+ private:
+  static std::uint64_t Step(std::uint64_t hash, char byte) {
+    return hash * 0x100000001B3ull + static_cast<unsigned char>(byte) + 1;
+  }
+  int Lookup(std::uint64_t hash, const char* bytes, std::size_t length) const;
+  void Insert(int id);
+
+  std::string m_bytes;  // every member, one after another
+  std::vector<std::size_t> m_offsets;
+  std::vector<std::uint32_t> m_lengths;
+  std::vector<std::uint64_t> m_hashes;
+  std::vector<int> m_slots;  // open addressing: member ids, -1 for free
+  std::bitset<256> m_firstBytes;
+  std::bitset<65536> m_firstPairs;  // the first two bytes of members of two bytes or more
+  std::vector<bool> m_isLength;     // by length: whether a member has it
+};
+
+template <class Found>
+void SubstringSet::Scan(std::string_view subject, Found&& found) const {
+  if (m_lengths.empty()) return;
+  const std::size_t size = subject.size();
+  for (std::size_t begin = 0; begin < size; ++begin) {
+    const auto first = static_cast<unsigned char>(subject[begin]);
+    if (!m_firstBytes[first]) continue;
+    std::uint64_t hash = Step(0, subject[begin]);
+    if (m_isLength[1]) {
+      if (const int id = Lookup(hash, subject.data() + begin, 1); id != -1) found(id, begin);
+    }
+    if (begin + 1 == size ||
+        !m_firstPairs[(first << 8) | static_cast<unsigned char>(subject[begin + 1])]) {
+      continue;
+    }
+    const std::size_t longest = std::min(m_isLength.size() - 1, size - begin);
+    for (std::size_t length = 2; length <= longest; ++length) {
+      hash = Step(hash, subject[begin + length - 1]);
+      if (!m_isLength[length]) continue;
+      if (const int id = Lookup(hash, subject.data() + begin, length); id != -1) found(id, begin);
+    }
+  }
+}

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "FakeOwner.h"
+#include "LiteralTeams.h"
 #include "ResultorEngine.h"
 
 namespace {
@@ -124,6 +126,75 @@ TEST(ExtractTeams, ChoosesTwoNamesFromTheCandidates) {
         << c.name;
     EXPECT_EQ(teams.View(), c.teams) << c.name;
   }
+}
+
+// Statements built from names that repeat, hide inside one another and hold stop words, short
+// ones and ones long enough to be searched for all names at once, some with names longer than a
+// short text: each must give what the step-by-step form gives.
+std::string RandomStatement(std::mt19937& random, int pieces) {
+  static const std::vector<std::string> kPieces = {
+      "Leeds ", "Hull ",  "Leeds United ", "FC ",    "FCLeeds ", "at ",     "in ",  "the ",
+      "beat ",  "Spain ", "New York Red ", "Bulls ", "A ",       "Alpha ",  "Beta ", "Gamma ",
+      "Mc",     " ",      "  ",            ":",      "\t",       "2-1 ",    "1 - 1 ", "7:30 ",
+      "x",      "The ",   "TheLeeds ",     "Sunday ", "Sunday's ", "Ab", "Cd ",
+  };
+  std::string statement;
+  for (int i = 0; i < pieces; ++i) {
+    if (random() % 97 == 0) {
+      statement += 'L';  // a name too long for the one-pass search
+      statement.append(300 + random() % 50, 'e');
+      statement += ' ';
+    } else {
+      statement += kPieces[random() % kPieces.size()];
+    }
+  }
+  return statement;
+}
+
+TEST(ExtractTeams, ChoosesWhatTheStepByStepFormChooses) {
+  const std::vector<std::vector<std::string>> lists = {
+      {}, {"FC", "Leeds"}, {"The", "TheLeeds", "Sunday's", "Sunday", "", "FC", "FC", " "}};
+  std::mt19937 random(17);
+  int found = 0;
+  int longOnes = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const int pieces = i % 10 == 0 ? 300 + static_cast<int>(random() % 400) : 4 + random() % 20;
+    const std::string statement = RandomStatement(random, pieces);
+    if (statement.size() > 2000) ++longOnes;
+    FakeOwner owner;
+    CResultorEngine engine(owner);
+    for (const auto& word : lists[i % lists.size()]) engine.m_stopWords.Add(CString(word));
+    CString score;
+    if (!engine.ExtractScore(statement, score)) continue;
+    CString teams;
+    CString literalTeams;
+    const int result = engine.ExtractTeams(statement, teams, score);
+    ASSERT_EQ(result, LiteralExtractTeams(statement, literalTeams, score, engine.m_stopWords))
+        << statement;
+    ASSERT_EQ(teams.View(), literalTeams.View()) << statement;
+    found += result;
+  }
+  EXPECT_GT(found, 1000);
+  EXPECT_GT(longOnes, 200);
+}
+
+TEST(ExtractTeams, FollowsTheStopWordListAsItChanges) {
+  FakeOwner owner;
+  CResultorEngine engine(owner);
+  CString teams;
+  ASSERT_EQ(engine.ExtractTeams("Yesterday Leeds drew with Hull 2-1", teams, "2-1"), 1);
+  EXPECT_EQ(teams.View(), "Yesterday Leeds vs Hull");
+  engine.m_stopWords.Add("Yesterday ");
+  teams = CString();
+  ASSERT_EQ(engine.ExtractTeams("Yesterday Leeds drew with Hull 2-1", teams, "2-1"), 1);
+  EXPECT_EQ(teams.View(), "Leeds vs Hull");
+  engine.m_stopWords[0] = "Hull";
+  teams = CString();
+  EXPECT_EQ(engine.ExtractTeams("Yesterday Leeds drew with Hull 2-1", teams, "2-1"), 0);
+  engine.m_stopWords = CStringArray();
+  teams = CString();
+  ASSERT_EQ(engine.ExtractTeams("Yesterday Leeds drew with Hull 2-1", teams, "2-1"), 1);
+  EXPECT_EQ(teams.View(), "Yesterday Leeds vs Hull");
 }
 
 TEST(CountSpaces, CountsOnlyTheSpaceCharacter) {

@@ -116,31 +116,33 @@ bool CStdioFile::ReadString(CString& line) {
 }
 
 void CStdioFile::ReadText(CString& text) {
-  bool lineOpen = false;  // bytes have come since the last LF
-  bool heldCr = false;    // a CR ended the last buffer; it is dropped if an LF comes next
+  // Whole stretches between CRs are copied at once; only a CR decides anything. A CR that ends
+  // one buffer is held until the next shows whether an LF follows it.
+  const int startLength = text.GetLength();
+  bool heldCr = false;
   while (m_begin != m_end || FillBuffer()) {
     const char* next = m_buffer.get() + m_begin;
     const char* const end = m_buffer.get() + m_end;
     m_begin = m_end;
+    if (heldCr && *next != '\n') text += '\r';
+    heldCr = false;
     while (next < end) {
-      const char* lineEnd = static_cast<const char*>(std::memchr(next, '\n', end - next));
-      if (heldCr && lineEnd != next) text += '\r';
-      heldCr = false;
-      if (!lineEnd) {
-        heldCr = end[-1] == '\r';
-        text.Append(next, end - next - (heldCr ? 1 : 0));
-        lineOpen = true;
+      const char* cr = static_cast<const char*>(std::memchr(next, '\r', end - next));
+      if (!cr) {
+        text.Append(next, end - next);
         break;
       }
-      const bool crLf = lineEnd != next && lineEnd[-1] == '\r';
-      text.Append(next, lineEnd - next - (crLf ? 1 : 0));
-      text += '\n';
-      lineOpen = false;
-      next = lineEnd + 1;
+      text.Append(next, cr - next);
+      next = cr + 1;
+      if (next == end) {
+        heldCr = true;
+      } else if (*next != '\n') {
+        text += '\r';  // only a CR right before the LF belongs to the line end
+      }
     }
   }
   if (heldCr) text += '\r';
-  if (lineOpen) text += '\n';
+  if (text.GetLength() > startLength && text.View().back() != '\n') text += '\n';
 }
 
 void CStdioFile::Close() {

@@ -1,12 +1,18 @@
-// resultor-report: writes the report of one document to standard output, exactly the text
-// that the dialog's result box would receive. Messages go to standard error, one line each.
-// Exit status: 0 report written, 1 analysis failed, 2 usage error.
+// resultor-report: writes the game entries of documents to standard output, by default exactly
+// the text that the dialog's result box would receive. Messages go to standard error, one line
+// each. Exit status: 0 every document analysed, 1 any failed, 2 usage error.
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <string_view>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
+#include "Arguments.h"
+#include "EntryFormat.h"
 #include "ExecutablePath.h"
+#include "OrderedOutput.h"
 #include "ResultorEngine.h"
 
 #ifdef _WIN32
@@ -16,54 +22,61 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: resultor-report [--stopwords FILE] DOCUMENT\n";
-
 class ConsoleOwner : public CResultOwner {
  public:
-  void SetResultText(const CString& text) override { m_result = text; }
+  void SetResultText(const CString&) override {}
   void ShowMessage(const CString& text, const CString& /*caption*/, MessageIcon /*icon*/) override {
     std::fwrite(text.View().data(), 1, text.View().size(), stderr);
     std::fputc('\n', stderr);
   }
   CString GetModuleFileName() const override { return ExecutablePath(); }
   CString GetApplicationName() const override { return ApplicationNameOf(ExecutablePath()); }
-
-  const CString& Result() const { return m_result; }
-
- private:
-  CString m_result;
 };
 
-struct Arguments {
-  const char* stopWords = nullptr;
-  const char* document = nullptr;
-  bool help = false;
-};
+// Once this much of a document's output has gathered, it is handed on to be written.
+constexpr std::size_t kWriteChunk = 1 << 16;
 
-// False for a usage error.
-bool ParseArguments(int argc, char** argv, Arguments& arguments) {
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (!optionsEnded && argument == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && (argument == "--help" || argument == "-h")) {
-      arguments.help = true;
-    } else if (!optionsEnded && argument == "--stopwords") {
-      if (++i == argc || arguments.stopWords) return false;
-      arguments.stopWords = argv[i];
-    } else if (!optionsEnded && argument.starts_with("--stopwords=")) {
-      if (arguments.stopWords) return false;
-      arguments.stopWords = argv[i] + std::strlen("--stopwords=");
-    } else if (!optionsEnded && argument.size() > 1 && argument.front() == '-') {
-      return false;
-    } else if (arguments.document) {
-      return false;
-    } else {
-      arguments.document = argv[i];
-    }
+void AnalyseOne(const CResultorEngine& engine, const EntryFormat& format,
+                const std::string& document, std::size_t index, OrderedOutput& output) {
+  std::string bytes;
+  format.BeginDocument(bytes, document);
+  int entries = 0;
+  const auto onEntry = [&](const GameEntry& entry) {
+    format.Entry(bytes, document, entry);
+    ++entries;
+    if (bytes.size() >= kWriteChunk) output.Write(index, std::exchange(bytes, std::string()));
+  };
+  const CString path(document);
+  const auto failure = document == "-" ? engine.AnalyseStandardInput(path, onEntry)
+                                       : engine.AnalyseDocument(path, onEntry);
+  if (failure) {
+    // What was not yet written of a failed document is left out, as the dialog shows nothing.
+    bytes.clear();
+    format.BeginDocument(bytes, document);
   }
-  return arguments.help || arguments.document;
+  format.EndDocument(bytes, entries, failure.has_value());
+  output.Write(index, std::move(bytes));
+  output.Finish(index, failure ? std::string(failure->text.View()) : std::string());
+}
+
+int AnalyseAll(const CResultorEngine& engine, const EntryFormat& format,
+               const std::vector<std::string>& documents, unsigned jobs) {
+  const std::size_t threads = std::min<std::size_t>(jobs, documents.size());
+  OrderedOutput output(documents.size(), 2 * threads);
+  std::string header;
+  format.Begin(header);
+  if (std::fwrite(header.data(), 1, header.size(), stdout) != header.size()) return 1;
+  std::vector<std::thread> workers;
+  for (std::size_t i = 0; i < threads; ++i) {
+    workers.emplace_back([&] {
+      for (std::size_t index; (index = output.Claim()) < documents.size();) {
+        AnalyseOne(engine, format, documents[index], index, output);
+      }
+    });
+  }
+  const int status = output.WriteAll(stdout, stderr);
+  for (std::thread& worker : workers) worker.join();
+  return status;
 }
 
 }  // namespace
@@ -81,8 +94,13 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stdout);
     return 0;
   }
+  if (arguments.version) {
+    std::puts("resultor-report " RESULTOR_VERSION);
+    return 0;
+  }
   ConsoleOwner owner;
-  if (*arguments.document == '\0') {
+  if (std::any_of(arguments.documents.begin(), arguments.documents.end(),
+                  [](const std::string& document) { return document.empty(); })) {
     owner.ShowMessage("Enter a filename before trying it.", CString(),
                       CResultOwner::MessageIcon::None);
     return 2;
@@ -97,13 +115,8 @@ int main(int argc, char** argv) {
         CResultOwner::MessageIcon::Error);
     return 1;
   }
-  if (!engine.ProcessDocument(arguments.document)) return 1;
-
-  const std::string_view report = owner.Result().View();
-  if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size() ||
-      std::fflush(stdout) != 0) {
-    std::fputs("resultor-report: could not write the report\n", stderr);
-    return 1;
-  }
-  return 0;
+  const auto format = MakeEntryFormat(arguments.format, arguments.documents.size() > 1);
+  const unsigned jobs =
+      arguments.jobs > 0 ? arguments.jobs : std::max(1u, std::thread::hardware_concurrency());
+  return AnalyseAll(engine, *format, arguments.documents, jobs);
 }

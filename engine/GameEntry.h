@@ -4,10 +4,18 @@
 
 #include "CString.h"
 
+// Which side a score favours: its first number belongs to the first team.
+enum class GameOutcome { FirstTeamWon, SecondTeamWon, Draw };
+
 // One game that a related statement reports: what a report entry shows.
 struct GameEntry {
   std::string_view statement;  // into the document text, valid while the analysis runs
   CString teams;               // first team, " vs ", second team
   CString score;               // as found in the statement
+  GameOutcome outcome = GameOutcome::Draw;
   CString winnerLine;          // "Winner: " and a team, or "Winner: Dogfall"
+
+  // The teams text split at its first " vs ", as the winner is decided.
+  CString FirstTeam() const { return teams.Left(teams.Find(" vs ")); }
+  CString SecondTeam() const { return teams.Right(teams.GetLength() - teams.Find(" vs ") - 4); }
 };

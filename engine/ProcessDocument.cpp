@@ -13,9 +13,11 @@ constexpr char kFileOpenFailedCaption[] = "File Open Failed";
 
 // The document's lines, each followed by one LF. A failed open is raised like a read error:
 // an unreadable document must not pass for one that reports no game.
-CString ReadDocument(const CString& path) {
+CString ReadDocument(const CString& path, bool standardInput) {
   CStdioFile file;
-  if (!file.Open(path, CStdioFile::typeText)) throw CFileException(path);
+  const bool opened =
+      standardInput ? file.OpenStandardInput(path) : file.Open(path, CStdioFile::typeText);
+  if (!opened) throw CFileException(path);
   // Refused before reading, so that an oversized file costs no time and no memory.
   if (file.GetLength() > static_cast<long long>(CString::kMaxLength)) {
     throw std::length_error("document too large");
@@ -35,32 +37,44 @@ int CResultorEngine::ProcessDocument(CString path) {
   if (path.IsEmpty()) return 0;
   m_owner.SetResultText(CString());
   CString report;
-  if (!AnalyseDocument(path, [&](const GameEntry& entry) { AppendReportEntry(report, entry); })) {
+  const auto failure =
+      AnalyseDocument(path, [&](const GameEntry& entry) { AppendReportEntry(report, entry); });
+  if (failure) {
+    m_owner.ShowMessage(failure->text, failure->caption, CResultOwner::MessageIcon::Error);
     return 0;
   }
   m_owner.SetResultText(report.IsEmpty() ? CString(kNoInfo) : report);
   return 1;
 }
 
-bool CResultorEngine::AnalyseDocument(const CString& path, const GameEntrySink& onEntry) const {
+std::optional<CResultorEngine::Failure> CResultorEngine::AnalyseDocument(
+    const CString& path, const GameEntrySink& onEntry) const {
+  return Analyse(path, false, onEntry);
+}
+
+std::optional<CResultorEngine::Failure> CResultorEngine::AnalyseStandardInput(
+    const CString& name, const GameEntrySink& onEntry) const {
+  return Analyse(name, true, onEntry);
+}
+
+std::optional<CResultorEngine::Failure> CResultorEngine::Analyse(
+    const CString& path, bool standardInput, const GameEntrySink& onEntry) const {
   try {
-    const CString text = ReadDocument(path);
+    const CString text = ReadDocument(path, standardInput);
     GameEntry entry;
     RegEx(kStatementPattern).ForEachMatch(text.View(), [&](std::string_view statement) {
       if (AnalyseStatement(statement, entry)) onEntry(entry);
     });
-    return true;
+    return std::nullopt;
   } catch (const CFileException&) {
-    m_owner.ShowMessage("The file " + path + " could not be opened for reading",
-                        kFileOpenFailedCaption, CResultOwner::MessageIcon::Error);
+    return Failure{"The file " + path + " could not be opened for reading",
+                   kFileOpenFailedCaption};
   } catch (const std::length_error&) {
-    m_owner.ShowMessage("The file " + path + " is too large to analyse",
-                        m_owner.GetApplicationName(), CResultOwner::MessageIcon::Error);
+    return Failure{"The file " + path + " is too large to analyse", m_owner.GetApplicationName()};
   } catch (const RegExWorkLimitExceeded&) {
-    m_owner.ShowMessage("The file " + path + " is too complex to analyse",
-                        m_owner.GetApplicationName(), CResultOwner::MessageIcon::Error);
+    return Failure{"The file " + path + " is too complex to analyse",
+                   m_owner.GetApplicationName()};
   }
-  return false;
 }
 
 // Score, then teams, then winner; a statement that lacks a score or two teams yields no entry.
@@ -70,6 +84,7 @@ bool CResultorEngine::AnalyseStatement(std::string_view statement, GameEntry& en
   entry.teams = CString();
   if (!ExtractScore(statement, entry.score)) return false;
   if (!ExtractTeams(statement, entry.teams, entry.score)) return false;
+  entry.outcome = DecideOutcome(entry.score);
   entry.winnerLine = DecideWinner(entry.score, entry.teams);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "CString.h"
@@ -24,11 +25,19 @@ class CResultorEngine {
   // (nothing happens) or when a failure was reported to the user and the result left empty.
   int ProcessDocument(CString path);
 
+  // Why a document gave no report: the message for the user and its caption.
+  struct Failure {
+    CString text;
+    CString caption;
+  };
   using GameEntrySink = std::function<void(const GameEntry&)>;
   // Reads the document at `path` and hands each game entry to `onEntry` as it is made, in
-  // statement order. False when the document could not be read or analysed; the owner has then
-  // been shown why. Safe to call from several threads at once while the stop-word list stays.
-  bool AnalyseDocument(const CString& path, const GameEntrySink& onEntry) const;
+  // statement order; the failure when the document could not be read or analysed. Safe to call
+  // from several threads at once while the stop-word list stays unchanged.
+  std::optional<Failure> AnalyseDocument(const CString& path, const GameEntrySink& onEntry) const;
+  // The same for the text on standard input, which messages call `name`.
+  std::optional<Failure> AnalyseStandardInput(const CString& name,
+                                              const GameEntrySink& onEntry) const;
 
   // Loads "stopwords.dat" from the executable's directory; a missing file leaves the list empty.
   void LoadStopWords();
@@ -40,10 +49,14 @@ class CResultorEngine {
   int ExtractTeams(std::string_view statement, CString& teams, CString score) const;
   int CountSpaces(CString text) const;
   CString DecideWinner(CString score, CString teams) const;
+  // Which team the score makes the winner, as DecideWinner names it.
+  GameOutcome DecideOutcome(CString score) const;
 
   CStringArray m_stopWords;
 
  private:
+  std::optional<Failure> Analyse(const CString& path, bool standardInput,
+                                 const GameEntrySink& onEntry) const;
   bool AnalyseStatement(std::string_view statement, GameEntry& entry) const;
   // The filter made from the current m_stopWords; analyses on several threads share it.
   std::shared_ptr<const StopWordFilter> StopWords() const;

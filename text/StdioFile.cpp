@@ -14,6 +14,11 @@ int ReadBytes(int descriptor, char* buffer, unsigned size) {
   return ::_read(descriptor, buffer, size);
 }
 int CloseDescriptor(int descriptor) { return ::_close(descriptor); }
+int DuplicateStandardInput() {
+  const int descriptor = ::_dup(0);
+  if (descriptor >= 0) ::_setmode(descriptor, _O_BINARY);  // the text-mode rule is our own
+  return descriptor;
+}
 bool IsDirectory(int descriptor) {
   struct _stat64 status;
   return ::_fstat64(descriptor, &status) != 0 || (status.st_mode & _S_IFDIR) != 0;
@@ -33,6 +38,7 @@ long ReadBytes(int descriptor, char* buffer, unsigned size) {
   return ::read(descriptor, buffer, size);
 }
 int CloseDescriptor(int descriptor) { return ::close(descriptor); }
+int DuplicateStandardInput() { return ::fcntl(0, F_DUPFD_CLOEXEC, 0); }
 bool IsDirectory(int descriptor) {
   struct stat status;
   return ::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode);
@@ -74,6 +80,15 @@ bool CStdioFile::Open(const CString& path, unsigned /*flags*/) {
   m_descriptor = descriptor;
   m_path = path;
   return true;
+}
+
+bool CStdioFile::OpenStandardInput(const CString& name) {
+  if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
+  m_begin = m_end = 0;
+  m_atEnd = false;
+  m_descriptor = DuplicateStandardInput();
+  m_path = name;
+  return m_descriptor >= 0;
 }
 
 bool CStdioFile::FillBuffer() {

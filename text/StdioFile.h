@@ -33,6 +33,9 @@ class CStdioFile {
   // Opens an existing file for reading. Only text mode exists, so the flags change nothing;
   // a missing file, a directory or a denied access gives false, never an exception.
   bool Open(const CString& path, unsigned flags = modeRead);
+  // Reads the process's standard input (a pipe or a file) instead; `name` stands for it in
+  // errors. Standard input itself stays open for others.
+  bool OpenStandardInput(const CString& name);
   // Replaces `line` with the next line; false, with `line` emptied, at the end of the file.
   bool ReadString(CString& line);
   // Appends the rest of the file to `text` exactly as a loop of ReadString would give it with

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need, when any is missing.
 set -euo pipefail
 
-packages=(cmake make g++ libboost-regex-dev libgtest-dev qt6-base-dev fonts-dejavu-core "$@")
+packages=(cmake make g++ libboost-regex-dev libgtest-dev qt6-base-dev nlohmann-json3-dev fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,65 @@
+#include "Arguments.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+// The value of an option given as "--name VALUE" or "--name=VALUE"; false when `argument` is
+// not that option. A missing value leaves `value` null.
+bool OptionValue(std::string_view name, int argc, char** argv, int& i, const char*& value) {
+  const std::string_view argument = argv[i];
+  if (argument == name) {
+    value = ++i < argc ? argv[i] : nullptr;
+    return true;
+  }
+  if (argument.size() > name.size() && argument.starts_with(name) && argument[name.size()] == '=') {
+    value = argv[i] + name.size() + 1;
+    return true;
+  }
+  return false;
+}
+
+bool ParseJobs(std::string_view text, unsigned& jobs) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  return error == std::errc() && end == text.data() + text.size() && jobs > 0;
+}
+
+}  // namespace
+
+bool ParseArguments(int argc, char** argv, Arguments& arguments) {
+  bool optionsEnded = false;
+  bool stopWordsGiven = false;
+  bool formatGiven = false;
+  bool jobsGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    const char* value = nullptr;
+    if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
+      arguments.documents.emplace_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--help" || argument == "-h") {
+      arguments.help = true;
+    } else if (argument == "--version") {
+      arguments.version = true;
+    } else if (OptionValue("--stopwords", argc, argv, i, value)) {
+      if (!value || stopWordsGiven) return false;
+      arguments.stopWords = value;
+      stopWordsGiven = true;
+    } else if (OptionValue("--format", argc, argv, i, value)) {
+      if (!value || formatGiven) return false;
+      arguments.format = value;
+      if (arguments.format != "text" && arguments.format != "jsonl" && arguments.format != "csv") {
+        return false;
+      }
+      formatGiven = true;
+    } else if (OptionValue("--jobs", argc, argv, i, value)) {
+      if (!value || jobsGiven || !ParseJobs(value, arguments.jobs)) return false;
+      jobsGiven = true;
+    } else {
+      return false;
+    }
+  }
+  return arguments.help || arguments.version || !arguments.documents.empty();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the command line asks for.
+struct Arguments {
+  const char* stopWords = nullptr;  // the list to use instead of the one beside the program
+  std::string format = "text";
+  unsigned jobs = 0;  // 0: one per processor
+  std::vector<std::string> documents;
+  bool help = false;
+  bool version = false;
+};
+
+inline constexpr char kUsage[] =
+    "usage: resultor-report [--stopwords FILE] [--format text|jsonl|csv] [--jobs N] "
+    "DOCUMENT...\n";
+
+// False for a usage error.
+bool ParseArguments(int argc, char** argv, Arguments& arguments);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Documents come as UTF-8 or in Windows-1252, and nothing in them says which. The rule that
+// every output uses: a text that is valid UTF-8 as a whole is UTF-8, any other is Windows-1252.
+
+// True when every byte belongs to a well-formed UTF-8 sequence: no overlong forms, no
+// surrogates, nothing above U+10FFFF, no sequence cut short. NUL is a character like any other.
+bool IsValidUtf8(std::string_view bytes);
+
+// Each byte read as one Windows-1252 character, in UTF-8. The five bytes that code page leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1 controls of the same value, as
+// Windows itself decodes them, so that no byte is lost.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+// The bytes unchanged when they are valid UTF-8, otherwise all of them read as Windows-1252.
+std::string ToUtf8(std::string_view bytes);

@@ -37,7 +37,11 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   text.reserve(bytes.size());
   for (const char byte : bytes) {
     const auto value = static_cast<unsigned char>(byte);
-    const char32_t point = (value >= 0x80 && value <= 0x9F) ? kCp1252High[value - 0x80] : value;
+    if (value < 0x80) {
+      text += byte;  // ASCII, most of any report, is the same in both
+      continue;
+    }
+    const char32_t point = value <= 0x9F ? kCp1252High[value - 0x80] : value;
     Utf8::encode(point, std::back_inserter(text));
   }
   return text;

@@ -31,16 +31,21 @@ struct HelpSeen {
 // Presses F1 in `focus` and answers the help window, if one comes up, the way a user would.
 HelpSeen PressF1(QWidget* focus) {
   HelpSeen seen;
-  QTimer::singleShot(0, [&seen] {
-    auto* help = qobject_cast<CHelpWindow*>(QApplication::activeModalWidget());
-    if (!help) return;
+  const QObject scope;  // no answer is left pending once the key has been handled
+  QTimer::singleShot(0, &scope, [&seen, focus] {
+    QWidget* top = QApplication::activeModalWidget();
+    auto* help = qobject_cast<CHelpWindow*>(top);
+    if (!help) {
+      if (top && top != focus->window()) top->close();  // some other window: no help
+      return;
+    }
     seen.opened = true;
     seen.owner = help->parentWidget();
     seen.title = help->windowTitle();
     auto* browser = help->findChild<QTextBrowser*>();
     if (browser) {
       seen.text = browser->toPlainText();
-      QTimer::singleShot(0, [&seen, help] {
+      QTimer::singleShot(0, help, [&seen, help] {
         QWidget* top = QApplication::activeModalWidget();
         if (top == help) return;
         seen.secondWindow = true;
@@ -81,6 +86,7 @@ class HelpTest : public QObject {
  private slots:
   void initTestCase() {
     m_page = HelpPagePath(QCoreApplication::applicationFilePath());
+    QFile::remove(m_page);  // left over from a run that did not end
     QVERIFY2(!QFileInfo::exists(m_page), qPrintable(m_page));
   }
 

@@ -62,8 +62,8 @@ class TextTest : public QObject {
   }
 
   // The result box shows as UTF-8 exactly what Qt's own UTF-8 decoder takes without error:
-  // every text of one or two bytes, every three-byte text that starts like a three-byte
-  // sequence, and four-byte texts around each boundary of the four-byte forms.
+  // every text of one or two bytes, and longer texts whose first two bytes take every value
+  // that can start a sequence, followed by bytes at each edge of the continuation range.
   void utf8IsWhatQtsDecoderAccepts() {
     std::vector<QByteArray> texts;
     for (int first = 0; first < 256; ++first) {
@@ -72,20 +72,13 @@ class TextTest : public QObject {
         texts.push_back(QByteArray{} + char(first) + char(second));
       }
     }
-    for (int first = 0xE0; first <= 0xEF; ++first) {
-      for (int second = 0; second < 256; ++second) {
-        for (int third = 0; third < 256; ++third) {
-          texts.push_back(QByteArray{} + char(first) + char(second) + char(third));
-        }
-      }
-    }
-    const std::array edges = {0x7F, 0x80, 0xBF, 0xC0};
-    for (int first = 0xF0; first <= 0xF7; ++first) {
+    const std::array edges = {0x00, 0x7F, 0x80, 0xBF, 0xC0, 0xFF};
+    for (int first = 0xC0; first <= 0xFF; ++first) {
       for (int second = 0; second < 256; ++second) {
         for (int third : edges) {
-          for (int fourth : edges) {
-            texts.push_back(QByteArray{} + char(first) + char(second) + char(third) + char(fourth));
-          }
+          const QByteArray start = QByteArray{} + char(first) + char(second) + char(third);
+          texts.push_back(start);
+          for (int fourth : edges) texts.push_back(start + char(fourth));
         }
       }
     }

@@ -53,9 +53,10 @@ TEST(Utf8Text, WholeTextIsUtf8OrWindows1252) {
 // 0x80-0x9F is where Windows-1252 differs from Latin-1, holes included.
 TEST(Utf8Text, Windows1252HighControlRange) {
   const char* const expected[32] = {
-      "€", "\u0081", "‚",      "ƒ", "„",      "…",      "†", "‡",      "ˆ", "‰", "Š",
-      "‹", "Œ",      "\u008D", "Ž", "\u008F", "\u0090", "‘", "’",      "“", "”", "•",
-      "–", "—",      "˜",      "™", "š",      "›",      "œ", "\u009D", "ž", "Ÿ",
+      "€",      "\u0081", "‚", "ƒ", "„", "…",      "†", "‡",       // 80-87
+      "ˆ",      "‰",      "Š", "‹", "Œ", "\u008D", "Ž", "\u008F",  // 88-8F
+      "\u0090", "‘",      "’", "“", "”", "•",      "–", "—",       // 90-97
+      "˜",      "™",      "š", "›", "œ", "\u009D", "ž", "Ÿ",       // 98-9F
   };
   for (int byte = 0x80; byte <= 0x9F; ++byte) {
     EXPECT_EQ(Windows1252ToUtf8(std::string(1, static_cast<char>(byte))), expected[byte - 0x80])

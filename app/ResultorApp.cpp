@@ -1,10 +1,9 @@
 #include "ResultorApp.h"
 
-#include <QFileInfo>
 #include <QKeyEvent>
-#include <QMessageBox>
 
 #include "HelpPage.h"
+#include "HelpWindow.h"
 #include "ResultorDlg.h"
 #include "StringTable.h"
 
@@ -23,12 +22,12 @@ bool CResultorApp::InitInstance() {
 }
 
 void CResultorApp::OnHelp() {
+  // F1 in the help window itself would only stack another one over it.
+  if (qobject_cast<CHelpWindow*>(activeModalWidget())) return;
   const QString page = HelpPagePath(applicationFilePath());
   if (OpenHelpPage(page)) return;
-  QWidget* owner = activeModalWidget() ? activeModalWidget() : m_pMainWnd;
-  QMessageBox box(QMessageBox::Information, QFileInfo(applicationFilePath()).completeBaseName(),
-                  "The help page " + page + " could not be shown.", QMessageBox::Ok, owner);
-  box.exec();
+  CHelpWindow help(page, activeModalWidget() ? activeModalWidget() : m_pMainWnd);
+  help.exec();
 }
 
 // F1 without Shift, Ctrl or Alt raises the Help command in any of the program's dialogs.

@@ -9,7 +9,8 @@ class CResultorApp : public QApplication {
 
   // Runs the main dialog modally; false, because the program ends when the dialog does.
   bool InitInstance();
-  // Shows the help page beside the executable, or says which page could not be shown.
+  // Shows the help page beside the executable in the desktop's viewer, or in the program's
+  // own help window when the desktop cannot show it.
   void OnHelp();
 
  protected:

@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
-#include <array>
 
 #include "AboutDlg.h"
 #include "RecordingDlg.h"
@@ -136,75 +135,73 @@ class DialogTest : public QObject {
     QVERIFY(!QApplication::overrideCursor());  // the busy cursor is gone again
   }
 
+  void unreadableDocumentShowsFileOpenFailed_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing file") << m_dir.filePath("missing.txt");
+    QTest::newRow("a folder") << m_dir.path();
+    QTest::newRow("blanks only") << "   ";  // not empty, so it is analysed as typed
+  }
+
   void unreadableDocumentShowsFileOpenFailed() {
-    struct Case {
-      const char* name;
-      QString path;
-    };
-    const std::array cases = {
-        Case{"missing file", m_dir.filePath("missing.txt")}, Case{"a folder", m_dir.path()},
-        Case{"blanks only", QStringLiteral("   ")},  // not empty, so it is analysed as typed
-    };
-    for (const Case& c : cases) {
-      RecordingDlg dialog;
-      ShowAndActivate(dialog);
-      dialog.ResultBox()->setPlainText("previous report");
-      dialog.PathBox()->setText(c.path);
-      dialog.Button("IDC_GET_RESULT_BUTTON")->click();
-      QVERIFY2(dialog.messages.size() == 1, c.name);
-      QVERIFY2(dialog.messages[0].caption == "File Open Failed", c.name);
-      QVERIFY2(dialog.messages[0].text == "The file " + c.path + " could not be opened for reading",
-               qPrintable(dialog.messages[0].text));
-      QVERIFY2(dialog.messages[0].icon == QMessageBox::Critical, c.name);
-      QVERIFY2(dialog.ResultBox()->toPlainText().isEmpty(), c.name);
-    }
+    QFETCH(QString, path);
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    dialog.ResultBox()->setPlainText("previous report");
+    dialog.PathBox()->setText(path);
+    dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+    QCOMPARE(dialog.messages.size(), std::size_t{1});
+    QCOMPARE(dialog.messages[0].caption, QStringLiteral("File Open Failed"));
+    QCOMPARE(dialog.messages[0].text, "The file " + path + " could not be opened for reading");
+    QCOMPARE(dialog.messages[0].icon, QMessageBox::Critical);
+    QVERIFY(dialog.ResultBox()->toPlainText().isEmpty());
+  }
+
+  void browseFillsPathBoxOnlyWhenConfirmed_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");  // empty: the user cancels
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("file chosen") << "typed.txt" << m_weekend << m_weekend;
+    QTest::newRow("file chosen, box empty") << "" << m_weekend << m_weekend;
+    QTest::newRow("cancelled") << "typed.txt"
+                               << ""
+                               << "typed.txt";
   }
 
   void browseFillsPathBoxOnlyWhenConfirmed() {
-    struct Case {
-      const char* name;
-      QString typed;
-      QString chosen;
-      QString expected;
-    };
-    const std::array cases = {
-        Case{"file chosen", "typed.txt", m_weekend, m_weekend},
-        Case{"file chosen, box empty", "", m_weekend, m_weekend},
-        Case{"cancelled", "typed.txt", "", "typed.txt"},
-    };
-    for (const Case& c : cases) {
-      RecordingDlg dialog;
-      ShowAndActivate(dialog);
-      dialog.PathBox()->setText(c.typed);
-      dialog.fileToChoose = c.chosen;
-      dialog.Button("IDC_BROWSE_BUTTON")->click();
-      QVERIFY2(dialog.fileDialogRuns == 1, c.name);
-      QVERIFY2(dialog.PathBox()->text() == c.expected, c.name);
-      QVERIFY2(dialog.ResultBox()->toPlainText().isEmpty(), c.name);  // no analysis
-      QVERIFY2(dialog.messages.empty(), c.name);
-    }
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QFETCH(QString, expected);
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    dialog.PathBox()->setText(typed);
+    dialog.fileToChoose = chosen;
+    dialog.Button("IDC_BROWSE_BUTTON")->click();
+    QCOMPARE(dialog.fileDialogRuns, 1);
+    QCOMPARE(dialog.PathBox()->text(), expected);
+    QVERIFY(dialog.ResultBox()->toPlainText().isEmpty());  // no analysis
+    QVERIFY(dialog.messages.empty());
+  }
+
+  // Right-click on the background, on a button (which passes it on), and the Menu key.
+  void contextMenuOffersCloseAndAbout_data() {
+    QTest::addColumn<QString>("target");  // the control's name; empty: the dialog itself
+    QTest::addColumn<bool>("menuKey");
+    QTest::newRow("background") << QString() << false;
+    QTest::newRow("button") << "IDC_BROWSE_BUTTON" << false;
+    QTest::newRow("menu key") << "IDC_GET_RESULT_BUTTON" << true;
   }
 
   void contextMenuOffersCloseAndAbout() {
+    QFETCH(QString, target);
+    QFETCH(bool, menuKey);
     RecordingDlg dialog;
     ShowAndActivate(dialog);
-    // Right-click on the background, on a button (which passes it on), and the Menu key.
-    struct Case {
-      const char* name;
-      QWidget* target;
-      QContextMenuEvent::Reason reason;
-    };
-    const std::array cases = {
-        Case{"background", &dialog, QContextMenuEvent::Mouse},
-        Case{"button", dialog.Button("IDC_BROWSE_BUTTON"), QContextMenuEvent::Mouse},
-        Case{"menu key", dialog.Button("IDC_GET_RESULT_BUTTON"), QContextMenuEvent::Keyboard},
-    };
-    for (const Case& c : cases) {
-      dialog.menuEntries.clear();
-      QContextMenuEvent event(c.reason, QPoint(2, 2), c.target->mapToGlobal(QPoint(2, 2)));
-      QApplication::sendEvent(c.target, &event);
-      QVERIFY2(dialog.menuEntries == QStringList({"Close", "-", "&About Resultor..."}), c.name);
-    }
+    QWidget* widget = target.isEmpty() ? &dialog : dialog.findChild<QWidget*>(target);
+    QVERIFY(widget);
+    QContextMenuEvent event(menuKey ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
+                            QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget, &event);
+    QCOMPARE(dialog.menuEntries, QStringList({"Close", "-", "&About Resultor..."}));
     QVERIFY(dialog.isVisible());  // dismissing the menu changes nothing
   }
 
@@ -267,40 +264,39 @@ class DialogTest : public QObject {
     QCOMPARE(dialog.menuEntries, QStringList({"Close"}));
   }
 
+  void droppedFileFillsPathBox_data() {
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one file") << QList<QUrl>{QUrl::fromLocalFile(m_weekend)} << true << m_weekend;
+    QTest::newRow("web page and file")
+        << QList<QUrl>{QUrl("https://example.org/report.txt"), QUrl::fromLocalFile(m_weekend)}
+        << true << m_weekend;
+    QTest::newRow("web page only")
+        << QList<QUrl>{QUrl("https://example.org/report.txt")} << false << "typed.txt";
+  }
+
   void droppedFileFillsPathBox() {
-    struct Case {
-      const char* name;
-      QList<QUrl> urls;
-      bool accepted;
-      QString expected;
-    };
-    const std::array cases = {
-        Case{"one file", {QUrl::fromLocalFile(m_weekend)}, true, m_weekend},
-        Case{"web page and file",
-             {QUrl("https://example.org/report.txt"), QUrl::fromLocalFile(m_weekend)},
-             true,
-             m_weekend},
-        Case{"web page only", {QUrl("https://example.org/report.txt")}, false, "typed.txt"},
-    };
-    for (const Case& c : cases) {
-      RecordingDlg dialog;
-      ShowAndActivate(dialog);
-      dialog.PathBox()->setText("typed.txt");
-      QMimeData data;
-      data.setUrls(c.urls);
-      // Dropped on the path box, the drop is the dialog's, as anywhere else on it.
-      const QPoint at = dialog.PathBox()->geometry().center();
-      QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(&dialog, &enter);
-      QVERIFY2(enter.isAccepted() == c.accepted, c.name);
-      if (enter.isAccepted()) {
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&dialog, &drop);
-      }
-      QVERIFY2(dialog.PathBox()->text() == c.expected, c.name);
-      QVERIFY2(dialog.ResultBox()->toPlainText().isEmpty(), c.name);  // no analysis
-      QVERIFY2(!dialog.PathBox()->acceptDrops(), c.name);
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(bool, accepted);
+    QFETCH(QString, expected);
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    dialog.PathBox()->setText("typed.txt");
+    QMimeData data;
+    data.setUrls(urls);
+    // Dropped on the path box, the drop is the dialog's, as anywhere else on it.
+    const QPoint at = dialog.PathBox()->geometry().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+    if (enter.isAccepted()) {
+      QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&dialog, &drop);
     }
+    QCOMPARE(dialog.PathBox()->text(), expected);
+    QVERIFY(dialog.ResultBox()->toPlainText().isEmpty());  // no analysis
+    QVERIFY(!dialog.PathBox()->acceptDrops());
   }
 
   void resultBoxIsReadOnlyWrapsAndCopies() {

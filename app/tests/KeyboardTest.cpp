@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QtTest>
-#include <array>
 
 #include "RecordingDlg.h"
 #include "StringTable.h"
@@ -30,6 +29,8 @@ Outcome OutcomeOf(const QDialog& dialog) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Outcome)
+
 class KeyboardTest : public QObject {
   Q_OBJECT
 
@@ -43,58 +44,61 @@ class KeyboardTest : public QObject {
     m_weekend = WriteFixture(m_dir, "weekend.txt", kWeekend);
   }
 
+  void keysEndOrClick_data() {
+    QTest::addColumn<QString>("focus");  // the control that has the focus
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<bool>("analysed");  // the result box shows the report
+    QTest::addColumn<int>("fileDialogRuns");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    QTest::newRow("Enter in path box")
+        << "IDC_DOCUMENT_EDIT" << Qt::Key_Return << none << Outcome::Accepted << false << 0;
+    QTest::newRow("keypad Enter in path box")
+        << "IDC_DOCUMENT_EDIT" << Qt::Key_Enter << keypad << Outcome::Accepted << false << 0;
+    QTest::newRow("Escape in path box")
+        << "IDC_DOCUMENT_EDIT" << Qt::Key_Escape << none << Outcome::Rejected << false << 0;
+    QTest::newRow("Enter on Get the result!")
+        << "IDC_GET_RESULT_BUTTON" << Qt::Key_Return << none << Outcome::StaysOpen << true << 0;
+    QTest::newRow("Space on Get the result!")
+        << "IDC_GET_RESULT_BUTTON" << Qt::Key_Space << none << Outcome::StaysOpen << true << 0;
+    QTest::newRow("Escape on Get the result!")
+        << "IDC_GET_RESULT_BUTTON" << Qt::Key_Escape << none << Outcome::Rejected << false << 0;
+    QTest::newRow("Enter on Browse")
+        << "IDC_BROWSE_BUTTON" << Qt::Key_Return << none << Outcome::StaysOpen << false << 1;
+    QTest::newRow("Space on Browse")
+        << "IDC_BROWSE_BUTTON" << Qt::Key_Space << none << Outcome::StaysOpen << false << 1;
+    // A multi-line box that does not take Enter passes it to the dialog: OK.
+    QTest::newRow("Enter in result box")
+        << "IDC_RESULT_EDIT" << Qt::Key_Return << none << Outcome::Accepted << false << 0;
+    QTest::newRow("Escape in result box")
+        << "IDC_RESULT_EDIT" << Qt::Key_Escape << none << Outcome::Rejected << false << 0;
+  }
+
   void keysEndOrClick() {
-    struct Case {
-      const char* name;
-      const char* focus;  // the control that has the focus
-      Qt::Key key;
-      Qt::KeyboardModifiers modifiers;
-      Outcome outcome;
-      bool analysed;  // the result box shows the report
-      int fileDialogRuns;
-    };
-    const std::array cases = {
-        Case{"Enter in path box", "IDC_DOCUMENT_EDIT", Qt::Key_Return, Qt::NoModifier,
-             Outcome::Accepted, false, 0},
-        Case{"keypad Enter in path box", "IDC_DOCUMENT_EDIT", Qt::Key_Enter, Qt::KeypadModifier,
-             Outcome::Accepted, false, 0},
-        Case{"Escape in path box", "IDC_DOCUMENT_EDIT", Qt::Key_Escape, Qt::NoModifier,
-             Outcome::Rejected, false, 0},
-        Case{"Enter on Get the result!", "IDC_GET_RESULT_BUTTON", Qt::Key_Return, Qt::NoModifier,
-             Outcome::StaysOpen, true, 0},
-        Case{"Space on Get the result!", "IDC_GET_RESULT_BUTTON", Qt::Key_Space, Qt::NoModifier,
-             Outcome::StaysOpen, true, 0},
-        Case{"Escape on Get the result!", "IDC_GET_RESULT_BUTTON", Qt::Key_Escape, Qt::NoModifier,
-             Outcome::Rejected, false, 0},
-        Case{"Enter on Browse", "IDC_BROWSE_BUTTON", Qt::Key_Return, Qt::NoModifier,
-             Outcome::StaysOpen, false, 1},
-        Case{"Space on Browse", "IDC_BROWSE_BUTTON", Qt::Key_Space, Qt::NoModifier,
-             Outcome::StaysOpen, false, 1},
-        // A multi-line box that does not take Enter passes it to the dialog: OK.
-        Case{"Enter in result box", "IDC_RESULT_EDIT", Qt::Key_Return, Qt::NoModifier,
-             Outcome::Accepted, false, 0},
-        Case{"Escape in result box", "IDC_RESULT_EDIT", Qt::Key_Escape, Qt::NoModifier,
-             Outcome::Rejected, false, 0},
-    };
-    for (const Case& c : cases) {
-      RecordingDlg dialog;
-      dialog.show();
-      dialog.activateWindow();
-      QVERIFY2(QTest::qWaitForWindowActive(&dialog), c.name);
-      dialog.PathBox()->setText(m_weekend);
-      auto* focus = dialog.findChild<QWidget*>(QString::fromLatin1(c.focus));
-      focus->setFocus();
-      QVERIFY2(QApplication::focusWidget() == focus, c.name);
+    QFETCH(QString, focus);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(Outcome, outcome);
+    QFETCH(bool, analysed);
+    QFETCH(int, fileDialogRuns);
+    RecordingDlg dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.PathBox()->setText(m_weekend);
+    auto* control = dialog.findChild<QWidget*>(focus);
+    QVERIFY(control);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
 
-      QTest::keyClick(focus, c.key, c.modifiers);
+    QTest::keyClick(control, key, modifiers);
 
-      const Outcome outcome = OutcomeOf(dialog);
-      QVERIFY2(outcome == c.outcome, qPrintable(QString("%1: %2").arg(c.name, NameOf(outcome))));
-      QVERIFY2(dialog.ResultBox()->toPlainText() == (c.analysed ? Displayed(kWeekendReport) : ""),
-               c.name);
-      QVERIFY2(dialog.fileDialogRuns == c.fileDialogRuns, c.name);
-      QVERIFY2(dialog.messages.empty(), c.name);
-    }
+    QCOMPARE(NameOf(OutcomeOf(dialog)), NameOf(outcome));
+    QCOMPARE(dialog.ResultBox()->toPlainText(), analysed ? Displayed(kWeekendReport) : "");
+    QCOMPARE(dialog.fileDialogRuns, fileDialogRuns);
+    QVERIFY(dialog.messages.empty());
   }
 
   void closeBoxEndsWithCancel() {

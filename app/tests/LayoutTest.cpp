@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <array>
+#include <memory>
 
 #include "AboutDlg.h"
 #include "DialogUnits.h"
@@ -16,18 +17,36 @@
 
 namespace {
 
-struct Placement {
-  const char* name;  // object name, or the text of a control that has no id
-  QRect units;
-};
-
-QWidget* FindControl(QWidget& dialog, const char* name) {
-  if (auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name))) return widget;
+// A control by its object name, or by its text when it has no id.
+QWidget* FindControl(QWidget& dialog, const QString& name) {
+  if (auto* widget = dialog.findChild<QWidget*>(name)) return widget;
   for (QLabel* label : dialog.findChildren<QLabel*>()) {
-    if (label->text() == QString::fromLatin1(name)) return label;
+    if (label->text() == name) return label;
+  }
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    if (button->text() == name) return button;
   }
   return nullptr;
 }
+
+std::unique_ptr<QDialog> MakeDialog(const QString& which) {
+  if (which == "about") return std::make_unique<CAboutDlg>();
+  return std::make_unique<CResultorDlg>();
+}
+
+struct ControlText {
+  const char* dialog;
+  const char* text;
+};
+
+constexpr std::array kTexts = {
+    ControlText{"main", "Browse"},
+    ControlText{"main", "Document:"},
+    ControlText{"main", "Get the result!"},
+    ControlText{"about", "Resultor Version 1.0"},
+    ControlText{"about", "Copyright (C) 2026"},
+    ControlText{"about", "OK"},
+};
 
 // Room a style keeps beside a push button's text for its frame.
 constexpr int kButtonFrame = 4;
@@ -40,41 +59,43 @@ class LayoutTest : public QObject {
  private slots:
   void initTestCase() { RegisterApplicationStrings(); }
 
+  void dialogUnitsRoundEachCoordinate_data() {
+    QTest::addColumn<int>("cx");
+    QTest::addColumn<int>("cy");
+    QTest::addColumn<QRect>("units");
+    QTest::addColumn<QRect>("pixels");
+    // 6 x 13 are the base units of the original font at 96 dpi.
+    QTest::newRow("path box at 96 dpi")
+        << 6 << 13 << QRect(44, 7, 166, 14) << QRect(66, 11, 249, 23);
+    QTest::newRow("result box, 84.5 rounds up")
+        << 6 << 13 << QRect(7, 52, 272, 141) << QRect(11, 85, 408, 229);
+    QTest::newRow("500.5 and 6.5 round up")
+        << 7 << 13 << QRect(286, 200, 31, 4) << QRect(501, 325, 54, 7);
+    QTest::newRow("larger units") << 8 << 16 << QRect(1, 1, 3, 3) << QRect(2, 2, 6, 6);
+    QTest::newRow("1.25 down, 1.5 up") << 5 << 12 << QRect(1, 1, 1, 1) << QRect(1, 2, 1, 2);
+  }
+
   void dialogUnitsRoundEachCoordinate() {
-    struct Case {
-      DialogBaseUnits base;
-      QRect units;
-      QRect pixels;
-    };
-    const std::array cases = {
-        // The base units of the original font at 96 dpi.
-        Case{{6, 13}, QRect(44, 7, 166, 14), QRect(66, 11, 249, 23)},
-        Case{{6, 13}, QRect(7, 52, 272, 141), QRect(11, 85, 408, 229)},  // 84.5 rounds up
-        Case{{7, 13}, QRect(286, 200, 31, 4), QRect(501, 325, 54, 7)},   // 500.5 and 6.5 up
-        Case{{8, 16}, QRect(1, 1, 3, 3), QRect(2, 2, 6, 6)},
-        Case{{5, 12}, QRect(1, 1, 1, 1), QRect(1, 2, 1, 2)},  // 1.25 down, 1.5 up
-    };
-    for (const Case& c : cases) {
-      const QRect got = MapDialogRect(c.units, c.base);
-      QVERIFY2(got == c.pixels, qPrintable(QString("%1x%2: got %3,%4 %5x%6")
-                                               .arg(c.base.cx)
-                                               .arg(c.base.cy)
-                                               .arg(got.x())
-                                               .arg(got.y())
-                                               .arg(got.width())
-                                               .arg(got.height())));
-    }
+    QFETCH(int, cx);
+    QFETCH(int, cy);
+    QFETCH(QRect, units);
+    QFETCH(QRect, pixels);
+    QCOMPARE(MapDialogRect(units, DialogBaseUnits{cx, cy}), pixels);
+  }
+
+  void dialogsAskForTheEightPointFont_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("main") << "main";
+    QTest::newRow("about") << "about";
   }
 
   void dialogsAskForTheEightPointFont() {
-    CResultorDlg main;
-    CAboutDlg about;
-    for (QWidget* dialog : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&about)}) {
-      QCOMPARE(dialog->font().family(), QStringLiteral("MS Sans Serif"));
-      QCOMPARE(dialog->font().styleHint(), QFont::SansSerif);
-      QCOMPARE(dialog->font().pointSize(), 8);
-      QCOMPARE(QFontInfo(dialog->font()).pointSize(), 8);  // whatever face stands in
-    }
+    QFETCH(QString, dialog);
+    const QFont font = MakeDialog(dialog)->font();
+    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.styleHint(), QFont::SansSerif);
+    QCOMPARE(font.pointSize(), 8);
+    QCOMPARE(QFontInfo(font).pointSize(), 8);  // whatever face stands in
   }
 
   void mainDialogInDialogUnits() {
@@ -84,18 +105,6 @@ class LayoutTest : public QObject {
     const DialogBaseUnits base = BaseUnitsOf(dialog.font());
     QVERIFY(base.cx > 0 && base.cy > 0);
     QCOMPARE(dialog.size(), MapDialogSize(QSize(286, 200), base));
-    const std::array controls = {
-        Placement{"IDC_DOCUMENT_EDIT", QRect(44, 7, 166, 14)},
-        Placement{"IDC_BROWSE_BUTTON", QRect(220, 7, 50, 14)},
-        Placement{"Document:", QRect(7, 10, 36, 8)},
-        Placement{"IDC_GET_RESULT_BUTTON", QRect(31, 30, 210, 14)},
-        Placement{"IDC_RESULT_EDIT", QRect(7, 52, 272, 141)},
-    };
-    for (const Placement& control : controls) {
-      QWidget* widget = FindControl(dialog, control.name);
-      QVERIFY2(widget, control.name);
-      QVERIFY2(widget->geometry() == MapDialogRect(control.units, base), control.name);
-    }
   }
 
   void aboutBoxInDialogUnits() {
@@ -105,15 +114,6 @@ class LayoutTest : public QObject {
     QCOMPARE(about.windowTitle(), QStringLiteral("About Resultor"));
     const DialogBaseUnits base = BaseUnitsOf(about.font());
     QCOMPARE(about.size(), MapDialogSize(QSize(235, 55), base));
-    const std::array controls = {
-        Placement{"Resultor Version 1.0", QRect(40, 10, 119, 8)},
-        Placement{"IDOK", QRect(178, 7, 50, 14)},
-    };
-    for (const Placement& control : controls) {
-      QWidget* widget = FindControl(about, control.name);
-      QVERIFY2(widget, control.name);
-      QVERIFY2(widget->geometry() == MapDialogRect(control.units, base), control.name);
-    }
     // The icon keeps its own 32 x 32 size at the template's position.
     QLabel* icon = nullptr;
     for (QLabel* label : about.findChildren<QLabel*>()) {
@@ -124,36 +124,73 @@ class LayoutTest : public QObject {
              QRect(MapDialogRect(QRect(11, 17, 20, 20), base).topLeft(), QSize(32, 32)));
   }
 
+  void controlsInDialogUnits_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("control");  // object name, or the text of a control without id
+    QTest::addColumn<QRect>("units");
+    const auto row = [](const char* dialog, const char* control, QRect units) {
+      QTest::addRow("%s: %s", dialog, control) << dialog << control << units;
+    };
+    row("main", "IDC_DOCUMENT_EDIT", QRect(44, 7, 166, 14));
+    row("main", "IDC_BROWSE_BUTTON", QRect(220, 7, 50, 14));
+    row("main", "Document:", QRect(7, 10, 36, 8));
+    row("main", "IDC_GET_RESULT_BUTTON", QRect(31, 30, 210, 14));
+    row("main", "IDC_RESULT_EDIT", QRect(7, 52, 272, 141));
+    row("about", "Resultor Version 1.0", QRect(40, 10, 119, 8));
+    row("about", "IDOK", QRect(178, 7, 50, 14));
+  }
+
+  void controlsInDialogUnits() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, control);
+    QFETCH(QRect, units);
+    const std::unique_ptr<QDialog> shown = MakeDialog(dialog);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    QWidget* widget = FindControl(*shown, control);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), MapDialogRect(units, BaseUnitsOf(shown->font())));
+  }
+
   // Nothing is clipped: every text fits its control in the font in use, and no text carries
   // a mnemonic.
-  void textsFitTheirControls() {
-    CResultorDlg main;
-    CAboutDlg about;
-    QList<QWidget*> controls;
-    for (QDialog* dialog : {static_cast<QDialog*>(&main), static_cast<QDialog*>(&about)}) {
-      for (QLabel* label : dialog->findChildren<QLabel*>()) controls << label;
-      for (QPushButton* button : dialog->findChildren<QPushButton*>()) controls << button;
+  void textFitsItsControl_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("text");
+    for (const ControlText& control : kTexts) {
+      QTest::addRow("%s: %s", control.dialog, control.text) << control.dialog << control.text;
     }
-    QStringList texts;
-    for (QWidget* control : controls) {
-      QString text;
-      int room = control->width();
-      if (auto* label = qobject_cast<QLabel*>(control)) {
-        text = label->text();
-      } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-        text = button->text();
-        room -= 2 * kButtonFrame;
-      }
-      if (text.isEmpty()) continue;
-      texts << text;
-      const QFontMetrics metrics(control->font());
-      QVERIFY2(metrics.horizontalAdvance(text) <= room, qPrintable(text));
-      QVERIFY2(metrics.height() <= control->height(), qPrintable(text));
-      QVERIFY2(!text.contains('&'), qPrintable(text));
+  }
+
+  void textFitsItsControl() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, text);
+    const std::unique_ptr<QDialog> shown = MakeDialog(dialog);
+    QWidget* control = FindControl(*shown, text);
+    QVERIFY(control);
+    int room = control->width();
+    if (qobject_cast<QPushButton*>(control)) room -= 2 * kButtonFrame;
+    const QFontMetrics metrics(control->font());
+    QVERIFY2(metrics.horizontalAdvance(text) <= room,
+             qPrintable(QString("%1 > %2").arg(metrics.horizontalAdvance(text)).arg(room)));
+    QVERIFY(metrics.height() <= control->height());
+    QVERIFY(!text.contains('&'));
+  }
+
+  // The texts checked above are all the texts that the two dialogs show.
+  void everyTextIsChecked() {
+    QStringList shown;
+    QStringList checked;
+    for (const char* which : {"main", "about"}) {
+      const std::unique_ptr<QDialog> dialog = MakeDialog(which);
+      for (QLabel* label : dialog->findChildren<QLabel*>()) shown << label->text();
+      for (QPushButton* button : dialog->findChildren<QPushButton*>()) shown << button->text();
     }
-    texts.sort();
-    QCOMPARE(texts, QStringList({"Browse", "Copyright (C) 2026", "Document:", "Get the result!",
-                                 "OK", "Resultor Version 1.0"}));
+    shown.removeAll(QString());
+    for (const ControlText& control : kTexts) checked << control.text;
+    shown.sort();
+    checked.sort();
+    QCOMPARE(shown, checked);
   }
 
   void onlyTheAboutBoxHasADefaultButton() {

@@ -80,7 +80,11 @@ def main():
     for stop_words in (args.list_a, args.list_b):
         if not pathlib.Path(stop_words).is_file():
             sys.exit("compare-stopwords: no stop-word list at %s" % stop_words)
+    if not pathlib.Path(args.folder).is_dir():
+        sys.exit("compare-stopwords: no folder at %s" % args.folder)
     documents = sorted(p for p in pathlib.Path(args.folder).iterdir() if p.is_file())
+    # Reports are bytes in the documents' own encoding; print them back unchanged.
+    sys.stdout.reconfigure(errors="surrogateescape")
 
     counts = {"only in A": 0, "only in B": 0, "changed": 0, "unchanged": 0}
     failures = 0

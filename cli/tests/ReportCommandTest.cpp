@@ -11,7 +11,9 @@
 namespace {
 
 const std::string kProgram = RESULTOR_REPORT;
-constexpr char kUsage[] = "usage: resultor-report [--stopwords FILE] DOCUMENT\n";
+constexpr char kUsage[] =
+    "usage: resultor-report [--stopwords FILE] [--format text|jsonl|csv] [--jobs N] "
+    "DOCUMENT...\n";
 
 struct ReportCase {
   const char* name;
@@ -95,10 +97,18 @@ TEST(ReportCommand, FailuresGiveOneMessageAndTheirExitStatus) {
   const FailureCase cases[] = {
       {"no arguments", {}, 2, "", kUsage},
       {"unknown option", {"--verbose", document}, 2, "", kUsage},
-      {"two documents", {document, document}, 2, "", kUsage},
+      {"unknown format", {"--format", "xml", document}, 2, "", kUsage},
+      {"jobs not a number", {"--jobs", "many", document}, 2, "", kUsage},
+      {"no jobs", {"--jobs=0", document}, 2, "", kUsage},
+      {"version", {"--version"}, 0, "resultor-report " RESULTOR_VERSION "\n", ""},
       {"option without its file", {document, "--stopwords"}, 2, "", kUsage},
       {"help", {"--help"}, 0, kUsage, ""},
       {"empty document name", {""}, 2, "", "Enter a filename before trying it.\n"},
+      {"an empty name among others",
+       {document, "", document},
+       2,
+       "",
+       "Enter a filename before trying it.\n"},
       {"missing document",
        {"--stopwords", "/dev/null", missing},
        1,

@@ -15,7 +15,7 @@ class DeliveredStopWords : public testing::Test {
 
   std::string Teams(const std::string& statement, const std::string& score) const {
     CString teams;
-    if (m_engine.ExtractTeams(CString(statement), teams, CString(score)) == 0) return "(none)";
+    if (m_engine.ExtractTeams(statement, teams, CString(score)) == 0) return "(none)";
     return std::string(teams.View());
   }
 

@@ -20,9 +20,11 @@ struct ProgramResult {
 };
 
 // Runs `program` with `arguments` (no shell involved) and collects its exit status and
-// everything it wrote to standard output and standard error.
+// everything it wrote to standard output and standard error. Standard input is `input` through
+// a pipe, or empty.
 inline ProgramResult RunProgram(const std::string& program,
-                                const std::vector<std::string>& arguments) {
+                                const std::vector<std::string>& arguments,
+                                const std::string& input = std::string()) {
   TempDir capture;
   const std::string outPath = (capture.Path() / "out").string();
   const std::string errPath = (capture.Path() / "err").string();
@@ -30,18 +32,28 @@ inline ProgramResult RunProgram(const std::string& program,
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return {};
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int in = open("/dev/null", O_RDONLY);
     dup2(out, 1);
     dup2(err, 2);
-    dup2(in, 0);
+    dup2(pipeEnds[0], 0);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
     execv(program.c_str(), argv.data());
     _exit(127);
   }
+  close(pipeEnds[0]);
+  for (std::size_t written = 0; written < input.size();) {
+    const ssize_t count = write(pipeEnds[1], input.data() + written, input.size() - written);
+    if (count <= 0) break;  // the program stopped reading
+    written += static_cast<std::size_t>(count);
+  }
+  close(pipeEnds[1]);
   int wait = 0;
   waitpid(child, &wait, 0);
 

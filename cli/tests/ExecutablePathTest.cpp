@@ -90,7 +90,8 @@ TEST(ExecutablePath, UnknownPathIsReportedAndTheCurrentDirectoryServes) {
   fs::current_path(previous);
 
   const std::string programName = fs::path(TEST_PROGRAM_NAME).stem().string();
-  EXPECT_EQ(owner.messages, std::vector<std::string>{"Failed to get module .exe path. | " + programName});
+  EXPECT_EQ(owner.messages,
+            std::vector<std::string>{"Failed to get module .exe path. | " + programName});
   ASSERT_EQ(engine.m_stopWords.GetSize(), 1);
   EXPECT_EQ(engine.m_stopWords[0].View(), "Monday");
 }

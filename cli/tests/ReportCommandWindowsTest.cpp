@@ -62,8 +62,8 @@ TEST(WindowsReportCommand, ReportBytesReachStandardOutputUnchanged) {
   const TempDir dir;
   const std::string stopWords = dir.Write("stop.dat", "");
   for (const auto& c : cases) {
-    const auto result = RunProgram(Program(), {"--stopwords", stopWords,
-                                               dir.Write("doc.txt", c.document)});
+    const auto result =
+        RunProgram(Program(), {"--stopwords", stopWords, dir.Write("doc.txt", c.document)});
     EXPECT_EQ(result.status, 0) << c.name;
     EXPECT_EQ(result.out, c.report) << c.name;
     EXPECT_EQ(result.err, "") << c.name;
@@ -91,8 +91,10 @@ TEST(WindowsReportCommand, FindsStopWordsBesideItsExeThroughTheModulePath) {
                                     "Manchester United vs Leeds", "1-1", "Dogfall"));
 }
 
-// "été §1 ÿ" in Windows-1252, the code page of a Western European system.
-constexpr char kCodePageName[] = "r\xE9sultat \xE9t\xE9 \xA7" "1 \xFF.txt";
+// "résultat été §1 ÿ.txt" in Windows-1252, the code page of a Western European system.
+constexpr char kCodePageName[] =
+    "r\xE9sultat \xE9t\xE9 \xA7"
+    "1 \xFF.txt";
 
 bool SystemCodePageHolds(const std::string& bytes) {
   wchar_t wide[256];
@@ -100,8 +102,7 @@ bool SystemCodePageHolds(const std::string& bytes) {
                                            static_cast<int>(bytes.size()), wide, 256);
   char back[256];
   BOOL lossy = FALSE;
-  const int backLength =
-      ::WideCharToMultiByte(CP_ACP, 0, wide, length, back, 256, nullptr, &lossy);
+  const int backLength = ::WideCharToMultiByte(CP_ACP, 0, wide, length, back, 256, nullptr, &lossy);
   return length > 0 && !lossy && std::string(back, backLength) == bytes;
 }
 

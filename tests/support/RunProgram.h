@@ -67,8 +67,8 @@ inline int StartAndWait(const std::string& program, const std::vector<std::strin
   std::string commandLine = QuoteArgument(program);
   for (const auto& argument : arguments) commandLine += ' ' + QuoteArgument(argument);
   PROCESS_INFORMATION process{};
-  const bool started = ::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr,
-                                        TRUE, 0, nullptr, nullptr, &startup, &process);
+  const bool started = ::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                        0, nullptr, nullptr, &startup, &process);
   for (HANDLE stream : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
     ::CloseHandle(stream);
   }

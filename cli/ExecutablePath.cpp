@@ -4,27 +4,32 @@
 #include <string>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <unistd.h>
 #endif
 
-CString ExecutablePath() {
+std::size_t QueryModulePath(char* buffer, std::size_t size) {
+#ifdef _WIN32
+  // A path cut short still gives `size` (and the insufficient-buffer error), which asks for more.
+  const DWORD capacity = static_cast<DWORD>(std::min<std::size_t>(size, MAXDWORD));
+  return ::GetModuleFileNameA(nullptr, buffer, capacity);
+#else
+  const ssize_t length = ::readlink("/proc/self/exe", buffer, size);
+  return length < 0 ? 0 : static_cast<std::size_t>(length);
+#endif
+}
+
+CString ExecutablePath(ModulePathQuery query) {
   // No fixed limit: the buffer grows until the whole path fits.
   std::string buffer(256, '\0');
   for (;;) {
-#ifdef _WIN32
-    const long length = static_cast<long>(
-        ::GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size())));
-#else
-    const long length =
-        static_cast<long>(::readlink("/proc/self/exe", buffer.data(), buffer.size()));
-#endif
-    if (length <= 0) return CString();
-    if (static_cast<std::size_t>(length) < buffer.size()) {
-      return CString(buffer.data(), static_cast<int>(length));
-    }
+    const std::size_t length = query(buffer.data(), buffer.size());
+    if (length == 0) return CString();
+    if (length < buffer.size()) return CString(buffer.data(), static_cast<int>(length));
     buffer.resize(buffer.size() * 2);
   }
 }

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need, when any is missing.
+# Usage: tools/install-deps.sh [--windows] [PACKAGE...]
 set -euo pipefail
 
-packages=(cmake make g++ libboost-regex-dev libgtest-dev qt6-base-dev nlohmann-json3-dev fonts-dejavu-core "$@")
+packages=(cmake make g++ libboost-regex1.81-dev libboost1.81-dev libgtest-dev qt6-base-dev
+          nlohmann-json3-dev python3
+          fonts-dejavu-core)
+# The Windows build: MinGW-w64, Wine to run its tests, GoogleTest's sources to build for it.
+windows=(g++-mingw-w64-x86-64-posix wine64 googletest)
+for argument in "$@"; do
+  if [ "$argument" = --windows ]; then packages+=("${windows[@]}"); else packages+=("$argument"); fi
+done
 
 missing=()
 for package in "${packages[@]}"; do

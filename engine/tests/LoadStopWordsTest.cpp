@@ -82,6 +82,7 @@ TEST(LoadStopWords, ExecutablePathWithoutSeparatorLooksInTheCurrentDirectory) {
   EXPECT_TRUE(owner.messages.empty());
 }
 
+#ifdef __linux__
 TEST(LoadStopWords, ReadErrorIsReportedAndTheDialogGoesOn) {
   FakeOwner owner;
   CResultorEngine engine(owner);
@@ -91,6 +92,7 @@ TEST(LoadStopWords, ReadErrorIsReportedAndTheDialogGoesOn) {
   EXPECT_EQ(owner.messages[0].text, "The file /proc/self/mem could not be read completely");
   EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Information);
 }
+#endif
 
 TEST(LoadStopWords, UnopenableFileIsToldToTheCaller) {
   FakeOwner owner;

@@ -1,8 +1,15 @@
 #pragma once
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <fstream>
@@ -19,22 +26,71 @@ struct ProgramResult {
   double seconds = 0;  // wall-clock time from start to exit
 };
 
-// Runs `program` with `arguments` (no shell involved) and collects its exit status and
-// everything it wrote to standard output and standard error. Standard input is `input` through
-// a pipe, or empty.
-inline ProgramResult RunProgram(const std::string& program,
-                                const std::vector<std::string>& arguments,
-                                const std::string& input = std::string()) {
-  TempDir capture;
-  const std::string outPath = (capture.Path() / "out").string();
-  const std::string errPath = (capture.Path() / "err").string();
+namespace run_program_detail {
+
+#ifdef _WIN32
+// One argument as the C runtime splits a command line: quoted when it holds white space or a
+// quote or is empty, with the backslashes before a quote, or before the closing one, doubled.
+inline std::string QuoteArgument(const std::string& argument) {
+  if (!argument.empty() && argument.find_first_of(" \t\n\v\"") == std::string::npos) {
+    return argument;
+  }
+  std::string quoted = "\"";
+  std::size_t backslashes = 0;
+  for (const char ch : argument) {
+    if (ch == '\\') {
+      ++backslashes;
+      continue;
+    }
+    quoted.append(ch == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    quoted += ch;
+    backslashes = 0;
+  }
+  quoted.append(2 * backslashes, '\\');
+  return quoted + '"';
+}
+
+// Starts the program with its standard streams on the given files and waits for its exit.
+inline int StartAndWait(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::string& inPath, const std::string& outPath,
+                        const std::string& errPath, const std::string& /*input*/) {
+  SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  const auto create = [&](const char* path, DWORD access, DWORD disposition) {
+    return ::CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, disposition,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  };
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = create(inPath.c_str(), GENERIC_READ, OPEN_EXISTING);
+  startup.hStdOutput = create(outPath.c_str(), GENERIC_WRITE, CREATE_ALWAYS);
+  startup.hStdError = create(errPath.c_str(), GENERIC_WRITE, CREATE_ALWAYS);
+  std::string commandLine = QuoteArgument(program);
+  for (const auto& argument : arguments) commandLine += ' ' + QuoteArgument(argument);
+  PROCESS_INFORMATION process{};
+  const bool started = ::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                        0, nullptr, nullptr, &startup, &process);
+  for (HANDLE stream : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
+    ::CloseHandle(stream);
+  }
+  if (!started) return -1;
+  ::WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  const bool exited = ::GetExitCodeProcess(process.hProcess, &code);
+  ::CloseHandle(process.hThread);
+  ::CloseHandle(process.hProcess);
+  return exited ? static_cast<int>(code) : -1;
+}
+#else
+// Standard input comes through a pipe, so that the program reads it as it would from another.
+inline int StartAndWait(const std::string& program, const std::vector<std::string>& arguments,
+                        const std::string& /*inPath*/, const std::string& outPath,
+                        const std::string& errPath, const std::string& input) {
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-
   int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return {};
-  const auto start = std::chrono::steady_clock::now();
+  if (pipe(pipeEnds) != 0) return -1;
   const pid_t child = fork();
   if (child == 0) {
     const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -56,13 +112,32 @@ inline ProgramResult RunProgram(const std::string& program,
   close(pipeEnds[1]);
   int wait = 0;
   waitpid(child, &wait, 0);
+  return WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+}
+#endif
+
+}  // namespace run_program_detail
+
+// Runs `program` with `arguments` (no shell involved) and collects its exit status and
+// everything it wrote to standard output and standard error. Standard input holds `input`.
+inline ProgramResult RunProgram(const std::string& program,
+                                const std::vector<std::string>& arguments,
+                                const std::string& input = std::string()) {
+  TempDir capture;
+  const std::string inPath = (capture.Path() / "in").string();
+  const std::string outPath = (capture.Path() / "out").string();
+  const std::string errPath = (capture.Path() / "err").string();
+  std::ofstream(inPath, std::ios::binary) << input;
+
+  const auto start = std::chrono::steady_clock::now();
+  const int status =
+      run_program_detail::StartAndWait(program, arguments, inPath, outPath, errPath, input);
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
   const auto slurp = [](const std::string& path) {
     std::ostringstream bytes;
     bytes << std::ifstream(path, std::ios::binary).rdbuf();
     return bytes.str();
   };
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-  return {WIFEXITED(wait) ? WEXITSTATUS(wait) : -1, slurp(outPath), slurp(errPath),
-          elapsed.count()};
+  return {status, slurp(outPath), slurp(errPath), elapsed.count()};
 }

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
+#include "Messages.h"
 #include "Patterns.h"
 #include "RegEx.h"
 #include "ResultorEngine.h"
@@ -10,15 +12,15 @@
 namespace {
 
 constexpr char kNoInfo[] = "Sorry, no info could be found.";
-constexpr char kFileOpenFailedCaption[] = "File Open Failed";
 
 // The document's lines, each followed by one LF. A failed open is raised like a read error:
 // an unreadable document must not pass for one that reports no game.
 CString ReadDocument(const CString& path) {
   CStdioFile file;
   if (!file.Open(path, CStdioFile::typeText)) throw CFileException(path);
-  // Refused before reading, so that an oversized file costs no time and no memory.
-  if (file.GetLength() > static_cast<long long>(CString::kMaxLength)) {
+  // Refused before reading, so that an oversized file costs no time and no memory. The text
+  // holds an LF after the last line, which the file may lack.
+  if (file.GetLength() + 1 > static_cast<long long>(CString::kMaxLength)) {
     throw std::length_error("document too large");
   }
   CString text;
@@ -40,14 +42,18 @@ int CResultorEngine::ProcessDocument(CString path) {
     m_owner.SetResultText(report.IsEmpty() ? CString(kNoInfo) : report);
     return 1;
   } catch (const CFileException&) {
-    m_owner.ShowMessage("The file " + path + " could not be opened for reading",
-                        kFileOpenFailedCaption, CResultOwner::MessageIcon::Error);
+    m_owner.ShowMessage(CannotOpenFileText(path), kFileOpenFailedCaption,
+                        CResultOwner::MessageIcon::Error);
   } catch (const std::length_error&) {
-    m_owner.ShowMessage("The file " + path + " is too large to analyse",
-                        m_owner.GetApplicationName(), CResultOwner::MessageIcon::Error);
+    m_owner.ShowMessage(TooLargeText(path), m_owner.GetApplicationName(),
+                        CResultOwner::MessageIcon::Error);
   } catch (const RegExWorkLimitExceeded&) {
-    m_owner.ShowMessage("The file " + path + " is too complex to analyse",
-                        m_owner.GetApplicationName(), CResultOwner::MessageIcon::Error);
+    m_owner.ShowMessage(TooComplexText(path), m_owner.GetApplicationName(),
+                        CResultOwner::MessageIcon::Error);
+  } catch (const std::bad_alloc&) {
+    // The text and the report are gone by now, which leaves room for the message.
+    m_owner.ShowMessage(NotEnoughMemoryText(path), m_owner.GetApplicationName(),
+                        CResultOwner::MessageIcon::Error);
   }
   return 0;
 }

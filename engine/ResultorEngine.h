@@ -15,10 +15,15 @@ class CResultorEngine {
   // (nothing happens) or when a failure was reported to the user and the result left empty.
   int ProcessDocument(CString path);
 
+  // How loading a stop-word file ended. A file read only in part (a read error, a line or a
+  // file too long) keeps the words before that point; running out of memory empties the list.
+  // Either is told to the user; a file that cannot be opened is not.
+  enum class StopWordsLoad { Loaded, NotOpened, OutOfMemory };
+
   // Loads "stopwords.dat" from the executable's directory; a missing file leaves the list empty.
-  void LoadStopWords();
-  // Appends the lines of `path` to the list; false when the file cannot be opened.
-  bool LoadStopWordsFrom(const CString& path);
+  StopWordsLoad LoadStopWords();
+  // Appends the non-empty lines of `path` to the list.
+  StopWordsLoad LoadStopWordsFrom(const CString& path);
 
   // Each returns 1 and fills its out-argument on success, 0 (out-argument untouched) otherwise.
   int ExtractScore(const CString& statement, CString& score) const;

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string_view>
 
 #include "ExecutablePath.h"
+#include "Messages.h"
 #include "ResultorEngine.h"
 
 #ifdef _WIN32
@@ -66,6 +68,34 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
   return arguments.help || arguments.document;
 }
 
+// Loads the stop words, analyses the document and writes the report; the exit status.
+int Run(const Arguments& arguments, ConsoleOwner& owner) {
+  CResultorEngine engine(owner);
+  if (!arguments.stopWords) {
+    if (engine.LoadStopWords() == CResultorEngine::StopWordsLoad::OutOfMemory) return 1;
+  } else {
+    switch (engine.LoadStopWordsFrom(arguments.stopWords)) {
+      case CResultorEngine::StopWordsLoad::Loaded:
+        break;
+      case CResultorEngine::StopWordsLoad::NotOpened:
+        owner.ShowMessage(CannotOpenFileText(arguments.stopWords), CString(),
+                          CResultOwner::MessageIcon::Error);
+        return 1;
+      case CResultorEngine::StopWordsLoad::OutOfMemory:
+        return 1;
+    }
+  }
+  if (!engine.ProcessDocument(arguments.document)) return 1;
+
+  const std::string_view report = owner.Result().View();
+  if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size() ||
+      std::fflush(stdout) != 0) {
+    std::fputs("resultor-report: could not write the report\n", stderr);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,27 +113,15 @@ int main(int argc, char** argv) {
   }
   ConsoleOwner owner;
   if (*arguments.document == '\0') {
-    owner.ShowMessage("Enter a filename before trying it.", CString(),
-                      CResultOwner::MessageIcon::None);
+    owner.ShowMessage(kEnterFilenameText, CString(), CResultOwner::MessageIcon::None);
     return 2;
   }
-
-  CResultorEngine engine(owner);
-  if (!arguments.stopWords) {
-    engine.LoadStopWords();
-  } else if (!engine.LoadStopWordsFrom(arguments.stopWords)) {
-    owner.ShowMessage(
-        "The file " + CString(arguments.stopWords) + " could not be opened for reading", CString(),
-        CResultOwner::MessageIcon::Error);
+  try {
+    return Run(arguments, owner);
+  } catch (const std::bad_alloc&) {
+    // The engine reports its own; this is memory running out around it.
+    owner.ShowMessage(NotEnoughMemoryText(arguments.document), CString(),
+                      CResultOwner::MessageIcon::Error);
     return 1;
   }
-  if (!engine.ProcessDocument(arguments.document)) return 1;
-
-  const std::string_view report = owner.Result().View();
-  if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size() ||
-      std::fflush(stdout) != 0) {
-    std::fputs("resultor-report: could not write the report\n", stderr);
-    return 1;
-  }
-  return 0;
 }

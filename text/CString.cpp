@@ -133,8 +133,9 @@ DecimalPrefix ReadDecimalPrefix(std::string_view text) {
 int atoi(const CString& text) {
   const DecimalPrefix number = ReadDecimalPrefix(text.View());
   std::uint32_t value = 0;
-  for (const char digit : number.digits)
+  for (const char digit : number.digits) {
     value = value * 10u + static_cast<std::uint32_t>(digit - '0');
+  }
   if (number.negative) value = 0u - value;
   return static_cast<std::int32_t>(value);
 }

@@ -15,12 +15,14 @@ class CResultorEngine {
   // (nothing happens) or when a failure was reported to the user and the result left empty.
   int ProcessDocument(CString path);
 
-  // How loading a stop-word file ended. A file read only in part (a read error, a line or a
-  // file too long) keeps the words before that point; running out of memory empties the list.
-  // Either is told to the user; a file that cannot be opened is not.
+  // How loading a stop-word file ended. A file read only in part (a read error, or more than
+  // 16 MiB) counts as loaded and keeps the words before that point; running out of memory
+  // empties the list. Either is told to the user; a file that cannot be opened (missing, or no
+  // regular file) is not.
   enum class StopWordsLoad { Loaded, NotOpened, OutOfMemory };
 
-  // Loads "stopwords.dat" from the executable's directory; a missing file leaves the list empty.
+  // Loads "stopwords.dat" from the executable's directory; a file that cannot be opened leaves
+  // the list empty.
   StopWordsLoad LoadStopWords();
   // Appends the non-empty lines of `path` to the list.
   StopWordsLoad LoadStopWordsFrom(const CString& path);

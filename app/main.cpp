@@ -3,10 +3,16 @@
 
 #include <QtGlobal>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "ResultorApp.h"
 
 namespace {
+
+constexpr char kNoDisplay[] = "resultor: no display found; set DISPLAY or run under xvfb-run\n";
 
 // Without this check the toolkit aborts with several lines about platform plugins.
 bool HasDisplay() {
@@ -19,14 +25,55 @@ bool HasDisplay() {
 #endif
 }
 
+// While the application object connects to the display, the toolkit's messages are held back.
+// A display that does not answer (or a platform that does not exist) ends in a fatal message,
+// after which the toolkit would abort: the program says so in one line and exits instead.
+// Otherwise the held messages go out as they would have.
+class DisplayConnectionGuard {
+ public:
+  DisplayConnectionGuard() { s_previous = qInstallMessageHandler(&Hold); }
+  ~DisplayConnectionGuard() {
+    qInstallMessageHandler(s_previous);
+    for (const Held& message : s_held) {
+      const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+      s_previous(message.type, context, message.text);
+    }
+    s_held.clear();
+  }
+  DisplayConnectionGuard(const DisplayConnectionGuard&) = delete;
+  DisplayConnectionGuard& operator=(const DisplayConnectionGuard&) = delete;
+
+ private:
+  struct Held {
+    QtMsgType type;
+    std::string category;
+    QString text;
+  };
+
+  static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+      std::fputs(kNoDisplay, stderr);
+      std::_Exit(1);
+    }
+    s_held.push_back({type, context.category ? context.category : "", text});
+  }
+
+  static inline QtMessageHandler s_previous = nullptr;
+  static inline std::vector<Held> s_held;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!HasDisplay()) {
-    std::fputs("resultor: no display found; set DISPLAY or run under xvfb-run\n", stderr);
+    std::fputs(kNoDisplay, stderr);
     return 1;
   }
-  CResultorApp app(argc, argv);
-  app.InitInstance();
+  std::unique_ptr<CResultorApp> app;
+  {
+    const DisplayConnectionGuard guard;
+    app = std::make_unique<CResultorApp>(argc, argv);
+  }
+  app->InitInstance();
   return 0;
 }

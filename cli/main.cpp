@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <thread>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "Arguments.h"
 #include "EntryFormat.h"
 #include "ExecutablePath.h"
+#include "Messages.h"
 #include "OrderedOutput.h"
 #include "ResultorEngine.h"
 
@@ -70,7 +72,12 @@ int AnalyseAll(const CResultorEngine& engine, const EntryFormat& format,
   for (std::size_t i = 0; i < threads; ++i) {
     workers.emplace_back([&] {
       for (std::size_t index; (index = output.Claim()) < documents.size();) {
-        AnalyseOne(engine, format, documents[index], index, output);
+        try {
+          AnalyseOne(engine, format, documents[index], index, output);
+        } catch (const std::bad_alloc&) {
+          // The engine tells of its own; this is memory running out around it.
+          output.Finish(index, std::string(NotEnoughMemoryText(documents[index].c_str()).View()));
+        }
       }
     });
   }
@@ -101,19 +108,24 @@ int main(int argc, char** argv) {
   ConsoleOwner owner;
   if (std::any_of(arguments.documents.begin(), arguments.documents.end(),
                   [](const std::string& document) { return document.empty(); })) {
-    owner.ShowMessage("Enter a filename before trying it.", CString(),
-                      CResultOwner::MessageIcon::None);
+    owner.ShowMessage(kEnterFilenameText, CString(), CResultOwner::MessageIcon::None);
     return 2;
   }
 
   CResultorEngine engine(owner);
   if (!arguments.stopWords) {
-    engine.LoadStopWords();
-  } else if (!engine.LoadStopWordsFrom(arguments.stopWords)) {
-    owner.ShowMessage(
-        "The file " + CString(arguments.stopWords) + " could not be opened for reading", CString(),
-        CResultOwner::MessageIcon::Error);
-    return 1;
+    if (engine.LoadStopWords() == CResultorEngine::StopWordsLoad::OutOfMemory) return 1;
+  } else {
+    switch (engine.LoadStopWordsFrom(arguments.stopWords)) {
+      case CResultorEngine::StopWordsLoad::Loaded:
+        break;
+      case CResultorEngine::StopWordsLoad::NotOpened:
+        owner.ShowMessage(CannotOpenFileText(arguments.stopWords), CString(),
+                          CResultOwner::MessageIcon::Error);
+        return 1;
+      case CResultorEngine::StopWordsLoad::OutOfMemory:
+        return 1;
+    }
   }
   const auto format = MakeEntryFormat(arguments.format, arguments.documents.size() > 1);
   const unsigned jobs =

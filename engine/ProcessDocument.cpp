@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
+#include "Messages.h"
 #include "Patterns.h"
 #include "RegEx.h"
 #include "TextReport.h"
@@ -9,8 +11,6 @@
 
 namespace {
 
-constexpr char kFileOpenFailedCaption[] = "File Open Failed";
-
 // The document's lines, each followed by one LF. A failed open is raised like a read error:
 // an unreadable document must not pass for one that reports no game.
 CString ReadDocument(const CString& path, bool standardInput) {
@@ -18,14 +18,14 @@ CString ReadDocument(const CString& path, bool standardInput) {
   const bool opened =
       standardInput ? file.OpenStandardInput(path) : file.Open(path, CStdioFile::typeText);
   if (!opened) throw CFileException(path);
-  // Refused before reading, so that an oversized file costs no time and no memory.
-  if (file.GetLength() > static_cast<long long>(CString::kMaxLength)) {
+  // Refused before reading, so that an oversized file costs no time and no memory. The text
+  // holds an LF after the last line, which the file may lack.
+  if (file.GetLength() + 1 > static_cast<long long>(CString::kMaxLength)) {
     throw std::length_error("document too large");
   }
   CString text;
   // Room for the whole file and a final LF, so that the text is never copied while it grows.
-  text.Preallocate(static_cast<int>(
-      std::min(file.GetLength() + 1, static_cast<long long>(CString::kMaxLength))));
+  if (file.GetLength() >= 0) text.Preallocate(static_cast<int>(file.GetLength() + 1));
   file.ReadText(text);
   file.Close();
   return text;
@@ -36,15 +36,21 @@ CString ReadDocument(const CString& path, bool standardInput) {
 int CResultorEngine::ProcessDocument(CString path) {
   if (path.IsEmpty()) return 0;
   m_owner.SetResultText(CString());
-  CString report;
-  const auto failure =
-      AnalyseDocument(path, [&](const GameEntry& entry) { AppendReportEntry(report, entry); });
-  if (failure) {
-    m_owner.ShowMessage(failure->text, failure->caption, CResultOwner::MessageIcon::Error);
-    return 0;
+  std::optional<Failure> failure;
+  try {
+    CString report;
+    failure =
+        AnalyseDocument(path, [&](const GameEntry& entry) { AppendReportEntry(report, entry); });
+    if (!failure) {
+      m_owner.SetResultText(report.IsEmpty() ? CString(kNoInfo) : report);
+      return 1;
+    }
+  } catch (const std::bad_alloc&) {
+    // The report is gone by now, which leaves room for the message.
+    failure = Failure{NotEnoughMemoryText(path), m_owner.GetApplicationName()};
   }
-  m_owner.SetResultText(report.IsEmpty() ? CString(kNoInfo) : report);
-  return 1;
+  m_owner.ShowMessage(failure->text, failure->caption, CResultOwner::MessageIcon::Error);
+  return 0;
 }
 
 std::optional<CResultorEngine::Failure> CResultorEngine::AnalyseDocument(
@@ -67,13 +73,14 @@ std::optional<CResultorEngine::Failure> CResultorEngine::Analyse(
     });
     return std::nullopt;
   } catch (const CFileException&) {
-    return Failure{"The file " + path + " could not be opened for reading",
-                   kFileOpenFailedCaption};
+    return Failure{CannotOpenFileText(path), kFileOpenFailedCaption};
   } catch (const std::length_error&) {
-    return Failure{"The file " + path + " is too large to analyse", m_owner.GetApplicationName()};
+    return Failure{TooLargeText(path), m_owner.GetApplicationName()};
   } catch (const RegExWorkLimitExceeded&) {
-    return Failure{"The file " + path + " is too complex to analyse",
-                   m_owner.GetApplicationName()};
+    return Failure{TooComplexText(path), m_owner.GetApplicationName()};
+  } catch (const std::bad_alloc&) {
+    // The text is gone by now, which leaves room for the message.
+    return Failure{NotEnoughMemoryText(path), m_owner.GetApplicationName()};
   }
 }
 

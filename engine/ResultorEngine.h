@@ -39,10 +39,17 @@ class CResultorEngine {
   std::optional<Failure> AnalyseStandardInput(const CString& name,
                                               const GameEntrySink& onEntry) const;
 
-  // Loads "stopwords.dat" from the executable's directory; a missing file leaves the list empty.
-  void LoadStopWords();
-  // Appends the lines of `path` to the list; false when the file cannot be opened.
-  bool LoadStopWordsFrom(const CString& path);
+  // How loading a stop-word file ended. A file read only in part (a read error, or more than
+  // 16 MiB) counts as loaded and keeps the words before that point; running out of memory
+  // empties the list. Either is told to the user; a file that cannot be opened (missing, or no
+  // regular file) is not.
+  enum class StopWordsLoad { Loaded, NotOpened, OutOfMemory };
+
+  // Loads "stopwords.dat" from the executable's directory; a file that cannot be opened leaves
+  // the list empty.
+  StopWordsLoad LoadStopWords();
+  // Appends the non-empty lines of `path` to the list.
+  StopWordsLoad LoadStopWordsFrom(const CString& path);
 
   // Each returns 1 and fills its out-argument on success, 0 (out-argument untouched) otherwise.
   int ExtractScore(std::string_view statement, CString& score) const;

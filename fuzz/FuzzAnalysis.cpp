@@ -198,7 +198,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FuzzOwner owner;
   CResultorEngine engine(owner);
-  if (!engine.LoadStopWordsFrom(CString(stopWordPath.c_str()))) Fail("stop words not opened");
+  if (engine.LoadStopWordsFrom(CString(stopWordPath.c_str())) !=
+      CResultorEngine::StopWordsLoad::Loaded) {
+    Fail("stop words not loaded");
+  }
   const int processed = engine.ProcessDocument(CString(documentPath.c_str()));
 
   const CString text = ReadText(documentPath);

@@ -125,16 +125,23 @@ void CString::TrimRight(const CString& set) {
   m_bytes.erase(last == std::string::npos ? 0 : last + 1);
 }
 
-int atoi(const CString& text) {
-  const std::string_view bytes = text.View();
+DecimalPrefix ReadDecimalPrefix(std::string_view text) {
   std::size_t i = 0;
-  while (i < bytes.size() && (bytes[i] == ' ' || (bytes[i] >= '\t' && bytes[i] <= '\r'))) ++i;
-  bool negative = false;
-  if (i < bytes.size() && (bytes[i] == '+' || bytes[i] == '-')) negative = bytes[i++] == '-';
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  DecimalPrefix number;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
+  std::size_t end = i;
+  while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+  number.digits = text.substr(i, end - i);
+  return number;
+}
+
+int atoi(const CString& text) {
+  const DecimalPrefix number = ReadDecimalPrefix(text.View());
   std::uint32_t value = 0;
-  for (; i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9'; ++i) {
-    value = value * 10u + static_cast<std::uint32_t>(bytes[i] - '0');
+  for (const char digit : number.digits) {
+    value = value * 10u + static_cast<std::uint32_t>(digit - '0');
   }
-  if (negative) value = 0u - value;
+  if (number.negative) value = 0u - value;
   return static_cast<std::int32_t>(value);
 }

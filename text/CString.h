@@ -57,6 +57,14 @@ class CString {
   std::string m_bytes;
 };
 
+// The integer at the start of a text, as written: leading white space (0x09-0x0D, 0x20) is
+// skipped, then one optional sign is taken, then the run of decimal digits (possibly empty).
+struct DecimalPrefix {
+  bool negative = false;
+  std::string_view digits;
+};
+DecimalPrefix ReadDecimalPrefix(std::string_view text);
+
 // The integer at the start of a text: leading white space (0x09-0x0D, 0x20), one optional
 // sign, then decimal digits. Unlike the C library's atoi it never saturates: the value wraps
 // modulo 2^32, so any digit run, however long, yields a defined result.

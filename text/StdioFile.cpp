@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -19,9 +21,9 @@ int DuplicateStandardInput() {
   if (descriptor >= 0) ::_setmode(descriptor, _O_BINARY);  // the text-mode rule is our own
   return descriptor;
 }
-bool IsDirectory(int descriptor) {
+bool IsRegularFile(int descriptor) {
   struct _stat64 status;
-  return ::_fstat64(descriptor, &status) != 0 || (status.st_mode & _S_IFDIR) != 0;
+  return ::_fstat64(descriptor, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
 }
 long long RegularFileSize(int descriptor) {
   struct _stat64 status;
@@ -33,15 +35,17 @@ long long RegularFileSize(int descriptor) {
 #include <fcntl.h>
 #include <unistd.h>
 namespace {
-int OpenForReading(const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC); }
+// Without O_NONBLOCK, opening a FIFO waits for a writer. Reading a regular file, the only kind
+// that is kept open, never waits whatever the flag.
+int OpenForReading(const char* path) { return ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
 long ReadBytes(int descriptor, char* buffer, unsigned size) {
   return ::read(descriptor, buffer, size);
 }
 int CloseDescriptor(int descriptor) { return ::close(descriptor); }
 int DuplicateStandardInput() { return ::fcntl(0, F_DUPFD_CLOEXEC, 0); }
-bool IsDirectory(int descriptor) {
+bool IsRegularFile(int descriptor) {
   struct stat status;
-  return ::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode);
+  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
 }
 long long RegularFileSize(int descriptor) {
   struct stat status;
@@ -69,11 +73,14 @@ bool CStdioFile::Open(const CString& path, unsigned /*flags*/) {
   m_descriptor = -1;
   m_begin = m_end = 0;
   m_atEnd = false;
+  m_bytesRead = 0;
+  m_readLimit = kNoReadLimit;
   // A NUL inside the path would silently open a different, shorter path.
   if (path.View().find('\0') != std::string_view::npos) return false;
   const int descriptor = OpenForReading(path.GetString());
   if (descriptor < 0) return false;
-  if (IsDirectory(descriptor)) {
+  // A device, a FIFO or a directory could block, never end (/dev/zero) or hold no text.
+  if (!IsRegularFile(descriptor)) {
     CloseDescriptor(descriptor);
     return false;
   }
@@ -86,16 +93,25 @@ bool CStdioFile::OpenStandardInput(const CString& name) {
   if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
   m_begin = m_end = 0;
   m_atEnd = false;
+  m_bytesRead = 0;
+  m_readLimit = kNoReadLimit;
   m_descriptor = DuplicateStandardInput();
   m_path = name;
   return m_descriptor >= 0;
 }
 
+void CStdioFile::SetReadLimit(long long bytes) { m_readLimit = bytes; }
+
 bool CStdioFile::FillBuffer() {
   if (m_atEnd) return false;
+  // At the limit one more byte is asked for, so that a file of exactly the limit ends normally
+  // and every line within the limit has been handed out before the limit raises.
+  const long long allowed = m_readLimit - m_bytesRead;
+  const unsigned wanted =
+      allowed > 0 ? static_cast<unsigned>(std::min<long long>(kBufferSize, allowed)) : 1;
   long count;
   do {
-    count = ReadBytes(m_descriptor, m_buffer.get(), kBufferSize);
+    count = ReadBytes(m_descriptor, m_buffer.get(), wanted);
   } while (count < 0 && errno == EINTR);
   if (count < 0) throw CFileException(m_path);
   if (const void* stop = std::memchr(m_buffer.get(), kEndOfFile, count)) {
@@ -104,6 +120,8 @@ bool CStdioFile::FillBuffer() {
   } else if (count == 0) {
     m_atEnd = true;
   }
+  m_bytesRead += count;
+  if (m_bytesRead > m_readLimit) throw std::length_error("file beyond its read limit");
   m_begin = 0;
   m_end = static_cast<std::size_t>(count);
   return count > 0;

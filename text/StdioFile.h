@@ -30,22 +30,28 @@ class CStdioFile {
   CStdioFile(const CStdioFile&) = delete;
   CStdioFile& operator=(const CStdioFile&) = delete;
 
-  // Opens an existing file for reading. Only text mode exists, so the flags change nothing;
-  // a missing file, a directory or a denied access gives false, never an exception.
+  // Opens an existing regular file for reading, without waiting. Only text mode exists, so the
+  // flags change nothing. A missing file, a denied access or anything but a regular file (a
+  // directory, a device, a FIFO) gives false, never an exception.
   bool Open(const CString& path, unsigned flags = modeRead);
   // Reads the process's standard input (a pipe or a file) instead; `name` stands for it in
   // errors. Standard input itself stays open for others.
   bool OpenStandardInput(const CString& name);
+  // From now until the next Open, reading past `bytes` bytes of the file raises
+  // std::length_error; the lines before that point have been handed out already.
+  void SetReadLimit(long long bytes);
   // Replaces `line` with the next line; false, with `line` emptied, at the end of the file.
   bool ReadString(CString& line);
   // Appends the rest of the file to `text` exactly as a loop of ReadString would give it with
   // one LF after each line, but without building each line on its own.
   void ReadText(CString& text);
   void Close();
-  // The size of the open file in bytes, or -1 when the platform cannot tell (a pipe).
+  // The size of the open file in bytes, or -1 when no file is open.
   long long GetLength() const;
 
  private:
+  static constexpr long long kNoReadLimit = 1ll << 62;
+
   bool FillBuffer();
 
   int m_descriptor = -1;
@@ -54,4 +60,6 @@ class CStdioFile {
   std::size_t m_begin = 0;
   std::size_t m_end = 0;
   bool m_atEnd = false;
+  long long m_bytesRead = 0;
+  long long m_readLimit = kNoReadLimit;
 };

@@ -19,6 +19,12 @@ using namespace std::string_literals;
 
 const std::string kProgram = RESULTOR_REPORT;
 
+ProgramSetting Input(const std::string& input) {
+  ProgramSetting setting;
+  setting.input = input;
+  return setting;
+}
+
 struct Game {
   std::string document;
   std::string statement;
@@ -158,13 +164,13 @@ TEST(StandardInput, IsReadForADash) {
   TempDir dir;
   const std::string stopWords = dir.Write("stop.dat", "");
   const std::string document = "Leeds 2-1 Hull.\r\nYork 0-0 Bury";
-  const ProgramResult alone = RunProgram(kProgram, {"--stopwords", stopWords, "-"}, document);
+  const ProgramResult alone = RunProgram(kProgram, {"--stopwords", stopWords, "-"}, Input(document));
   EXPECT_EQ(alone.status, 0) << alone.err;
   EXPECT_EQ(alone.out, ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds") +
                            ReportEntry("York 0-0 Bury", "York vs Bury", "0-0", "Dogfall"));
 
   const ProgramResult json =
-      RunProgram(kProgram, {"--stopwords", stopWords, "--format=jsonl", "-"}, document);
+      RunProgram(kProgram, {"--stopwords", stopWords, "--format=jsonl", "-"}, Input(document));
   ASSERT_EQ(json.status, 0) << json.err;
   const auto first = nlohmann::json::parse(json.out.substr(0, json.out.find('\n')));
   EXPECT_EQ(first.at("document"), "-");
@@ -184,7 +190,7 @@ TEST(StandardInput, ManyEntriesStreamInOrder) {
   }
   TempDir dir;
   const ProgramResult run =
-      RunProgram(kProgram, {"--stopwords", dir.Write("stop.dat", ""), "-"}, document);
+      RunProgram(kProgram, {"--stopwords", dir.Write("stop.dat", ""), "-"}, Input(document));
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out == expected);
 }

@@ -77,7 +77,7 @@ TEST(ReportCommand, UsesTheStopWordsBesideItsExecutable) {
 TEST(ReportCommand, OpensPathsWithSpacesAndNonAsciiBytes) {
   TempDir dir;
   const std::string document = dir.Write("week 1 \xC3\xA9t\xE9.txt", "Leeds 2-1 Hull.");
-  const auto result = RunProgram(kProgram, {"--stopwords=/dev/null", document});
+  const auto result = RunProgram(kProgram, {"--stopwords=" + dir.Write("none.dat", ""), document});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds"));
 }
@@ -94,6 +94,7 @@ TEST(ReportCommand, FailuresGiveOneMessageAndTheirExitStatus) {
   TempDir dir;
   const std::string document = dir.Write("doc.txt", "Leeds 2-1 Hull.");
   const std::string missing = (dir.Path() / "missing.txt").string();
+  const std::string none = dir.Write("none.dat", "");
   const FailureCase cases[] = {
       {"no arguments", {}, 2, "", kUsage},
       {"unknown option", {"--verbose", document}, 2, "", kUsage},
@@ -110,12 +111,12 @@ TEST(ReportCommand, FailuresGiveOneMessageAndTheirExitStatus) {
        "",
        "Enter a filename before trying it.\n"},
       {"missing document",
-       {"--stopwords", "/dev/null", missing},
+       {"--stopwords", none, missing},
        1,
        "",
        "The file " + missing + " could not be opened for reading\n"},
       {"directory",
-       {"--stopwords", "/dev/null", dir.Path().string()},
+       {"--stopwords", none, dir.Path().string()},
        1,
        "",
        "The file " + dir.Path().string() + " could not be opened for reading\n"},
@@ -124,8 +125,13 @@ TEST(ReportCommand, FailuresGiveOneMessageAndTheirExitStatus) {
        1,
        "",
        "The file " + missing + " could not be opened for reading\n"},
+      {"a device as the stop-word file",
+       {"--stopwords", "/dev/null", document},
+       1,
+       "",
+       "The file /dev/null could not be opened for reading\n"},
       {"a document named like an option",
-       {"--stopwords", "/dev/null", "--", "-x"},
+       {"--stopwords", none, "--", "-x"},
        1,
        "",
        "The file -x could not be opened for reading\n"},

@@ -11,7 +11,9 @@ namespace {
 
 class DeliveredStopWords : public testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(m_engine.LoadStopWordsFrom(DELIVERED_STOP_WORDS)); }
+  void SetUp() override {
+    ASSERT_EQ(m_engine.LoadStopWordsFrom(DELIVERED_STOP_WORDS), CResultorEngine::StopWordsLoad::Loaded);
+  }
 
   std::string Teams(const std::string& statement, const std::string& score) const {
     CString teams;

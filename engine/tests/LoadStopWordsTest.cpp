@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,8 +24,10 @@ TEST(LoadStopWords, ReadsOneEntryPerLineBesideTheExecutable) {
     std::string file;
     std::vector<std::string> entries;
   } cases[] = {
-      {"LF, no final line end", "Monday\n\nFC", {"Monday", "", "FC"}},
-      {"CR LF", "Monday\r\n\r\nFC\r\n", {"Monday", "", "FC"}},
+      // An empty line would match nothing, so it gives no entry.
+      {"LF, no final line end", "Monday\n\nFC", {"Monday", "FC"}},
+      {"CR LF", "Monday\r\n\r\nFC\r\n", {"Monday", "FC"}},
+      {"only line ends", "\n\r\n\n", {}},
       {"spaces kept", " Town\nFC \n", {" Town", "FC "}},
       {"byte-order mark belongs to the first entry",
        "\xEF\xBB\xBFMonday\n",
@@ -86,7 +90,8 @@ TEST(LoadStopWords, ExecutablePathWithoutSeparatorLooksInTheCurrentDirectory) {
 TEST(LoadStopWords, ReadErrorIsReportedAndTheDialogGoesOn) {
   FakeOwner owner;
   CResultorEngine engine(owner);
-  EXPECT_TRUE(engine.LoadStopWordsFrom("/proc/self/mem"));  // opens, but reading fails
+  // It opens, but reading fails.
+  EXPECT_EQ(engine.LoadStopWordsFrom("/proc/self/mem"), CResultorEngine::StopWordsLoad::Loaded);
   EXPECT_EQ(engine.m_stopWords.GetSize(), 0);
   ASSERT_EQ(owner.messages.size(), 1u);
   EXPECT_EQ(owner.messages[0].text, "The file /proc/self/mem could not be read completely");
@@ -94,11 +99,85 @@ TEST(LoadStopWords, ReadErrorIsReportedAndTheDialogGoesOn) {
 }
 #endif
 
-TEST(LoadStopWords, UnopenableFileIsToldToTheCaller) {
-  FakeOwner owner;
-  CResultorEngine engine(owner);
-  EXPECT_FALSE(engine.LoadStopWordsFrom("/nonexistent/stopwords.dat"));
-  EXPECT_TRUE(owner.messages.empty());
+TEST(LoadStopWords, WhatCannotBeOpenedIsToldToTheCallerWithoutWaiting) {
+  TempDir dir;
+  const std::string fifo = (dir.Path() / "fifo.dat").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string paths[] = {"/nonexistent/stopwords.dat", dir.Path().string(), fifo,
+                               "/dev/zero"};
+  for (const std::string& path : paths) {
+    FakeOwner owner;
+    CResultorEngine engine(owner);
+    EXPECT_EQ(engine.LoadStopWordsFrom(CString(path)), CResultorEngine::StopWordsLoad::NotOpened)
+        << path;
+    EXPECT_TRUE(owner.messages.empty()) << path;
+  }
+}
+
+// The dialog's start-up must neither wait on a FIFO nor read /dev/zero for ever.
+TEST(LoadStopWords, StopWordFileThatIsNoRegularFileCountsAsMissing) {
+  for (const bool isFifo : {true, false}) {
+    TempDir dir;
+    const auto stopWords = dir.Path() / "stopwords.dat";
+    if (isFifo) {
+      ASSERT_EQ(::mkfifo(stopWords.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_symlink("/dev/zero", stopWords);
+    }
+    FakeOwner owner;
+    owner.modulePath = (dir.Path() / "Resultor").string();
+    CResultorEngine engine(owner);
+    EXPECT_EQ(engine.LoadStopWords(), CResultorEngine::StopWordsLoad::NotOpened);
+    EXPECT_EQ(engine.m_stopWords.GetSize(), 0);
+    EXPECT_TRUE(owner.messages.empty());
+  }
+}
+
+// At most 16 MiB is read; what lies beyond is told, and the words before it stay.
+TEST(LoadStopWords, FileBeyondSixteenMebibytesKeepsTheWordsBeforeTheLimit) {
+  constexpr std::size_t kLimit = 16u << 20;
+  const std::string head = "Monday\nFC\n";
+  const std::string filler(kLimit - head.size() - 5, ' ');  // with its LF, 4 bytes short
+  const struct {
+    const char* name;
+    std::string file;
+    std::uint64_t sparseSize;  // grown to this size with NUL bytes when not 0
+    std::vector<std::string> entries;
+    bool incomplete;
+  } cases[] = {
+      {"exactly 16 MiB", head + filler + "\nHull", 0, {"Monday", "FC", filler, "Hull"}, false},
+      {"a line whose end lies beyond",
+       head + filler + "\nHull\n",
+       0,
+       {"Monday", "FC", filler},
+       true},
+      {"a line that ends at the limit",
+       head + filler + "\nHul\nx",
+       0,
+       {"Monday", "FC", filler, "Hul"},
+       true},
+      {"50 MB of line ends", std::string(50'000'000, '\n'), 0, {}, true},
+      {"a 3 GB line", head, 3'000'000'000ull, {"Monday", "FC"}, true},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.Write("stopwords.dat", c.file);
+    if (c.sparseSize) std::filesystem::resize_file(path, c.sparseSize);
+    FakeOwner owner;
+    CResultorEngine engine(owner);
+    EXPECT_EQ(engine.LoadStopWordsFrom(CString(path)), CResultorEngine::StopWordsLoad::Loaded)
+        << c.name;
+    const std::vector<std::string> entries = Entries(engine.m_stopWords);
+    EXPECT_TRUE(entries == c.entries) << c.name << ": " << entries.size() << " entries";
+    if (c.incomplete) {
+      ASSERT_EQ(owner.messages.size(), 1u) << c.name;
+      EXPECT_EQ(owner.messages[0].text, "The file " + path + " could not be read completely");
+      EXPECT_EQ(owner.messages[0].caption, "Resultor");
+      EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Information);
+    } else {
+      EXPECT_TRUE(owner.messages.empty()) << c.name;
+    }
+  }
 }
 
 }  // namespace

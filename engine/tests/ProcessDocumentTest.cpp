@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -46,8 +48,8 @@ TEST(ProcessDocument, ReportsEveryCompleteStatementInDocumentOrder) {
       {"a time ahead of the dash score", "Kick-off 7:30 pm saw Leeds beat Hull 2-0 at home.",
        ReportEntry("Kick-off 7:30 pm saw Leeds beat Hull 2-0 at home", "Kick-off vs Leeds", "7:30",
                    "Leeds")},
-      {"a long number wraps", "Leeds 4294967299-3 Hull\n",
-       ReportEntry("Leeds 4294967299-3 Hull", "Leeds vs Hull", "4294967299-3", "Dogfall")},
+      {"a long number counts in full", "Leeds 4294967299-3 Hull\n",
+       ReportEntry("Leeds 4294967299-3 Hull", "Leeds vs Hull", "4294967299-3", "Leeds")},
       {"bytes after a NUL", "Nothing here\0\nLeeds 2-1 Hull\n"s, leeds},
       {"NUL inside a statement", "Leeds\0 2-1 Hull\n"s,
        ReportEntry("Leeds\0 2-1 Hull"s, "Leeds\0 vs Hull"s, "2-1", "Leeds\0"s)},
@@ -104,7 +106,12 @@ TEST(ProcessDocument, EmptyPathDoesNothing) {
 TEST(ProcessDocument, UnreadableDocumentIsReportedAndLeavesTheBoxEmpty) {
   TempDir dir;
   const std::string missing = (dir.Path() / "week1.txt").string();
-  const std::string paths[] = {missing, dir.Path().string(), "/proc/self/mem"};
+  // A FIFO would block the open and /dev/zero never end: neither is a regular file.
+  const std::string fifo = (dir.Path() / "fifo.txt").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = (dir.Path() / "zero.txt").string();
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const std::string paths[] = {missing, dir.Path().string(), "/proc/self/mem", fifo, zero};
   for (const auto& path : paths) {
     FakeOwner owner;
     CResultorEngine engine(owner);
@@ -117,19 +124,25 @@ TEST(ProcessDocument, UnreadableDocumentIsReportedAndLeavesTheBoxEmpty) {
   }
 }
 
-TEST(ProcessDocument, DocumentBeyond32BitPositionsIsRefused) {
-  TempDir dir;
-  const auto path = dir.Path() / "huge.txt";
-  dir.Write("huge.txt", "Leeds 2-1 Hull.\n");
-  std::filesystem::resize_file(path, 0x80000000ull);  // sparse: takes no disk space
-  FakeOwner owner;
-  CResultorEngine engine(owner);
-  EXPECT_EQ(engine.ProcessDocument(CString(path.string())), 0);
-  EXPECT_EQ(owner.result, "");
-  ASSERT_EQ(owner.messages.size(), 1u);
-  EXPECT_EQ(owner.messages[0].text, "The file " + path.string() + " is too large to analyse");
-  EXPECT_EQ(owner.messages[0].caption, "Resultor");
-  EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Error);
+// The text holds an LF after the last line, so a file of 2^31 - 1 bytes would not fit either.
+TEST(ProcessDocument, DocumentBeyond32BitPositionsIsRefusedBeforeReading) {
+  for (const std::uintmax_t size : {0x7FFFFFFFull, 0x80000000ull}) {
+    TempDir dir;
+    const auto path = dir.Path() / "huge.txt";
+    dir.Write("huge.txt", "Leeds 2-1 Hull.\n");
+    std::filesystem::resize_file(path, size);  // sparse: takes no disk space
+    FakeOwner owner;
+    CResultorEngine engine(owner);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(engine.ProcessDocument(CString(path.string())), 0) << size;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(elapsed.count(), 1.0) << size << " bytes were read";
+    EXPECT_EQ(owner.result, "");
+    ASSERT_EQ(owner.messages.size(), 1u);
+    EXPECT_EQ(owner.messages[0].text, "The file " + path.string() + " is too large to analyse");
+    EXPECT_EQ(owner.messages[0].caption, "Resultor");
+    EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Error);
+  }
 }
 
 TEST(ProcessDocument, SearchStoppedByItsWorkLimitIsReported) {

@@ -35,9 +35,17 @@ TEST(DecideWinner, ComparesTheNumbersOnEitherSideOfTheSeparator) {
       {"7:30", "Alpha vs Beta", "Winner: Beta"},
       {"1:1", "Alpha vs Beta", "Winner: Dogfall"},
       {"2 : 1", "Alpha vs Beta", "Winner: Alpha"},
-      // Numbers wrap modulo 2^32 and compare as signed 32-bit values.
-      {"4294967299-3", "Alpha vs Beta", "Winner: Dogfall"},
-      {"2147483648-1", "Alpha vs Beta", "Winner: Beta"},
+      // Numbers compare exactly, however long; atoi would wrap them modulo 2^32.
+      {"4294967299-3", "Alpha vs Beta", "Winner: Alpha"},
+      {"2147483648-1", "Alpha vs Beta", "Winner: Alpha"},
+      {"4294967296-1", "Alpha vs Beta", "Winner: Alpha"},
+      {"2147483648-0", "Alpha vs Beta", "Winner: Alpha"},
+      {"1-4294967296", "Alpha vs Beta", "Winner: Beta"},
+      {"0004294967296-4294967296", "Alpha vs Beta", "Winner: Dogfall"},
+      {"99999999999999999999-99999999999999999998", "Alpha vs Beta", "Winner: Alpha"},
+      {"123456789012345678901-123456789012345678910", "Alpha vs Beta", "Winner: Beta"},
+      {"000-0", "Alpha vs Beta", "Winner: Dogfall"},
+      {"2147483647-2147483646", "Alpha vs Beta", "Winner: Alpha"},
       // The teams text is split at its first " vs ".
       {"2-1", "A vs B vs C", "Winner: A"},
       {"1-2", "A vs B vs C", "Winner: B vs C"},
@@ -47,6 +55,27 @@ TEST(DecideWinner, ComparesTheNumbersOnEitherSideOfTheSeparator) {
   for (const auto& c : cases) {
     EXPECT_EQ(engine.DecideWinner(CString(c.score), CString(c.teams)).View(), c.winner)
         << "score '" << c.score << "', teams '" << c.teams << "'";
+  }
+}
+
+// Where both numbers fit in 31 bits the exact comparison is atoi's, so such reports stay as
+// they were.
+TEST(DecideWinner, NumbersOfThirtyOneBitsDecideAsAtoiDoes) {
+  const std::string numbers[] = {"0",     "00",         "1",           "07",        "9",
+                                 "10",    "099",        "100",         "65535",     "65536",
+                                 "99999", "2147483646", "02147483647", "2147483647"};
+  FakeOwner owner;
+  const CResultorEngine engine(owner);
+  for (const std::string& left : numbers) {
+    for (const std::string& right : numbers) {
+      const int a = atoi(CString(left));
+      const int b = atoi(CString(right));
+      const std::string expected = a == b  ? "Winner: Dogfall"
+                                   : a > b ? "Winner: Alpha"
+                                           : "Winner: Beta";
+      EXPECT_EQ(engine.DecideWinner(CString(left + "-" + right), "Alpha vs Beta").View(), expected)
+          << left << "-" << right;
+    }
   }
 }
 

@@ -1,8 +1,10 @@
 // Hostile inputs through resultor-report: each gives the correct report, or one clear message
-// on standard error with exit status 1 and nothing on standard output; none crashes.
+// on standard error with exit status 1 and nothing on standard output; none crashes or hangs.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,8 +15,21 @@
 
 namespace {
 
-ProgramResult RunReport(const std::vector<std::string>& arguments) {
-  return RunProgram(RESULTOR_REPORT, arguments);
+using namespace std::string_literals;
+
+// Long enough for any case here; a program that blocks is killed and fails its test.
+const ProgramSetting kTimeLimit{.input = {}, .environment = {}, .timeLimitSeconds = 60};
+
+ProgramResult RunReport(const std::vector<std::string>& arguments,
+                        const ProgramSetting& setting = {}) {
+  return RunProgram(RESULTOR_REPORT, arguments, setting);
+}
+
+// A copy of resultor-report in `dir`, which then reads "stopwords.dat" from there.
+std::string CopyOfTheProgram(const TempDir& dir) {
+  const auto program = dir.Path() / "resultor-report";
+  std::filesystem::copy_file(RESULTOR_REPORT, program);
+  return program.string();
 }
 
 void ExpectFailure(const ProgramResult& run, const std::string& message) {
@@ -101,13 +116,154 @@ TEST(HostileInput, HundredThousandDigitsAroundADashAreAScore) {
   EXPECT_LT(run.seconds, 30.0);
 }
 
+// Refused before reading: reading first took seconds and 2 GB. The text holds an LF after the
+// last line, so 2^31 - 1 bytes do not fit either.
 TEST(HostileInput, DocumentBeyondTwoGibibytesIsRefused) {
+  for (const std::uintmax_t size : {(2ull << 30) - 1, (2ull << 30) + 15}) {
+    const TempDir dir;
+    const std::string path = dir.Write("huge.txt", "Leeds 2-1 Hull\n");
+    // Sparse: the size is what matters, not the bytes on disk.
+    std::filesystem::resize_file(path, size);
+    const ProgramResult run = RunReport({path});
+    ExpectFailure(run, "The file " + path + " is too large to analyse");
+    EXPECT_LT(run.seconds, 2.0) << size;
+  }
+}
+
+// Neither a FIFO (which would block the open) nor a device (which never ends) is read.
+TEST(HostileInput, FilesThatAreNoRegularFilesAreRefusedAtOnce) {
   const TempDir dir;
-  const std::string path = dir.Write("huge.txt", "Leeds 2-1 Hull\n");
-  // Sparse: the size is what matters, not the bytes on disk.
-  std::filesystem::resize_file(path, (2ull << 30) + 15);
-  const ProgramResult run = RunReport({path});
-  ExpectFailure(run, "The file " + path + " is too large to analyse");
+  const std::string fifo = (dir.Path() / "fifo.txt").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = (dir.Path() / "zero.txt").string();
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const std::string document = dir.Write("games.txt", "Leeds 2-1 Hull\n");
+  const std::string stopWords = dir.Write("stop.dat", "");
+  for (const std::string& path : {fifo, zero, std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    ProgramResult run = RunReport({"--stopwords", stopWords, path}, kTimeLimit);
+    EXPECT_FALSE(run.killed);
+    ExpectFailure(run, "The file " + path + " could not be opened for reading");
+    EXPECT_LT(run.seconds, 2.0);
+    run = RunReport({"--stopwords", path, document}, kTimeLimit);
+    EXPECT_FALSE(run.killed);
+    ExpectFailure(run, "The file " + path + " could not be opened for reading");
+  }
+}
+
+// "stopwords.dat" beside the program: a FIFO or a link to /dev/zero counts as missing.
+TEST(HostileInput, StopWordFileBesideTheProgramThatIsNoRegularFile) {
+  for (const bool isFifo : {true, false}) {
+    const TempDir dir;
+    const std::string program = CopyOfTheProgram(dir);
+    const auto stopWords = dir.Path() / "stopwords.dat";
+    if (isFifo) {
+      ASSERT_EQ(::mkfifo(stopWords.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_symlink("/dev/zero", stopWords);
+    }
+    const ProgramResult run =
+        RunProgram(program, {dir.Write("games.txt", "Leeds 2-1 Hull\n")}, kTimeLimit);
+    EXPECT_FALSE(run.killed) << isFifo;
+    EXPECT_EQ(run.status, 0) << isFifo;
+    EXPECT_EQ(run.err, "") << isFifo;
+    EXPECT_EQ(run.out, ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds")) << isFifo;
+  }
+}
+
+// At most 16 MiB of a stop-word file is read: a line longer than that (here 3 GB of a sparse
+// file, beyond what a text can hold) keeps the entries before it, and the user is told.
+TEST(HostileInput, StopWordLineBeyondTwoGibibytes) {
+  const TempDir dir;
+  const std::string program = CopyOfTheProgram(dir);
+  const std::string stopWords = dir.Write("stopwords.dat", "Sunday\n");
+  std::filesystem::resize_file(stopWords, 3'000'000'000ull);
+  const std::string document = dir.Write("games.txt", "Leeds and Hull ended 2-1 on Sunday\n");
+  const std::string report =
+      ReportEntry("Leeds and Hull ended 2-1 on Sunday", "Leeds vs Hull", "2-1", "Leeds");
+  // Found beside the program, the file is named by the program's own (resolved) path.
+  const std::string besideProgram =
+      (std::filesystem::canonical(dir.Path()) / "stopwords.dat").string();
+  const struct {
+    std::vector<std::string> arguments;
+    std::string named;
+  } commands[] = {{{document}, besideProgram}, {{"--stopwords", stopWords, document}, stopWords}};
+  for (const auto& [arguments, named] : commands) {
+    const ProgramResult run = RunProgram(program, arguments, kTimeLimit);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "The file " + named + " could not be read completely\n");
+    EXPECT_EQ(run.out, report) << "Sunday is a stop word";
+    EXPECT_LT(run.seconds, 10.0);
+  }
+}
+
+// Empty lines are not stored and the 16 MiB limit holds: 50 MB of line ends took 2.1 GB.
+TEST(HostileInput, StopWordFileOfBareLineEnds) {
+  const TempDir dir;
+  const std::string stopWords = (dir.Path() / "stop.dat").string();
+  {
+    std::ofstream file(stopWords, std::ios::binary);
+    const std::string block(1'000'000, '\n');
+    for (int i = 0; i < 50; ++i) file << block;
+  }
+  const std::string document = dir.Write("games.txt", "Leeds 2-1 Hull\n");
+  const ProgramResult run = RunReport({"--stopwords", stopWords, document}, kTimeLimit);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "The file " + stopWords + " could not be read completely\n");
+  EXPECT_EQ(run.out, ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds"));
+  EXPECT_LT(run.peakKilobytes, 50'000) << "kilobytes resident";
+}
+
+TEST(HostileInput, MemoryRunningOutGivesOneMessage) {
+#if RESULTOR_ADDRESS_SANITIZER
+  GTEST_SKIP() << "AddressSanitizer reserves far more address space than any RLIMIT_AS leaves, "
+                  "so memory cannot be made to run out this way; the engine's allocation tests "
+                  "cover it in this build";
+#endif
+  // As `ulimit -v 150000`.
+  const ProgramSetting limited{
+      .input = {}, .environment = {}, .addressSpace = 150000ull << 10, .timeLimitSeconds = 60};
+  const TempDir dir;
+  const std::string stopWords = dir.Write("stop.dat", "Sunday\n");
+  const std::string small = dir.Write("small.txt", "Leeds 2-1 Hull\n");
+  ProgramResult run = RunProgram(RESULTOR_REPORT, {"--stopwords", stopWords, small}, limited);
+  ASSERT_EQ(run.status, 0) << "the limit leaves room for a small analysis: " << run.err;
+
+  const std::string large = dir.Write("large.txt", "Leeds 2-1 Hull\n");
+  std::filesystem::resize_file(large, 256ull << 20);
+  run = RunProgram(RESULTOR_REPORT, {"--stopwords", stopWords, large}, limited);
+  ExpectFailure(run, "There is not enough memory to analyse the file " + large);
+
+  // 8 million one-byte entries, each a string of its own.
+  const std::string manyWords = (dir.Path() / "many.dat").string();
+  {
+    std::ofstream file(manyWords, std::ios::binary);
+    std::string block;
+    for (int i = 0; i < 1 << 19; ++i) block += "a\n";
+    for (int i = 0; i < 16; ++i) file << block;
+  }
+  run = RunProgram(RESULTOR_REPORT, {"--stopwords", manyWords, small}, limited);
+  ExpectFailure(run, "There is not enough memory to analyse the file " + manyWords);
+}
+
+// atoi wraps modulo 2^32, so these once named the side with fewer goals.
+TEST(HostileInput, ScoresBeyondThirtyTwoBitsNameTheRightWinner) {
+  const TempDir dir;
+  const std::string stopWords = dir.Write("stop.dat", "");
+  const struct {
+    const char* statement;
+    const char* score;
+    const char* winner;
+  } cases[] = {{"Leeds 4294967296-1 Hull", "4294967296-1", "Leeds"},
+               {"Leeds 2147483648-0 Hull", "2147483648-0", "Leeds"},
+               {"Leeds 1-4294967296 Hull", "1-4294967296", "Hull"},
+               {"Leeds 04294967296-4294967296 Hull", "04294967296-4294967296", "Dogfall"}};
+  for (const auto& c : cases) {
+    const ProgramResult run =
+        RunReport({"--stopwords", stopWords, dir.Write("score.txt", c.statement + "\n"s)});
+    EXPECT_EQ(run.status, 0) << c.statement;
+    EXPECT_EQ(run.out, ReportEntry(c.statement, "Leeds vs Hull", c.score, c.winner));
+  }
 }
 
 // Entries that occur in no name change nothing, however many or however long they are.

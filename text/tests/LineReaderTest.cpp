@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +39,7 @@ class LineReader : public ::testing::Test {
     return path.string();
   }
 
-  // Reads the file the way both readers of the program do: Open, ReadString until false, Close.
+  // Reads the file the way the stop-word list is read: Open, ReadString until false, Close.
   static Lines ReadLines(const std::string& path) {
     CStdioFile file;
     EXPECT_TRUE(file.Open(CString(path), CStdioFile::typeText)) << path;
@@ -45,6 +48,38 @@ class LineReader : public ::testing::Test {
     while (file.ReadString(line)) lines.emplace_back(line.View());
     file.Close();
     return lines;
+  }
+
+  // Reads the file the way a document is read: Open, ReadText, Close.
+  static std::string ReadWhole(const std::string& path) {
+    CStdioFile file;
+    EXPECT_TRUE(file.Open(CString(path), CStdioFile::typeText)) << path;
+    CString text;
+    file.ReadText(text);
+    file.Close();
+    return std::string(text.View());
+  }
+
+  // Both readers must see `expected`: ReadText as the lines, each followed by one LF.
+  static void ExpectLines(const std::string& path, const Lines& expected, const std::string& name) {
+    const Lines lines = ReadLines(path);
+    EXPECT_TRUE(lines == expected) << name << " (ReadString): " << Shown(lines);
+    std::string text;
+    for (const std::string& line : expected) text += line + "\n";
+    const std::string whole = ReadWhole(path);
+    EXPECT_TRUE(whole == text) << name << " (ReadText): " << Shown({whole});
+  }
+
+  // The lines themselves when they are short, else only their lengths.
+  static std::string Shown(const Lines& lines) {
+    std::size_t total = 0;
+    for (const std::string& line : lines) total += line.size();
+    if (total < 200) return ::testing::PrintToString(lines);
+    std::ostringstream lengths;
+    lengths << "lines of";
+    for (const std::string& line : lines) lengths << ' ' << line.size();
+    lengths << " bytes";
+    return lengths.str();
   }
 
   fs::path m_folder;
@@ -91,8 +126,7 @@ TEST_F(LineReader, TextModeRule) {
   };
   int index = 0;
   for (const auto& c : cases) {
-    const std::string path = WriteFile("case" + std::to_string(index++) + ".txt", c.bytes);
-    EXPECT_EQ(ReadLines(path), c.expected) << c.name;
+    ExpectLines(WriteFile("case" + std::to_string(index++) + ".txt", c.bytes), c.expected, c.name);
   }
 }
 
@@ -100,11 +134,10 @@ TEST_F(LineReader, LastLineWithoutLineEndAtAnyLength) {
   // The reader fetches 64 KiB at a time; the lengths straddle that and the classic 128.
   for (const std::size_t length : {1, 127, 128, 129, 255, 256, 65535, 65536, 65537, 131072}) {
     const std::string last = FillerLine(length);
-    const std::string path = WriteFile("last" + std::to_string(length) + ".txt", last);
-    EXPECT_EQ(ReadLines(path), Lines{last}) << "length " << length;
-    const std::string afterFirst =
-        WriteFile("second" + std::to_string(length) + ".txt", "first\r\n" + last);
-    EXPECT_EQ(ReadLines(afterFirst), (Lines{"first", last})) << "after a line, length " << length;
+    const std::string name = std::to_string(length);
+    ExpectLines(WriteFile("last" + name + ".txt", last), {last}, "length " + name);
+    ExpectLines(WriteFile("second" + name + ".txt", "first\r\n" + last), {"first", last},
+                "after a line, length " + name);
   }
 }
 
@@ -118,7 +151,16 @@ TEST_F(LineReader, LineEndsAcrossTheBufferBoundary) {
   const std::string full = FillerLine(kBuffer - 1);
   const Case cases[] = {
       {"CR last in the buffer, LF first in the next", full + "\r\nnext\n", {full, "next"}},
+      {"CR last in the buffer, LF alone in the next", full + "\r\n", {full}},
       {"lone CR last in the buffer", full + "\rnext\n", {full + "\rnext"}},
+      {"CR last in the buffer, CR LF first in the next",
+       full + "\r\r\nnext",
+       {full + "\r", "next"}},
+      {"CR the last byte of the file at the boundary", full + "\r", {full + "\r"}},
+      {"CR last in the buffer, Ctrl-Z first in the next",
+       full + "\r\x1A"
+              "\ngone\n",
+       {full + "\r"}},
       {"CR CR LF across",
        FillerLine(kBuffer - 2) + "\r\r\nnext",
        {FillerLine(kBuffer - 2) + "\r", "next"}},
@@ -136,19 +178,13 @@ TEST_F(LineReader, LineEndsAcrossTheBufferBoundary) {
   };
   int index = 0;
   for (const auto& c : cases) {
-    const std::string path = WriteFile("edge" + std::to_string(index++) + ".txt", c.bytes);
-    const Lines lines = ReadLines(path);
-    EXPECT_EQ(lines, c.expected) << c.name;
+    ExpectLines(WriteFile("edge" + std::to_string(index++) + ".txt", c.bytes), c.expected, c.name);
   }
 }
 
 TEST_F(LineReader, MegabyteLineComesBackWhole) {
   const std::string line = FillerLine(1 << 20, '0');
-  const std::string path = WriteFile("long.txt", line + "\r\nend");
-  const Lines lines = ReadLines(path);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_TRUE(lines[0] == line) << "first line of " << lines[0].size() << " bytes differs";
-  EXPECT_EQ(lines[1], "end");
+  ExpectLines(WriteFile("long.txt", line + "\r\nend"), {line, "end"}, "megabyte line");
 }
 
 TEST_F(LineReader, EndOfFileRepeatsAndEmptiesTheLine) {
@@ -186,6 +222,62 @@ TEST_F(LineReader, OpenFailsWithoutRaising) {
   }
   CStdioFile file;
   EXPECT_TRUE(file.Open(CString(existing.c_str()))) << "the existing file itself";
+}
+
+// Reading such a file could wait for a writer forever or never end; each is refused at once.
+TEST_F(LineReader, OpenRefusesWhatIsNotARegularFile) {
+  const std::string fifo = (m_folder / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path zero = m_folder / "zero.txt";
+  fs::create_symlink("/dev/zero", zero);
+  for (const std::string& path : {fifo, zero.string(), "/dev/zero"s, "/dev/null"s}) {
+    CStdioFile file;
+    bool opened = true;
+    EXPECT_NO_THROW(opened = file.Open(CString(path))) << path;
+    EXPECT_FALSE(opened) << path;
+  }
+}
+
+TEST_F(LineReader, ReadLimitEndsTheFileWithAnError) {
+  const std::string lines = "Leeds\nHull\nYork";  // 15 bytes
+  const std::string path = WriteFile("limit.txt", lines);
+  const auto readWithLimit = [&](long long limit, Lines& read) {
+    CStdioFile file;
+    EXPECT_TRUE(file.Open(CString(path)));
+    file.SetReadLimit(limit);
+    CString line;
+    while (file.ReadString(line)) read.emplace_back(line.View());
+  };
+  Lines read;
+  EXPECT_NO_THROW(readWithLimit(15, read)) << "a file of exactly the limit";
+  EXPECT_EQ(read, (Lines{"Leeds", "Hull", "York"}));
+  read.clear();
+  EXPECT_THROW(readWithLimit(14, read), std::length_error) << "one byte more than the limit";
+  EXPECT_EQ(read, (Lines{"Leeds", "Hull"})) << "the lines within the limit come first";
+  read.clear();
+  EXPECT_THROW(readWithLimit(0, read), std::length_error);
+  EXPECT_TRUE(read.empty());
+
+  // The bytes after Ctrl-Z are not part of the file, so they do not count.
+  const std::string stopped = WriteFile("stopped.txt", "Leeds\n\x1A" + std::string(100, 'x'));
+  CStdioFile file;
+  ASSERT_TRUE(file.Open(CString(stopped)));
+  file.SetReadLimit(6);
+  CString text;
+  EXPECT_NO_THROW(file.ReadText(text));
+  EXPECT_EQ(text.View(), "Leeds\n");
+  // A new Open lifts the limit.
+  ASSERT_TRUE(file.Open(CString(path)));
+  text = "";
+  EXPECT_NO_THROW(file.ReadText(text));
+  EXPECT_EQ(text.View(), "Leeds\nHull\nYork\n");
+
+  // One byte more than the limit, with the limit several buffers into the file.
+  const std::string many = WriteFile("many.txt", std::string(200001, 'a'));
+  ASSERT_TRUE(file.Open(CString(many)));
+  file.SetReadLimit(200000);
+  text = "";
+  EXPECT_THROW(file.ReadText(text), std::length_error);
 }
 
 TEST_F(LineReader, GetLengthAndClose) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "CString.h"
+
+// Every text with which a failure reaches the user, whether the dialog shows it in a message box
+// or the command writes it to standard error.
+
+inline constexpr char kEnterFilenameText[] = "Enter a filename before trying it.";
+inline constexpr char kModulePathFailedText[] = "Failed to get module .exe path.";
+inline constexpr char kFileOpenFailedCaption[] = "File Open Failed";
+
+inline CString CannotOpenFileText(const CString& path) {
+  return "The file " + path + " could not be opened for reading";
+}
+inline CString IncompleteReadText(const CString& path) {
+  return "The file " + path + " could not be read completely";
+}
+inline CString TooLargeText(const CString& path) {
+  return "The file " + path + " is too large to analyse";
+}
+inline CString TooComplexText(const CString& path) {
+  return "The file " + path + " is too complex to analyse";
+}
+inline CString NotEnoughMemoryText(const CString& path) {
+  return "There is not enough memory to analyse the file " + path;
+}

@@ -18,13 +18,13 @@
 #include "AboutDlg.h"
 #include "DialogUnits.h"
 #include "MainIcon.h"
+#include "Messages.h"
 #include "ReportText.h"
 #include "Resource.h"
 
 namespace {
 
 constexpr char kCaption[] = "Resultor";
-constexpr char kEnterFilename[] = "Enter a filename before trying it.";
 constexpr char kOpenFilter[] = "Text Files (*.txt)";
 constexpr char kClose[] = "Close";
 constexpr QSize kDialogSize(286, 200);
@@ -199,7 +199,7 @@ void CResultorDlg::OnBrowse() {
 void CResultorDlg::OnGetResult() {
   const QString path = m_editDocument->text();
   if (path.isEmpty()) {
-    ShowMessage(kEnterFilename, GetApplicationName(), MessageIcon::None);
+    ShowMessage(kEnterFilenameText, GetApplicationName(), MessageIcon::None);
     return;
   }
   BusyCursor busy;

@@ -116,6 +116,47 @@ TEST(HostileInput, HundredThousandDigitsAroundADashAreAScore) {
   EXPECT_LT(run.seconds, 30.0);
 }
 
+// Digit runs of any length stand in a statement like other bytes: the search reads each once.
+TEST(HostileInput, LongDigitRunsBesideAScore) {
+  const TempDir dir;
+  const std::string stopWords = dir.Write("stop.dat", "");
+  const std::string digits(100000, '7');
+  const struct {
+    const char* name;
+    std::string statement;
+    std::string score;
+    const char* winner;
+  } cases[] = {
+      {"as the second number", "Leeds 1-" + digits + " Hull", "1-" + digits, "Hull"},
+      {"as the first number", "Leeds " + digits + "-2 Hull", digits + "-2", "Leeds"},
+      {"after the score", "Leeds 2-1 Hull " + digits + " at home", "2-1", "Leeds"},
+  };
+  for (const auto& c : cases) {
+    const ProgramResult run = RunReport(
+        {"--stopwords", stopWords, dir.Write("digits.txt", "Before. " + c.statement + ". After")});
+    EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, ReportEntry(" " + c.statement, "Leeds vs Hull", c.score, c.winner))
+        << c.name;
+    EXPECT_LT(run.seconds, 10.0) << c.name;
+  }
+}
+
+// One clause of 100,000 names on either side of its score: every name is looked up in the whole
+// clause, which once took time that grew with the square of the clause (about 20 s for this).
+TEST(HostileInput, ClauseOfTwoHundredThousandNames) {
+  std::string clause;
+  for (int i = 0; i < 100000; ++i) clause += "Name" + std::to_string(i) + " x ";
+  clause += "Leeds 2-1 Hull";
+  for (int i = 0; i < 100000; ++i) clause += " y Team" + std::to_string(i);
+  const TempDir dir;
+  const ProgramResult run =
+      RunReport({"--stopwords", dir.Write("stop.dat", ""), dir.Write("names.txt", clause)});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("Related Statement: Name0 x Name1 x "));
+  EXPECT_TRUE(run.out.ends_with("\r\nTeams: Leeds vs Hull\r\nScore: 2-1\r\nWinner: Leeds\r\n\r\n"));
+  EXPECT_LT(run.seconds, 10.0);  // a gross bound, for the sanitizer build too
+}
+
 // Refused before reading: reading first took seconds and 2 GB. The text holds an LF after the
 // last line, so 2^31 - 1 bytes do not fit either.
 TEST(HostileInput, DocumentBeyondTwoGibibytesIsRefused) {

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
-# Builds the benchmark tools, writes generated documents of 1, 16 and 128 MB and times, on each,
-# resultor-report end to end, the statement search alone, grep -oP with the statement pattern
-# and cat (the floor). Prints medians of RUNS runs (default 5, after one warm-up) as MB/s, the ratio of
-# resultor-report to grep, and resultor-report's peak resident memory against the document.
-# Usage: bench/run.sh [SIZE_MB...]
+# The benchmark: resultor-report against grep -aoP with the statement pattern, side by side in
+# one run, on real articles, generated documents and the worst cases; the time of each stage per
+# statement; and a batch of small documents through one call against one process each.
+# Medians of RUNS runs (default 5, after one warm-up). Usage: bench/run.sh [SIZE_MB...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${RUNS:-5}
 sizes=("$@")
-[ ${#sizes[@]} -eq 0 ] && sizes=(1 16 128)
+[ ${#sizes[@]} -eq 0 ] && sizes=(16 128)
 build=build-perf
 pattern='[^\.,;\r\n]+\d+\s*[-]\s*\d+[^\.,;\r\n]+'
+articles=../shared/corpus/sport-articles
 
 tools/install-deps.sh time hyperfine
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRESULTOR_BUILD_APP=OFF > /dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRESULTOR_BUILD_APP=OFF -DBUILD_TESTING=OFF \
+  > /dev/null
 cmake --build "$build" -j2 --target resultor-report resultor-generate resultor-search-timing > /dev/null
 bin=$build/bin
 work=$build/bench
@@ -28,36 +29,82 @@ seconds() {
   awk -F, 'NR == 2 { print $4 }' "$work/times.csv"
 }
 calc() { awk "BEGIN { printf \"${2:-%.1f}\", $1 }"; }
-mbps() { calc "$1 / $2"; }
+peak() {  # median peak resident memory of resultor-report on $1, in MB
+  for ((run = 0; run < runs; run++)); do
+    /usr/bin/time -f %M -o "$work/rss" "$bin/resultor-report" "$1" > /dev/null
+    cat "$work/rss"
+  done | median | awk '{ printf "%.1f", $1 / 1024 }'
+}
+megabytes() { calc "$(stat -c %s "$1") / 1048576"; }
 
-printf '%-8s %12s %12s %12s %12s %10s %12s %10s\n' "size" "report MB/s" "search MB/s" \
-  "grep MB/s" "cat MB/s" "report/grep" "peak RSS MB" "RSS/size"
-declare -A reportSeconds
+# The documents: real articles repeated to 32 MB (for the benchmark only), generated ones, and
+# the worst cases: a score in every short clause, and one clause of names around its score.
+documents=()
+real=$work/articles-32M.txt
+if [ -d "$articles" ] && [ ! -f "$real" ]; then
+  while [ "$(stat -c %s "$real" 2> /dev/null || echo 0)" -lt $((32 << 20)) ]; do
+    cat "$articles"/*.txt >> "$real"
+  done
+fi
+[ -f "$real" ] && documents+=("$real")
 for size in "${sizes[@]}"; do
-  document=$work/document-${size}M.txt
+  document=$work/generated-${size}M.txt
   [ -f "$document" ] || "$bin/resultor-generate" "${size}M" > "$document"
-  cat "$document" > /dev/null  # from the page cache for every tool alike
+  documents+=("$document")
+done
+dense=$work/dense-50M.txt
+[ -f "$dense" ] || yes 'Ab 1-0 Cd. ' | tr -d '\n' | head -c $((50 << 20)) > "$dense"
+documents+=("$dense")
+for names in 100000 1000000; do
+  clause=$work/names-$names.txt
+  [ -f "$clause" ] || awk -v n="$names" 'BEGIN {
+      for (i = 0; i < n; i++) printf "Name%d x ", i; printf "Leeds 2-1 Hull";
+      for (i = 0; i < n; i++) printf " y Team%d", i; print "" }' > "$clause"
+  documents+=("$clause")
+done
 
+printf '%-22s %8s %10s %10s %9s %8s %12s\n' document MB report_s grep_s report/grep 'MB/s' 'peak RSS MB'
+for document in "${documents[@]}"; do
+  cat "$document" > /dev/null  # from the page cache for every tool alike
   r=$(seconds null "$bin/resultor-report $document")
   # grep stops at the first match when writing to /dev/null, so its output goes to a pipe.
   g=$(seconds pipe "grep -aoP '$pattern' $document")
-  c=$(seconds null "cat $document")
-  rss=()
-  for ((run = 0; run < runs; run++)); do
-    /usr/bin/time -f %M -o "$work/rss" "$bin/resultor-report" "$document" > /dev/null
-    rss+=("$(cat "$work/rss")")
-  done
-  m=$(printf '%s\n' "${rss[@]}" | median)
-  search=$("$bin/resultor-search-timing" --repeat "$runs" "$document" | awk '$1 == "search" { print $2 }')
-
-  reportSeconds[$size]=$r
-  printf '%-8s %12s %12s %12s %12s %10s %12s %10s\n' "${size} MB" "$(mbps "$size" "$r")" \
-    "$(mbps "$size" "$search")" "$(mbps "$size" "$g")" "$(mbps "$size" "$c")" \
-    "$(calc "$r / $g")x" "$(calc "$m / 1024")" "$(calc "$m / 1024 / $size" %.2f)"
+  size=$(megabytes "$document")
+  printf '%-22s %8s %10.3f %10.3f %9sx %8s %12s\n' "$(basename "$document" .txt)" "$size" "$r" "$g" \
+    "$(calc "$r / $g")" "$(calc "$size / $r")" "$(peak "$document")"
 done
 
-if [ -n "${reportSeconds[16]:-}" ] && [ -n "${reportSeconds[128]:-}" ]; then
-  echo "resultor-report time, 128 MB against 16 MB: $(calc "${reportSeconds[128]} / ${reportSeconds[16]}" %.2f)x" \
-    "(linear is 8x)"
+echo
+echo "stages per statement (resultor-search-timing, delivered stop words), microseconds:"
+printf '%-22s %10s %8s %8s %8s %8s %8s %12s\n' document statements read search score teams winner 'read MB/s'
+for document in "${documents[@]:0:$((1 + ${#sizes[@]}))}"; do
+  "$bin/resultor-search-timing" --repeat "$runs" --stopwords data/stopwords.dat "$document" |
+    awk -v name="$(basename "$document" .txt)" -v mb="$(megabytes "$document")" '
+      { t[$1] = $2 }
+      END { n = t["statements"]; printf "%-22s %10d", name, n
+            split("read search score teams winner", stage, " ")
+            for (i = 1; i <= 5; i++) printf " %8.2f", t[stage[i]] * 1e6 / n
+            printf " %12.0f\n", mb / t["read"] }'
+done
+
+echo
+batch=$work/batch
+if [ ! -d "$batch" ]; then
+  mkdir -p "$batch"
+  for ((i = 0; i < 10000; i++)); do "$bin/resultor-generate" 3K "$i" > "$batch/$i.txt"; done
 fi
+# Median wall-clock seconds of RUNS runs of a command given as words (too long for hyperfine).
+wallclock() {
+  for ((run = 0; run < runs; run++)); do
+    /usr/bin/time -f %e -o "$work/wall" "$@" > /dev/null
+    cat "$work/wall"
+  done | median
+}
+files=("$batch"/*.txt)
+all=$(wallclock "$bin/resultor-report" --jobs 1 "${files[@]}")
+half=$(wallclock "$bin/resultor-report" --jobs 1 "${files[@]:0:5000}")
+parallel=$(wallclock "$bin/resultor-report" "${files[@]}")
+loop=$(runs=1 wallclock bash -c 'for f in "$@"; do "'"$bin"'/resultor-report" "$f"; done' _ "${files[@]}")
+echo "10,000 documents of 3 KB through one call: $all s (--jobs 1), $parallel s (--jobs $(nproc));" \
+  "5,000 of them: $half s; one process per document: $loop s, $(calc "$loop / $all")x the one call"
 echo "medians of $runs runs; load average: $(cut -d' ' -f1-3 /proc/loadavg)"

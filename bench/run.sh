@@ -53,23 +53,30 @@ for size in "${sizes[@]}"; do
   documents+=("$document")
 done
 dense=$work/dense-50M.txt
-[ -f "$dense" ] || yes 'Ab 1-0 Cd. ' | tr -d '\n' | head -c $((50 << 20)) > "$dense"
-documents+=("$dense")
+# yes ends on SIGPIPE once head has enough.
+[ -f "$dense" ] || { yes 'Ab 1-0 Cd. ' | tr -d '\n' | head -c $((50 << 20)) > "$dense" || true; }
+worst=("$dense")
 for names in 100000 1000000; do
   clause=$work/names-$names.txt
   [ -f "$clause" ] || awk -v n="$names" 'BEGIN {
       for (i = 0; i < n; i++) printf "Name%d x ", i; printf "Leeds 2-1 Hull";
       for (i = 0; i < n; i++) printf " y Team%d", i; print "" }' > "$clause"
-  documents+=("$clause")
+  worst+=("$clause")
 done
 
 printf '%-22s %8s %10s %10s %9s %8s %12s\n' document MB report_s grep_s report/grep 'MB/s' 'peak RSS MB'
-for document in "${documents[@]}"; do
+for document in "${documents[@]}" "${worst[@]}"; do
   cat "$document" > /dev/null  # from the page cache for every tool alike
   r=$(seconds null "$bin/resultor-report $document")
+  size=$(megabytes "$document")
+  if [[ " ${worst[*]} " == *" $document "* ]]; then
+    # grep takes minutes on these one-line documents; only the report's own rate counts.
+    printf '%-22s %8s %10.3f %10s %10s %8s %12s\n' "$(basename "$document" .txt)" "$size" "$r" - - \
+      "$(calc "$size / $r")" "$(peak "$document")"
+    continue
+  fi
   # grep stops at the first match when writing to /dev/null, so its output goes to a pipe.
   g=$(seconds pipe "grep -aoP '$pattern' $document")
-  size=$(megabytes "$document")
   printf '%-22s %8s %10.3f %10.3f %9sx %8s %12s\n' "$(basename "$document" .txt)" "$size" "$r" "$g" \
     "$(calc "$r / $g")" "$(calc "$size / $r")" "$(peak "$document")"
 done
@@ -77,7 +84,7 @@ done
 echo
 echo "stages per statement (resultor-search-timing, delivered stop words), microseconds:"
 printf '%-22s %10s %8s %8s %8s %8s %8s %12s\n' document statements read search score teams winner 'read MB/s'
-for document in "${documents[@]:0:$((1 + ${#sizes[@]}))}"; do
+for document in "${documents[@]}"; do
   "$bin/resultor-search-timing" --repeat "$runs" --stopwords data/stopwords.dat "$document" |
     awk -v name="$(basename "$document" .txt)" -v mb="$(megabytes "$document")" '
       { t[$1] = $2 }

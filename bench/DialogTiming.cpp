@@ -1,0 +1,64 @@
+// resultor-dialog-timing: the dialog's own cost on a document, without a display. Prints the
+// median seconds from the click on "Get the result!" to the filled result box, and of paging
+// through the report with the scroll bar, as "name seconds" lines.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "ResultorDlg.h"
+
+namespace {
+
+template <class Work>
+double MedianSeconds(int repeat, Work&& work) {
+  std::vector<double> seconds;
+  for (int i = 0; i < repeat; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    seconds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(seconds.begin(), seconds.end());
+  return seconds[seconds.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && argc != 3) {
+    std::fputs("usage: resultor-dialog-timing DOCUMENT [REPEAT]\n", stderr);
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  const int repeat = argc == 3 ? std::max(1, std::atoi(argv[2])) : 5;
+  CResultorDlg dialog;
+  dialog.show();
+  QApplication::processEvents();
+  dialog.findChild<QLineEdit*>("IDC_DOCUMENT_EDIT")->setText(QString::fromLocal8Bit(argv[1]));
+  auto* button = dialog.findChild<QPushButton*>("IDC_GET_RESULT_BUTTON");
+  auto* result = dialog.findChild<QPlainTextEdit*>("IDC_RESULT_EDIT");
+
+  std::printf("click %.6f\n", MedianSeconds(repeat, [&] {
+                button->click();
+                QApplication::processEvents();  // the first paint of the filled box
+              }));
+  QScrollBar* bar = result->verticalScrollBar();
+  constexpr int kPages = 100;
+  std::printf("page %.6f\n", MedianSeconds(repeat, [&] {
+                           for (int page = 0; page < kPages; ++page) {
+                             bar->setValue(bar->maximum() / kPages * page);
+                             result->viewport()->repaint();
+                           }
+                         }) / kPages);
+  std::printf("lines %d\n", result->document()->blockCount());
+  return 0;
+}

@@ -26,3 +26,18 @@ endfunction()
 function(resultor_install_data)
   install(FILES ${ARGN} DESTINATION ${RESULTOR_INSTALL_PROGRAMDIR})
 endfunction()
+
+# resultor_install_compressed(FILE DESTINATION): FILE compressed as Debian wants manual pages
+# and changelogs (gzip -9n: no name or time stored, so that builds give the same bytes).
+function(resultor_install_compressed file destination)
+  get_filename_component(source ${file} ABSOLUTE)
+  get_filename_component(name ${file} NAME)
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/compressed
+                     COMMAND gzip -9n -c ${source} > ${compressed}
+                     DEPENDS ${source} VERBATIM)
+  string(MAKE_C_IDENTIFIER ${name} target_suffix)
+  add_custom_target(resultor_compressed_${target_suffix} ALL DEPENDS ${compressed})
+  install(FILES ${compressed} DESTINATION ${destination})
+endfunction()

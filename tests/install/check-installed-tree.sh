@@ -12,7 +12,7 @@ fail() {
 }
 
 programs=resultor-report
-files="lib/resultor/resultor-report lib/resultor/stopwords.dat share/man/man1/resultor-report.1"
+files="lib/resultor/resultor-report lib/resultor/stopwords.dat share/man/man1/resultor-report.1.gz"
 if [ "${2:-}" = dialog ]; then
   programs="resultor $programs"
   files="$files lib/resultor/resultor lib/resultor/resultor.html

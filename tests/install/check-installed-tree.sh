@@ -15,7 +15,7 @@ programs=resultor-report
 files="lib/resultor/resultor-report lib/resultor/stopwords.dat share/man/man1/resultor-report.1.gz"
 if [ "${2:-}" = dialog ]; then
   programs="resultor $programs"
-  files="$files lib/resultor/resultor lib/resultor/resultor.html
+  files="$files lib/resultor/resultor lib/resultor/resultor.html share/man/man1/resultor.1.gz
          share/applications/resultor.desktop
          share/icons/hicolor/16x16/apps/resultor.png share/icons/hicolor/32x32/apps/resultor.png"
 fi

@@ -12,7 +12,6 @@ install(FILES packaging/copyright DESTINATION ${doc_dir})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME resultor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Resultor maintainers")
 set(CPACK_PACKAGE_CONTACT ${RESULTOR_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "find the games and results that sports reports tell of")
 set(CPACK_PACKAGE_DESCRIPTION

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once as released, once more under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short fuzz run from the committed seed corpus, and last the
-# Windows programs, built with MinGW-w64, with their tests under Wine. Each stage says how long
-# it took.
+# Builds everything and runs every test: once as released, then the Debian package made from that
+# build and checked, once more under AddressSanitizer and UndefinedBehaviorSanitizer, then a
+# short fuzz run from the committed seed corpus, and last the Windows programs, built with
+# MinGW-w64, with their tests under Wine. Each stage says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh --windows clang libclang-rt-14-dev
+tools/install-deps.sh --windows clang libclang-rt-14-dev dpkg-dev lintian
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 # Any sanitizer finding ends the test program, or the fuzz run, with a failure.
@@ -48,6 +48,7 @@ windows() {
 }
 
 timed build_and_test release
+timed tools/package.sh
 timed build_and_test asan
 timed fuzz
 timed windows

@@ -1,0 +1,43 @@
+# The programs look for "stopwords.dat" and their help page beside their own file, so programs
+# and data are installed into one folder: lib/resultor on Linux, where bin holds only programs
+# and gets relative links to them (an unpacked tree then works wherever it lies), bin on Windows.
+if(WIN32)
+  set(RESULTOR_INSTALL_PROGRAMDIR ${CMAKE_INSTALL_BINDIR})
+else()
+  set(RESULTOR_INSTALL_PROGRAMDIR lib/resultor)
+endif()
+
+# resultor_install_program(TARGET): the program into the program folder, and its link in bin.
+function(resultor_install_program target)
+  install(TARGETS ${target} RUNTIME DESTINATION ${RESULTOR_INSTALL_PROGRAMDIR})
+  if(WIN32)
+    return()
+  endif()
+  set(name ${target}${CMAKE_EXECUTABLE_SUFFIX})
+  file(RELATIVE_PATH link_target /${CMAKE_INSTALL_BINDIR} /${RESULTOR_INSTALL_PROGRAMDIR}/${name})
+  set(link_dir ${PROJECT_BINARY_DIR}/install-links)
+  file(MAKE_DIRECTORY ${link_dir})
+  file(CREATE_LINK ${link_target} ${link_dir}/${name} SYMBOLIC)
+  # A link given to install(FILES) is installed as the link itself.
+  install(FILES ${link_dir}/${name} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# resultor_install_data(FILE...): data that a program finds beside itself.
+function(resultor_install_data)
+  install(FILES ${ARGN} DESTINATION ${RESULTOR_INSTALL_PROGRAMDIR})
+endfunction()
+
+# resultor_install_compressed(FILE DESTINATION): FILE compressed as Debian wants manual pages
+# and changelogs (gzip -9n: no name or time stored, so that builds give the same bytes).
+function(resultor_install_compressed file destination)
+  get_filename_component(source ${file} ABSOLUTE)
+  get_filename_component(name ${file} NAME)
+  set(compressed ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name}.gz)
+  add_custom_command(OUTPUT ${compressed}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/compressed
+                     COMMAND gzip -9n -c ${source} > ${compressed}
+                     DEPENDS ${source} VERBATIM)
+  string(MAKE_C_IDENTIFIER ${name} target_suffix)
+  add_custom_target(resultor_compressed_${target_suffix} ALL DEPENDS ${compressed})
+  install(FILES ${compressed} DESTINATION ${destination})
+endfunction()

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the release configuration (in build/, the release preset's folder), makes the Debian
+# package from it with CPack and checks the package: unpacked into a scratch root, its
+# resultor-report runs through /usr/bin with the packaged stop-word list, and lintian finds no
+# error. Prints the package's path last.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install-deps.sh dpkg-dev lintian
+cmake --preset release > /dev/null
+cmake --build --preset release -j"$(nproc)"
+rm -f build/resultor_*.deb
+(cd build && cpack -G DEB > /dev/null)
+package=$(ls build/resultor_*.deb)
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+dpkg-deb -x "$package" "$root"
+tests/install/check-installed-tree.sh "$root/usr" dialog
+# Errors fail the check; warnings are shown.
+lintian --fail-on error "$package"
+echo "$package"

@@ -3,12 +3,12 @@
 // search alone over the document text, the figure that the benchmark sets beside grep.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "MedianSeconds.h"
 #include "Patterns.h"
 #include "RegEx.h"
 #include "ResultorEngine.h"
@@ -41,18 +41,6 @@ CString ReadText(const char* path) {
   return text;
 }
 
-template <class Work>
-double MedianSeconds(int repeat, Work&& work) {
-  std::vector<double> seconds;
-  for (int i = 0; i < repeat; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    seconds.push_back(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(seconds.begin(), seconds.end());
-  return seconds[seconds.size() / 2];
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <cstdint>
 #include <filesystem>
@@ -101,10 +103,14 @@ TEST(LoadStopWords, ReadErrorIsReportedAndTheDialogGoesOn) {
 
 TEST(LoadStopWords, WhatCannotBeOpenedIsToldToTheCallerWithoutWaiting) {
   TempDir dir;
+  std::vector<std::string> paths = {(dir.Path() / "missing" / "stopwords.dat").string(),
+                                    dir.Path().string()};
+#ifndef _WIN32
   const std::string fifo = (dir.Path() / "fifo.dat").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string paths[] = {"/nonexistent/stopwords.dat", dir.Path().string(), fifo,
-                               "/dev/zero"};
+  paths.push_back(fifo);
+  paths.push_back("/dev/zero");
+#endif
   for (const std::string& path : paths) {
     FakeOwner owner;
     CResultorEngine engine(owner);
@@ -114,6 +120,7 @@ TEST(LoadStopWords, WhatCannotBeOpenedIsToldToTheCallerWithoutWaiting) {
   }
 }
 
+#ifndef _WIN32
 // The dialog's start-up must neither wait on a FIFO nor read /dev/zero for ever.
 TEST(LoadStopWords, StopWordFileThatIsNoRegularFileCountsAsMissing) {
   for (const bool isFifo : {true, false}) {
@@ -132,6 +139,7 @@ TEST(LoadStopWords, StopWordFileThatIsNoRegularFileCountsAsMissing) {
     EXPECT_TRUE(owner.messages.empty());
   }
 }
+#endif
 
 // At most 16 MiB is read; what lies beyond is told, and the words before it stay.
 TEST(LoadStopWords, FileBeyondSixteenMebibytesKeepsTheWordsBeforeTheLimit) {

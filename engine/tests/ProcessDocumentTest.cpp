@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "FakeOwner.h"
 #include "RegEx.h"
@@ -105,13 +108,15 @@ TEST(ProcessDocument, EmptyPathDoesNothing) {
 
 TEST(ProcessDocument, UnreadableDocumentIsReportedAndLeavesTheBoxEmpty) {
   TempDir dir;
-  const std::string missing = (dir.Path() / "week1.txt").string();
+  std::vector<std::string> paths = {(dir.Path() / "week1.txt").string(), dir.Path().string()};
+#ifndef _WIN32
   // A FIFO would block the open and /dev/zero never end: neither is a regular file.
   const std::string fifo = (dir.Path() / "fifo.txt").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const std::string zero = (dir.Path() / "zero.txt").string();
   std::filesystem::create_symlink("/dev/zero", zero);
-  const std::string paths[] = {missing, dir.Path().string(), "/proc/self/mem", fifo, zero};
+  paths.insert(paths.end(), {"/proc/self/mem", fifo, zero});
+#endif
   for (const auto& path : paths) {
     FakeOwner owner;
     CResultorEngine engine(owner);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -224,6 +226,7 @@ TEST_F(LineReader, OpenFailsWithoutRaising) {
   EXPECT_TRUE(file.Open(CString(existing.c_str()))) << "the existing file itself";
 }
 
+#ifndef _WIN32
 // Reading such a file could wait for a writer forever or never end; each is refused at once.
 TEST_F(LineReader, OpenRefusesWhatIsNotARegularFile) {
   const std::string fifo = (m_folder / "fifo").string();
@@ -237,6 +240,7 @@ TEST_F(LineReader, OpenRefusesWhatIsNotARegularFile) {
     EXPECT_FALSE(opened) << path;
   }
 }
+#endif
 
 TEST_F(LineReader, ReadLimitEndsTheFileWithAnError) {
   const std::string lines = "Leeds\nHull\nYork";  // 15 bytes

@@ -18,7 +18,8 @@ class TextFormat : public EntryFormat {
     out += " <==\r\n";
   }
   void Entry(std::string& out, std::string_view, const GameEntry& entry) const override {
-    CString text;
+    thread_local CString text;  // its room is kept from one entry to the next
+    text.Delete(0, text.GetLength());
     AppendReportEntry(text, entry);
     out += text.View();
   }

@@ -13,7 +13,12 @@ std::size_t OrderedOutput::Claim() {
 
 void OrderedOutput::Write(std::size_t document, std::string&& bytes) {
   const std::lock_guard lock(m_mutex);
-  m_documents[document].pending += bytes;
+  std::string& pending = m_documents[document].pending;
+  if (pending.empty()) {
+    pending = std::move(bytes);
+  } else {
+    pending += bytes;
+  }
   m_changed.notify_all();
 }
 

@@ -42,13 +42,16 @@ GameOutcome CResultorEngine::DecideOutcome(CString score) const {
 }
 
 CString CResultorEngine::DecideWinner(CString score, CString teams) const {
-  GameEntry entry;
-  entry.teams = teams;
-  switch (DecideOutcome(score)) {
+  return WinnerLine(teams, DecideOutcome(score));
+}
+
+CString WinnerLine(const CString& teams, GameOutcome outcome) {
+  const int split = teams.Find(" vs ");
+  switch (outcome) {
     case GameOutcome::FirstTeamWon:
-      return "Winner: " + entry.FirstTeam();
+      return "Winner: " + teams.Left(split);
     case GameOutcome::SecondTeamWon:
-      return "Winner: " + entry.SecondTeam();
+      return "Winner: " + teams.Right(teams.GetLength() - split - 4);
     case GameOutcome::Draw:
       break;
   }

@@ -12,10 +12,11 @@
 
 namespace {
 
-constexpr char kNameEdges[] = " :";
-constexpr char kScoreEdges[] = " :\r\n";
+// Made once: every name is trimmed, twice.
+const CString kNameEdges(" :");
+const CString kScoreEdges(" :\r\n");
 
-void TrimEdges(CString& text, const char* edges) {
+void TrimEdges(CString& text, const CString& edges) {
   text.TrimLeft(edges);
   text.TrimRight(edges);
 }
@@ -163,7 +164,9 @@ int CResultorEngine::ExtractTeams(std::string_view statement, CString& teams, CS
   FirstOccurrences occurrences(statement);
   for (Candidate& candidate : raw) {
     candidate.matchedAt = occurrences.Add(candidate.matched.View());
-    candidate.nameAt = occurrences.Add(candidate.name.View());
+    candidate.nameAt = candidate.name == candidate.matched
+                           ? candidate.matchedAt
+                           : occurrences.Add(candidate.name.View());
   }
   const int scoreAt = occurrences.Add(score.View());
   occurrences.Find();

@@ -19,3 +19,6 @@ struct GameEntry {
   CString FirstTeam() const { return teams.Left(teams.Find(" vs ")); }
   CString SecondTeam() const { return teams.Right(teams.GetLength() - teams.Find(" vs ") - 4); }
 };
+
+// "Winner: " and the team that `outcome` names in the teams text, or "Winner: Dogfall".
+CString WinnerLine(const CString& teams, GameOutcome outcome);

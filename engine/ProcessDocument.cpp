@@ -92,6 +92,6 @@ bool CResultorEngine::AnalyseStatement(std::string_view statement, GameEntry& en
   if (!ExtractScore(statement, entry.score)) return false;
   if (!ExtractTeams(statement, entry.teams, entry.score)) return false;
   entry.outcome = DecideOutcome(entry.score);
-  entry.winnerLine = DecideWinner(entry.score, entry.teams);
+  entry.winnerLine = WinnerLine(entry.teams, entry.outcome);  // as DecideWinner gives it
   return true;
 }

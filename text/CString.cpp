@@ -1,6 +1,7 @@
 #include "CString.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <stdexcept>
 
@@ -115,14 +116,34 @@ int CString::Delete(int index, int count) {
   return GetLength();
 }
 
+namespace {
+
+// The bytes of a trim set, looked up in one step: the analysis trims every name it meets.
+class ByteSet {
+ public:
+  explicit ByteSet(std::string_view bytes) {
+    for (const char byte : bytes) m_bits.set(static_cast<unsigned char>(byte));
+  }
+  bool Holds(char byte) const { return m_bits[static_cast<unsigned char>(byte)]; }
+
+ private:
+  std::bitset<256> m_bits;
+};
+
+}  // namespace
+
 void CString::TrimLeft(const CString& set) {
-  const auto first = m_bytes.find_first_not_of(set.m_bytes);
-  m_bytes.erase(0, first == std::string::npos ? m_bytes.size() : first);
+  const ByteSet trimmed(set.m_bytes);
+  std::size_t first = 0;
+  while (first < m_bytes.size() && trimmed.Holds(m_bytes[first])) ++first;
+  m_bytes.erase(0, first);
 }
 
 void CString::TrimRight(const CString& set) {
-  const auto last = m_bytes.find_last_not_of(set.m_bytes);
-  m_bytes.erase(last == std::string::npos ? 0 : last + 1);
+  const ByteSet trimmed(set.m_bytes);
+  std::size_t end = m_bytes.size();
+  while (end > 0 && trimmed.Holds(m_bytes[end - 1])) --end;
+  m_bytes.erase(end);
 }
 
 DecimalPrefix ReadDecimalPrefix(std::string_view text) {

@@ -29,9 +29,7 @@ bool ParseJobs(std::string_view text, unsigned& jobs) {
 
 bool ParseArguments(int argc, char** argv, Arguments& arguments) {
   bool optionsEnded = false;
-  bool stopWordsGiven = false;
   bool formatGiven = false;
-  bool jobsGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     const char* value = nullptr;
@@ -44,9 +42,8 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
     } else if (argument == "--version") {
       arguments.version = true;
     } else if (OptionValue("--stopwords", argc, argv, i, value)) {
-      if (!value || stopWordsGiven) return false;
+      if (!value || arguments.stopWords) return false;
       arguments.stopWords = value;
-      stopWordsGiven = true;
     } else if (OptionValue("--format", argc, argv, i, value)) {
       if (!value || formatGiven) return false;
       arguments.format = value;
@@ -55,8 +52,8 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
       }
       formatGiven = true;
     } else if (OptionValue("--jobs", argc, argv, i, value)) {
-      if (!value || jobsGiven || !ParseJobs(value, arguments.jobs)) return false;
-      jobsGiven = true;
+      // A parsed count is never 0, so 0 means none given yet.
+      if (!value || arguments.jobs != 0 || !ParseJobs(value, arguments.jobs)) return false;
     } else {
       return false;
     }

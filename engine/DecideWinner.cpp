@@ -46,12 +46,11 @@ CString CResultorEngine::DecideWinner(CString score, CString teams) const {
 }
 
 CString WinnerLine(const CString& teams, GameOutcome outcome) {
-  const int split = teams.Find(" vs ");
   switch (outcome) {
     case GameOutcome::FirstTeamWon:
-      return "Winner: " + teams.Left(split);
+      return "Winner: " + FirstTeamOf(teams);
     case GameOutcome::SecondTeamWon:
-      return "Winner: " + teams.Right(teams.GetLength() - split - 4);
+      return "Winner: " + SecondTeamOf(teams);
     case GameOutcome::Draw:
       break;
   }

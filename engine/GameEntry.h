@@ -4,6 +4,12 @@
 
 #include "CString.h"
 
+// The teams text split at its first " vs ", as the winner is decided.
+inline CString FirstTeamOf(const CString& teams) { return teams.Left(teams.Find(" vs ")); }
+inline CString SecondTeamOf(const CString& teams) {
+  return teams.Right(teams.GetLength() - teams.Find(" vs ") - 4);
+}
+
 // Which side a score favours: its first number belongs to the first team.
 enum class GameOutcome { FirstTeamWon, SecondTeamWon, Draw };
 
@@ -15,9 +21,8 @@ struct GameEntry {
   GameOutcome outcome = GameOutcome::Draw;
   CString winnerLine;          // "Winner: " and a team, or "Winner: Dogfall"
 
-  // The teams text split at its first " vs ", as the winner is decided.
-  CString FirstTeam() const { return teams.Left(teams.Find(" vs ")); }
-  CString SecondTeam() const { return teams.Right(teams.GetLength() - teams.Find(" vs ") - 4); }
+  CString FirstTeam() const { return FirstTeamOf(teams); }
+  CString SecondTeam() const { return SecondTeamOf(teams); }
 };
 
 // "Winner: " and the team that `outcome` names in the teams text, or "Winner: Dogfall".

@@ -1,11 +1,11 @@
-#include "AboutDlg.h"
+#include "app/AboutDlg.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "DialogUnits.h"
-#include "MainIcon.h"
-#include "Resource.h"
+#include "app/DialogUnits.h"
+#include "app/MainIcon.h"
+#include "app/Resource.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "HelpWindow.h"
+#include "app/HelpWindow.h"
 
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "DialogUnits.h"
+#include "app/DialogUnits.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "MainIcon.h"
+#include "app/MainIcon.h"
 
 QIcon LoadMainIcon() {
   QIcon icon;

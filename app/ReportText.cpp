@@ -1,8 +1,8 @@
-#include "ReportText.h"
+#include "app/ReportText.h"
 
 #include <QFile>
 
-#include "Utf8Text.h"
+#include "text/Utf8Text.h"
 
 QString DecodeReportText(const CString& bytes) {
   return QString::fromStdString(ToUtf8(bytes.View()));

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "CString.h"
+#include "text/CString.h"
 
 // The report's bytes as the result box shows them: UTF-8 when they are valid UTF-8, otherwise
 // Windows-1252, the code page such reports come from (ToUtf8). A leading byte order mark is

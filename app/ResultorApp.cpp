@@ -1,11 +1,11 @@
-#include "ResultorApp.h"
+#include "app/ResultorApp.h"
 
 #include <QKeyEvent>
 
-#include "HelpPage.h"
-#include "HelpWindow.h"
-#include "ResultorDlg.h"
-#include "StringTable.h"
+#include "app/HelpPage.h"
+#include "app/HelpWindow.h"
+#include "app/ResultorDlg.h"
+#include "app/StringTable.h"
 
 CResultorApp::CResultorApp(int& argc, char** argv) : QApplication(argc, argv) {
   RegisterApplicationStrings();

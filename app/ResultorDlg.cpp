@@ -1,4 +1,4 @@
-#include "ResultorDlg.h"
+#include "app/ResultorDlg.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -15,12 +15,12 @@
 #include <QUrl>
 #include <array>
 
-#include "AboutDlg.h"
-#include "DialogUnits.h"
-#include "MainIcon.h"
-#include "Messages.h"
-#include "ReportText.h"
-#include "Resource.h"
+#include "app/AboutDlg.h"
+#include "app/DialogUnits.h"
+#include "app/MainIcon.h"
+#include "app/ReportText.h"
+#include "app/Resource.h"
+#include "engine/Messages.h"
 
 namespace {
 

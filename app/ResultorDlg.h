@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
-#include "ResultorEngine.h"
+#include "engine/ResultorEngine.h"
 
 class QAction;
 class QLineEdit;

@@ -1,9 +1,9 @@
-#include "StringTable.h"
+#include "app/StringTable.h"
 
 #include <array>
 
-#include "Resource.h"
-#include "StringResources.h"
+#include "app/Resource.h"
+#include "text/StringResources.h"
 
 namespace {
 

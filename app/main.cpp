@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ResultorApp.h"
+#include "app/ResultorApp.h"
 
 namespace {
 

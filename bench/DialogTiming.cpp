@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "MedianSeconds.h"
-#include "ResultorDlg.h"
+#include "app/ResultorDlg.h"
+#include "bench/MedianSeconds.h"
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {
@@ -36,11 +36,11 @@ int main(int argc, char** argv) {
   QScrollBar* bar = result->verticalScrollBar();
   constexpr int kPages = 100;
   std::printf("page %.6f\n", MedianSeconds(repeat, [&] {
-                           for (int page = 0; page < kPages; ++page) {
-                             bar->setValue(bar->maximum() / kPages * page);
-                             result->viewport()->repaint();
-                           }
-                         }) / kPages);
+                               for (int page = 0; page < kPages; ++page) {
+                                 bar->setValue(bar->maximum() / kPages * page);
+                                 result->viewport()->repaint();
+                               }
+                             }) / kPages);
   std::printf("lines %d\n", result->document()->blockCount());
   return 0;
 }

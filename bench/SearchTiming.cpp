@@ -8,11 +8,11 @@
 #include <cstring>
 #include <vector>
 
-#include "MedianSeconds.h"
-#include "Patterns.h"
-#include "RegEx.h"
-#include "ResultorEngine.h"
-#include "StdioFile.h"
+#include "bench/MedianSeconds.h"
+#include "engine/ResultorEngine.h"
+#include "text/Patterns.h"
+#include "text/RegEx.h"
+#include "text/StdioFile.h"
 
 namespace {
 
@@ -40,7 +40,6 @@ CString ReadText(const char* path) {
   file.ReadText(text);
   return text;
 }
-
 
 }  // namespace
 

@@ -1,9 +1,9 @@
-#include "EntryFormat.h"
+#include "cli/EntryFormat.h"
 
 #include <nlohmann/json.hpp>
 
-#include "TextReport.h"
-#include "Utf8Text.h"
+#include "engine/TextReport.h"
+#include "text/Utf8Text.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ class CsvFormat : public EntryFormat {
     const CString second = entry.SecondTeam();
     const std::string_view winner = entry.outcome == GameOutcome::FirstTeamWon    ? first.View()
                                     : entry.outcome == GameOutcome::SecondTeamWon ? second.View()
-                                                                              : "";
+                                                                                  : "";
     bool firstField = true;
     for (const std::string_view field :
          {document, entry.statement, first.View(), second.View(), entry.score.View(), winner}) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "GameEntry.h"
+#include "engine/GameEntry.h"
 
 // How the game entries of the documents are printed. Each call appends to `out`; a document's
 // calls come in the order BeginDocument, Entry for each game, EndDocument.

@@ -1,4 +1,4 @@
-#include "ExecutablePath.h"
+#include "cli/ExecutablePath.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "CString.h"
+#include "text/CString.h"
 
 // Asks the platform for the full path of the running executable: stores at most `size` bytes
 // of it in `buffer` and returns how many, `size` itself when the path was cut short, 0 when

@@ -1,13 +1,12 @@
-#include "OrderedOutput.h"
+#include "cli/OrderedOutput.h"
 
 OrderedOutput::OrderedOutput(std::size_t documents, std::size_t lookAhead)
     : m_documents(documents), m_lookAhead(lookAhead) {}
 
 std::size_t OrderedOutput::Claim() {
   std::unique_lock lock(m_mutex);
-  m_changed.wait(lock, [&] {
-    return m_claimed == m_documents.size() || m_claimed < m_written + m_lookAhead;
-  });
+  m_changed.wait(
+      lock, [&] { return m_claimed == m_documents.size() || m_claimed < m_written + m_lookAhead; });
   return m_claimed == m_documents.size() ? m_claimed : m_claimed++;
 }
 
@@ -44,7 +43,8 @@ int OrderedOutput::WriteAll(std::FILE* out, std::FILE* messages) {
       finished = document.finished && document.pending.empty();
       if (finished) message.swap(document.message);
     }
-    if (!writeFailed && !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
+    if (!writeFailed && !bytes.empty() &&
+        std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
       writeFailed = true;
     }
     if (!finished) continue;

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "Arguments.h"
-#include "EntryFormat.h"
-#include "ExecutablePath.h"
-#include "Messages.h"
-#include "OrderedOutput.h"
-#include "ResultorEngine.h"
+#include "cli/Arguments.h"
+#include "cli/EntryFormat.h"
+#include "cli/ExecutablePath.h"
+#include "cli/OrderedOutput.h"
+#include "engine/Messages.h"
+#include "engine/ResultorEngine.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

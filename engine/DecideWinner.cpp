@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "ResultorEngine.h"
+#include "engine/ResultorEngine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "Patterns.h"
-#include "RegEx.h"
-#include "ResultorEngine.h"
+#include "engine/ResultorEngine.h"
+#include "text/Patterns.h"
+#include "text/RegEx.h"
 
 int CResultorEngine::ExtractScore(std::string_view statement, CString& score) const {
   // The first score-like figure wins, even a time of day standing before the dash score.

@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Patterns.h"
-#include "RegEx.h"
-#include "ResultorEngine.h"
-#include "StopWordFilter.h"
-#include "SubstringSet.h"
+#include "engine/ResultorEngine.h"
+#include "engine/StopWordFilter.h"
+#include "text/Patterns.h"
+#include "text/RegEx.h"
+#include "text/SubstringSet.h"
 
 namespace {
 
@@ -164,9 +164,8 @@ int CResultorEngine::ExtractTeams(std::string_view statement, CString& teams, CS
   FirstOccurrences occurrences(statement);
   for (Candidate& candidate : raw) {
     candidate.matchedAt = occurrences.Add(candidate.matched.View());
-    candidate.nameAt = candidate.name == candidate.matched
-                           ? candidate.matchedAt
-                           : occurrences.Add(candidate.name.View());
+    candidate.nameAt = candidate.name == candidate.matched ? candidate.matchedAt
+                                                           : occurrences.Add(candidate.name.View());
   }
   const int scoreAt = occurrences.Add(score.View());
   occurrences.Find();

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "CString.h"
+#include "text/CString.h"
 
 // The teams text split at its first " vs ", as the winner is decided.
 inline CString FirstTeamOf(const CString& teams) { return teams.Left(teams.Find(" vs ")); }
@@ -19,7 +19,7 @@ struct GameEntry {
   CString teams;               // first team, " vs ", second team
   CString score;               // as found in the statement
   GameOutcome outcome = GameOutcome::Draw;
-  CString winnerLine;          // "Winner: " and a team, or "Winner: Dogfall"
+  CString winnerLine;  // "Winner: " and a team, or "Winner: Dogfall"
 
   CString FirstTeam() const { return FirstTeamOf(teams); }
   CString SecondTeam() const { return SecondTeamOf(teams); }

@@ -1,9 +1,9 @@
 #include <new>
 #include <stdexcept>
 
-#include "Messages.h"
-#include "ResultorEngine.h"
-#include "StdioFile.h"
+#include "engine/Messages.h"
+#include "engine/ResultorEngine.h"
+#include "text/StdioFile.h"
 
 namespace {
 

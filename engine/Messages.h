@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CString.h"
+#include "text/CString.h"
 
 // Every text with which a failure reaches the user, whether the dialog shows it in a message box
 // or the command writes it to standard error.

@@ -2,12 +2,12 @@
 #include <new>
 #include <stdexcept>
 
-#include "Messages.h"
-#include "Patterns.h"
-#include "RegEx.h"
-#include "TextReport.h"
-#include "ResultorEngine.h"
-#include "StdioFile.h"
+#include "engine/Messages.h"
+#include "engine/ResultorEngine.h"
+#include "engine/TextReport.h"
+#include "text/Patterns.h"
+#include "text/RegEx.h"
+#include "text/StdioFile.h"
 
 namespace {
 

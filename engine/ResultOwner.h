@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CString.h"
+#include "text/CString.h"
 
 // What the analysis needs of the window (or program) that runs it.
 class CResultOwner {

@@ -1,5 +1,6 @@
-#include "ResultorEngine.h"
-#include "StopWordFilter.h"
+#include "engine/ResultorEngine.h"
+
+#include "engine/StopWordFilter.h"
 
 CResultorEngine::CResultorEngine(CResultOwner& owner) : m_owner(owner) {}
 

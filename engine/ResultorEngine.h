@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
-#include "CString.h"
-#include "CStringArray.h"
-#include "GameEntry.h"
-#include "ResultOwner.h"
+#include "engine/GameEntry.h"
+#include "engine/ResultOwner.h"
+#include "text/CString.h"
+#include "text/CStringArray.h"
 
 class StopWordFilter;
 

@@ -1,4 +1,4 @@
-#include "StopWordFilter.h"
+#include "engine/StopWordFilter.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,7 +7,8 @@ StopWordFilter::StopWordFilter(const CStringArray& stopWords) {
   std::vector<int> textOf(stopWords.GetSize(), -1);
   for (int position = 0; position < stopWords.GetSize(); ++position) {
     // An empty entry cuts nothing, and the only candidate equal to it is one that is not kept.
-    if (!stopWords[position].IsEmpty()) textOf[position] = m_entries.Add(stopWords[position].View());
+    if (!stopWords[position].IsEmpty())
+      textOf[position] = m_entries.Add(stopWords[position].View());
   }
   m_firstListed.assign(m_entries.GetCount() + 1, 0);
   for (const int text : textOf) {

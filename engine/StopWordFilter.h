@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "CString.h"
-#include "CStringArray.h"
-#include "SubstringSet.h"
+#include "text/CString.h"
+#include "text/CStringArray.h"
+#include "text/SubstringSet.h"
 
 // The stop-word rule for one candidate team name: each entry in list order drops a candidate
 // equal to it and otherwise cuts its first occurrence out of the candidate. Entries are found

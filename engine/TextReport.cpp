@@ -1,4 +1,4 @@
-#include "TextReport.h"
+#include "engine/TextReport.h"
 
 void AppendReportEntry(CString& report, const GameEntry& entry) {
   report += "Related Statement: ";

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CString.h"
-#include "GameEntry.h"
+#include "engine/GameEntry.h"
+#include "text/CString.h"
 
 // The report as the result box shows it.
 inline constexpr char kNoInfo[] = "Sorry, no info could be found.";

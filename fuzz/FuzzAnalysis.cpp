@@ -19,11 +19,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Patterns.h"
-#include "RegEx.h"
-#include "ResultorEngine.h"
-#include "LiteralTeams.h"
-#include "StdioFile.h"
+#include "engine/ResultorEngine.h"
+#include "tests/support/LiteralTeams.h"
+#include "text/Patterns.h"
+#include "text/RegEx.h"
+#include "text/StdioFile.h"
 
 namespace {
 
@@ -130,9 +130,8 @@ struct Search {
 Search SearchWithRegEx(const Pattern& pattern, std::string_view text) {
   Search search;
   try {
-    RegEx(pattern).ForEachMatch(text, [&](std::string_view match) {
-      search.statements.emplace_back(match);
-    });
+    RegEx(pattern).ForEachMatch(
+        text, [&](std::string_view match) { search.statements.emplace_back(match); });
   } catch (const RegExWorkLimitExceeded&) {
     search = Search();
     search.workLimit = true;

@@ -1,4 +1,4 @@
-#include "CString.h"
+#include "text/CString.h"
 
 #include <algorithm>
 #include <bitset>
@@ -9,7 +9,7 @@
 #include <sys/mman.h>
 #endif
 
-#include "StringResources.h"
+#include "text/StringResources.h"
 
 namespace {
 

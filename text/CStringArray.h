@@ -3,7 +3,7 @@
 #include <atomic>
 #include <vector>
 
-#include "CString.h"
+#include "text/CString.h"
 
 // An ordered, growable array of CString indexed from 0.
 class CStringArray {

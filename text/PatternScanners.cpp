@@ -1,4 +1,4 @@
-#include "PatternScanners.h"
+#include "text/PatternScanners.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +21,8 @@ constexpr std::array<std::uint8_t, 256> kClasses = [] {
   for (int byte = '\t'; byte <= '\r'; ++byte) classes[byte] |= kSpace;
   classes[' '] |= kSpace;
   for (int byte = 'A'; byte <= 'Z'; ++byte) classes[byte] |= kCapital;
-  for (const char byte : {'.', ',', ';', '\r', '\n'}) classes[static_cast<unsigned char>(byte)] |= kDelimiter;
+  for (const char byte : {'.', ',', ';', '\r', '\n'})
+    classes[static_cast<unsigned char>(byte)] |= kDelimiter;
   return classes;
 }();
 
@@ -105,7 +106,8 @@ bool ScanStatement(std::string_view text, std::size_t from, MatchSpan& match) {
   // The longest match goes through the clause's last dash score. A dash beyond the clause's end
   // can still belong to it when only white space (line ends) lies between; past that one, none.
   const std::size_t clauseEnd = SkipUntil(text, last.lastDigit + 1, kDelimiter);
-  for (dash = FindDash(text, dash - text.data() + 1); dash; dash = FindDash(text, dash - text.data() + 1)) {
+  for (dash = FindDash(text, dash - text.data() + 1); dash;
+       dash = FindDash(text, dash - text.data() + 1)) {
     const std::size_t at = dash - text.data();
     DashScore score{};
     if (DashScoreAt(text, at, clauseStart, score) && score.lastDigit < clauseEnd) last = score;

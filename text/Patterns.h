@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PatternScanners.h"
+#include "text/PatternScanners.h"
 
 // A pattern of the analysis: its text exactly as written, which the reference rule (Boost's
 // leftmost-longest search) compiles, and the scanner that finds the same matches in linear time.

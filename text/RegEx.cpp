@@ -1,4 +1,4 @@
-#include "RegEx.h"
+#include "text/RegEx.h"
 
 #include <atomic>
 #include <boost/regex.hpp>
@@ -16,8 +16,8 @@ struct RegEx::Compiled {
   Compiled(const char* pattern, bool caseFolding) {
     // Digits and white space are those of the classic locale, independent of the user's settings.
     expression.imbue(std::locale::classic());
-    expression.assign(pattern, caseFolding ? boost::regex::perl | boost::regex::icase
-                                           : boost::regex::perl);
+    expression.assign(pattern,
+                      caseFolding ? boost::regex::perl | boost::regex::icase : boost::regex::perl);
   }
 
   // Boost offers leftmost-longest as match_posix. It reports its work bound (and an exhausted
@@ -26,8 +26,8 @@ struct RegEx::Compiled {
   std::vector<std::string_view> AllMatches(std::string_view text) const {
     std::vector<std::string_view> matches;
     try {
-      for (boost::cregex_iterator it(text.data(), text.data() + text.size(), expression,
-                                     boost::match_posix),
+      for (boost::cregex_iterator
+               it(text.data(), text.data() + text.size(), expression, boost::match_posix),
            end;
            it != end; ++it) {
         matches.emplace_back((*it)[0].first, static_cast<std::size_t>((*it)[0].length()));
@@ -59,8 +59,7 @@ void RegEx::ForEachMatch(std::string_view text,
     return;
   }
   MatchSpan match;
-  for (std::size_t from = 0; from < text.size() && m_scanner(text, from, match);
-       from = match.end) {
+  for (std::size_t from = 0; from < text.size() && m_scanner(text, from, match); from = match.end) {
     onMatch(text.substr(match.begin, match.end - match.begin));
   }
 }

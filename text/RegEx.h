@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "CString.h"
-#include "Patterns.h"
+#include "text/CString.h"
+#include "text/Patterns.h"
 
 // Raised when a search gives up because it would take too much work (the matcher's own
 // complexity bound); the matches found so far are lost.

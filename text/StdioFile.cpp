@@ -1,4 +1,4 @@
-#include "StdioFile.h"
+#include "text/StdioFile.h"
 
 #include <sys/stat.h>
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "CString.h"
+#include "text/CString.h"
 
 // Raised by a read or close failure (not by a failed open, which is only a false result).
 class CFileException : public std::runtime_error {

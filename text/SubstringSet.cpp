@@ -1,4 +1,4 @@
-#include "SubstringSet.h"
+#include "text/SubstringSet.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 # Usage: tools/install-deps.sh [--windows] [PACKAGE...]
 set -euo pipefail
 
-packages=(cmake make g++ libboost-regex1.81-dev libboost1.81-dev libgtest-dev qt6-base-dev
+packages=(cmake make g++ clang-format git libboost-regex1.81-dev libboost1.81-dev libgtest-dev qt6-base-dev
           nlohmann-json3-dev python3
           fonts-dejavu-core)
 # The Windows build: MinGW-w64, Wine to run its tests, GoogleTest's sources to build for it.

@@ -13,6 +13,11 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
+# Every C++ file is laid out by the project's .clang-format; a file that is not fails the run.
+check_format() {
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+}
+
 timed() {
   local start=$SECONDS
   "$@"
@@ -47,6 +52,7 @@ windows() {
   echo "resultor-report.exe under Wine: the same report of data/sample.txt as on Linux"
 }
 
+timed check_format
 timed build_and_test release
 timed tools/package.sh
 timed build_and_test asan

@@ -15,11 +15,11 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "AboutDlg.h"
-#include "RecordingDlg.h"
-#include "Resource.h"
-#include "StringResources.h"
-#include "StringTable.h"
+#include "app/AboutDlg.h"
+#include "app/Resource.h"
+#include "app/StringTable.h"
+#include "app/tests/RecordingDlg.h"
+#include "text/StringResources.h"
 
 namespace {
 

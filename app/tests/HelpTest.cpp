@@ -7,10 +7,10 @@
 #include <QtTest>
 #include <optional>
 
-#include "HelpPage.h"
-#include "HelpWindow.h"
-#include "RecordingDlg.h"
-#include "ResultorApp.h"
+#include "app/HelpPage.h"
+#include "app/HelpWindow.h"
+#include "app/ResultorApp.h"
+#include "app/tests/RecordingDlg.h"
 
 namespace {
 

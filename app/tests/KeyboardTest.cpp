@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QtTest>
 
-#include "RecordingDlg.h"
-#include "StringTable.h"
+#include "app/StringTable.h"
+#include "app/tests/RecordingDlg.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <array>
 #include <memory>
 
-#include "AboutDlg.h"
-#include "DialogUnits.h"
-#include "ResultorDlg.h"
-#include "StringTable.h"
+#include "app/AboutDlg.h"
+#include "app/DialogUnits.h"
+#include "app/ResultorDlg.h"
+#include "app/StringTable.h"
 
 namespace {
 

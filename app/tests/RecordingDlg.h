@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "ResultorDlg.h"
+#include "app/ResultorDlg.h"
 
 // The main dialog with its nested modal loops answered by the test: message boxes are
 // recorded, the open-file dialog returns `fileToChoose`, the window menu picks `menuChoice`.

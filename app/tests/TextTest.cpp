@@ -5,12 +5,12 @@
 #include <array>
 #include <vector>
 
-#include "CString.h"
-#include "HelpPage.h"
-#include "ReportText.h"
-#include "Resource.h"
-#include "StringTable.h"
-#include "Utf8Text.h"
+#include "app/HelpPage.h"
+#include "app/ReportText.h"
+#include "app/Resource.h"
+#include "app/StringTable.h"
+#include "text/CString.h"
+#include "text/Utf8Text.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ExecutablePath.h"
-#include "ResultorEngine.h"
-#include "TempDir.h"
+#include "cli/ExecutablePath.h"
+#include "engine/ResultorEngine.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ReportEntry.h"
-#include "RunProgram.h"
-#include "TempDir.h"
+#include "tests/support/ReportEntry.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -43,8 +43,12 @@ class Documents : public ::testing::Test {
         m_dir.Write("games.txt", "Leeds 2-1 Hull.\nYork 0-0 Bury\n"),
         m_dir.Write("a,\"quoted\" name.txt", "\"Leeds\" beat Hull 3 -\r\n2 on Sunday.\n"),
         (m_dir.Path() / "missing.txt").string(),
-        m_dir.Write("bytes.txt", "Le\0eds 1-0 Hull\nM\xE1laga 2-2 C\xE1""diz\n"s),
-        m_dir.Write("utf8.txt", "M\xC3\xA1laga 0-3 C\xC3\xA1""diz\n"),
+        m_dir.Write("bytes.txt",
+                    "Le\0eds 1-0 Hull\nM\xE1laga 2-2 C\xE1"
+                    "diz\n"s),
+        m_dir.Write("utf8.txt",
+                    "M\xC3\xA1laga 0-3 C\xC3\xA1"
+                    "diz\n"),
         m_dir.Write("none.txt", "No score here.\n"),
     };
     m_stopWords = m_dir.Write("stop.dat", "");
@@ -54,16 +58,28 @@ class Documents : public ::testing::Test {
         {m_paths[0], "York 0-0 Bury", "York", "Bury", "0-0", std::nullopt},
         {quoted, "\"Leeds\" beat Hull 3 -\n2 on Sunday", "Leeds\"", "Sunday", "3 -\n2", "Leeds\""},
         {m_paths[3], "Le\0eds 1-0 Hull"s, "Le\0eds"s, "Hull", "1-0", "Le\0eds"s},
-        {m_paths[3], "M\xC3\xA1laga 2-2 C\xC3\xA1""diz", "M\xC3\xA1laga", "C\xC3\xA1""diz", "2-2",
-         std::nullopt},
-        {m_paths[4], "M\xC3\xA1laga 0-3 C\xC3\xA1""diz", "M\xC3\xA1laga", "C\xC3\xA1""diz", "0-3",
-         "C\xC3\xA1""diz"},
+        {m_paths[3],
+         "M\xC3\xA1laga 2-2 C\xC3\xA1"
+         "diz",
+         "M\xC3\xA1laga",
+         "C\xC3\xA1"
+         "diz",
+         "2-2", std::nullopt},
+        {m_paths[4],
+         "M\xC3\xA1laga 0-3 C\xC3\xA1"
+         "diz",
+         "M\xC3\xA1laga",
+         "C\xC3\xA1"
+         "diz",
+         "0-3",
+         "C\xC3\xA1"
+         "diz"},
     };
   }
 
   ProgramResult Run(const std::string& format, const std::string& jobs) const {
-    std::vector<std::string> arguments{"--stopwords", m_stopWords, "--format", format,
-                                       "--jobs", jobs};
+    std::vector<std::string> arguments{"--stopwords", m_stopWords, "--format",
+                                       format,        "--jobs",    jobs};
     arguments.insert(arguments.end(), m_paths.begin(), m_paths.end());
     return RunProgram(kProgram, arguments);
   }
@@ -84,7 +100,7 @@ std::vector<Game> GamesFromJson(const std::vector<nlohmann::json>& objects) {
   for (const nlohmann::json& object : objects) {
     EXPECT_EQ(object.size(), 6u);
     Game game{object.at("document"), object.at("statement"), object.at("team1"),
-              object.at("team2"), object.at("score"), std::nullopt};
+              object.at("team2"),    object.at("score"),     std::nullopt};
     if (!object.at("winner").is_null()) game.winner = object.at("winner").get<std::string>();
     games.push_back(game);
   }
@@ -97,8 +113,8 @@ bool operator==(const Game& a, const Game& b) {
 }
 
 void PrintTo(const Game& game, std::ostream* out) {
-  *out << nlohmann::json{game.document, game.statement, game.team1, game.team2, game.score,
-                         game.winner.value_or("(draw)")}
+  *out << nlohmann::json{game.document, game.statement, game.team1,
+                         game.team2,    game.score,     game.winner.value_or("(draw)")}
               .dump();
 }
 
@@ -134,16 +150,26 @@ TEST_F(Documents, TextGivesEachDocumentUnderItsName) {
   auto header = [](const std::string& path) { return "==> " + path + " <==\r\n"; };
   const std::string expected =
       header(m_paths[0]) + ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds") +
-      ReportEntry("York 0-0 Bury", "York vs Bury", "0-0", "Dogfall") + "\r\n" +
-      header(m_paths[1]) +
+      ReportEntry("York 0-0 Bury", "York vs Bury", "0-0", "Dogfall") + "\r\n" + header(m_paths[1]) +
       ReportEntry("\"Leeds\" beat Hull 3 -\n2 on Sunday", "Leeds\" vs Sunday", "3 -\n2",
                   "Leeds\"") +
       "\r\n" + header(m_paths[2]) + "\r\n" + header(m_paths[3]) +
       ReportEntry("Le\0eds 1-0 Hull"s, "Le\0eds vs Hull"s, "1-0", "Le\0eds"s) +
-      ReportEntry("M\xE1laga 2-2 C\xE1""diz", "M\xE1laga vs C\xE1""diz", "2-2", "Dogfall") +
+      ReportEntry(
+          "M\xE1laga 2-2 C\xE1"
+          "diz",
+          "M\xE1laga vs C\xE1"
+          "diz",
+          "2-2", "Dogfall") +
       "\r\n" + header(m_paths[4]) +
-      ReportEntry("M\xC3\xA1laga 0-3 C\xC3\xA1""diz", "M\xC3\xA1laga vs C\xC3\xA1""diz", "0-3",
-                  "C\xC3\xA1""diz") +
+      ReportEntry(
+          "M\xC3\xA1laga 0-3 C\xC3\xA1"
+          "diz",
+          "M\xC3\xA1laga vs C\xC3\xA1"
+          "diz",
+          "0-3",
+          "C\xC3\xA1"
+          "diz") +
       "\r\n" + header(m_paths[5]) + "Sorry, no info could be found.\r\n\r\n";
   EXPECT_EQ(run.out, expected);
 }
@@ -164,7 +190,8 @@ TEST(StandardInput, IsReadForADash) {
   TempDir dir;
   const std::string stopWords = dir.Write("stop.dat", "");
   const std::string document = "Leeds 2-1 Hull.\r\nYork 0-0 Bury";
-  const ProgramResult alone = RunProgram(kProgram, {"--stopwords", stopWords, "-"}, Input(document));
+  const ProgramResult alone =
+      RunProgram(kProgram, {"--stopwords", stopWords, "-"}, Input(document));
   EXPECT_EQ(alone.status, 0) << alone.err;
   EXPECT_EQ(alone.out, ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds") +
                            ReportEntry("York 0-0 Bury", "York vs Bury", "0-0", "Dogfall"));

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ReportEntry.h"
-#include "RunProgram.h"
-#include "TempDir.h"
+#include "tests/support/ReportEntry.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

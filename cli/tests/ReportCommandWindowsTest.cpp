@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ExecutablePath.h"
-#include "ReportEntry.h"
-#include "RunProgram.h"
-#include "TempDir.h"
+#include "cli/ExecutablePath.h"
+#include "tests/support/ReportEntry.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "FakeOwner.h"
-#include "ResultorEngine.h"
+#include "engine/ResultorEngine.h"
+#include "engine/tests/FakeOwner.h"
 
 // The list that ships beside the programs. Every entry is cut out of any candidate that holds
 // it, so these tests guard the names it must leave alone as well as the words it must remove.
@@ -12,7 +12,8 @@ namespace {
 class DeliveredStopWords : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(m_engine.LoadStopWordsFrom(DELIVERED_STOP_WORDS), CResultorEngine::StopWordsLoad::Loaded);
+    ASSERT_EQ(m_engine.LoadStopWordsFrom(DELIVERED_STOP_WORDS),
+              CResultorEngine::StopWordsLoad::Loaded);
   }
 
   std::string Teams(const std::string& statement, const std::string& score) const {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "FakeOwner.h"
-#include "LiteralTeams.h"
-#include "ResultorEngine.h"
+#include "engine/ResultorEngine.h"
+#include "engine/tests/FakeOwner.h"
+#include "tests/support/LiteralTeams.h"
 
 namespace {
 
@@ -122,8 +122,7 @@ TEST(ExtractTeams, ChoosesTwoNamesFromTheCandidates) {
     CResultorEngine engine(owner);
     for (const auto& word : c.stopWords) engine.m_stopWords.Add(CString(word));
     CString teams;
-    EXPECT_EQ(engine.ExtractTeams(c.statement, teams, CString(c.score)), c.found)
-        << c.name;
+    EXPECT_EQ(engine.ExtractTeams(c.statement, teams, CString(c.score)), c.found) << c.name;
     EXPECT_EQ(teams.View(), c.teams) << c.name;
   }
 }
@@ -133,10 +132,37 @@ TEST(ExtractTeams, ChoosesTwoNamesFromTheCandidates) {
 // short text: each must give what the step-by-step form gives.
 std::string RandomStatement(std::mt19937& random, int pieces) {
   static const std::vector<std::string> kPieces = {
-      "Leeds ", "Hull ",  "Leeds United ", "FC ",    "FCLeeds ", "at ",     "in ",  "the ",
-      "beat ",  "Spain ", "New York Red ", "Bulls ", "A ",       "Alpha ",  "Beta ", "Gamma ",
-      "Mc",     " ",      "  ",            ":",      "\t",       "2-1 ",    "1 - 1 ", "7:30 ",
-      "x",      "The ",   "TheLeeds ",     "Sunday ", "Sunday's ", "Ab", "Cd ",
+      "Leeds ",
+      "Hull ",
+      "Leeds United ",
+      "FC ",
+      "FCLeeds ",
+      "at ",
+      "in ",
+      "the ",
+      "beat ",
+      "Spain ",
+      "New York Red ",
+      "Bulls ",
+      "A ",
+      "Alpha ",
+      "Beta ",
+      "Gamma ",
+      "Mc",
+      " ",
+      "  ",
+      ":",
+      "\t",
+      "2-1 ",
+      "1 - 1 ",
+      "7:30 ",
+      "x",
+      "The ",
+      "TheLeeds ",
+      "Sunday ",
+      "Sunday's ",
+      "Ab",
+      "Cd ",
   };
   std::string statement;
   for (int i = 0; i < pieces; ++i) {

@@ -1,4 +1,4 @@
-#include "FailingAllocation.h"
+#include "engine/tests/FailingAllocation.h"
 
 #include <cstdlib>
 #include <new>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ResultOwner.h"
+#include "engine/ResultOwner.h"
 
 // Records what the engine does to its owner instead of showing it.
 class FakeOwner : public CResultOwner {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "FakeOwner.h"
-#include "ResultorEngine.h"
-#include "TempDir.h"
+#include "engine/ResultorEngine.h"
+#include "engine/tests/FakeOwner.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

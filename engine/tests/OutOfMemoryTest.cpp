@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "FailingAllocation.h"
-#include "FakeOwner.h"
-#include "ReportEntry.h"
-#include "ResultorEngine.h"
-#include "TempDir.h"
+#include "engine/ResultorEngine.h"
+#include "engine/tests/FailingAllocation.h"
+#include "engine/tests/FakeOwner.h"
+#include "tests/support/ReportEntry.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "FakeOwner.h"
-#include "RegEx.h"
-#include "ReportEntry.h"
-#include "ResultorEngine.h"
-#include "TempDir.h"
+#include "engine/ResultorEngine.h"
+#include "engine/tests/FakeOwner.h"
+#include "tests/support/ReportEntry.h"
+#include "tests/support/TempDir.h"
+#include "text/RegEx.h"
 
 namespace {
 

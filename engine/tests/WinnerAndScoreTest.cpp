@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "FakeOwner.h"
-#include "ResultorEngine.h"
+#include "engine/ResultorEngine.h"
+#include "engine/tests/FakeOwner.h"
 
 namespace {
 

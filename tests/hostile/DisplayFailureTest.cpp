@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "RunProgram.h"
+#include "tests/support/RunProgram.h"
 
 namespace {
 

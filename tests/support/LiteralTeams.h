@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "CString.h"
-#include "CStringArray.h"
-#include "Patterns.h"
-#include "RegEx.h"
+#include "text/CString.h"
+#include "text/CStringArray.h"
+#include "text/Patterns.h"
+#include "text/RegEx.h"
 
 // Team extraction written step by step with the string operations, each Find a scan of the whole
 // statement: slow on long statements, but plain to check by eye. The engine's own, which finds

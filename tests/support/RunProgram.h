@@ -24,7 +24,7 @@
 #include <utility>
 #include <vector>
 
-#include "TempDir.h"
+#include "tests/support/TempDir.h"
 
 struct ProgramResult {
   int status = -1;  // the exit status, or -1 when the program did not exit normally

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "CString.h"
+#include "text/CString.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "CString.h"
-#include "CStringArray.h"
+#include "text/CString.h"
+#include "text/CStringArray.h"
 
 namespace {
 

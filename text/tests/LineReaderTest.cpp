@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "CString.h"
-#include "StdioFile.h"
+#include "text/CString.h"
+#include "text/StdioFile.h"
 
 namespace {
 

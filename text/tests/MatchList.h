@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "CString.h"
-#include "Patterns.h"
-#include "RegEx.h"
+#include "text/CString.h"
+#include "text/Patterns.h"
+#include "text/RegEx.h"
 
 // Match lists as std::string, so that gtest prints them and NUL bytes stay visible.
 using MatchList = std::vector<std::string>;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "MatchList.h"
-#include "Patterns.h"
-#include "RegEx.h"
+#include "text/Patterns.h"
+#include "text/RegEx.h"
+#include "text/tests/MatchList.h"
 
 // Each pattern is searched by a scanner of its own; these tests hold the scanners to the
 // leftmost-longest reference (Boost's match_posix search of the pattern as written) on texts
@@ -71,10 +71,10 @@ TEST(MatchingRule, ScannersAgreeWithTheReferenceOnTrickyTexts) {
 // rule is slow on long clauses.
 std::string RandomText(std::mt19937& random) {
   static const std::vector<std::string> pieces = {
-      "Leeds", "Hull", "a", " ",  "  ",  "-",   "-",    ":",   "1",       "23",  "007",
-      "9",     ".",    ",", ";",  "\r",  "\n",  "\r\n", "\t",  "\v",      "\0"s, "\xC9",
-      "\xB2",  "\xA0", "x", "45", " - ", "-\n", "\n-",  "1-2", "10 - 12",
-      "A",     "New",  "Yo", "Mc", "Do",  "HULL",
+      "Leeds",   "Hull", "a",    " ",    "  ", "-",  "-",    ":",    "1",   "23",
+      "007",     "9",    ".",    ",",    ";",  "\r", "\n",   "\r\n", "\t",  "\v",
+      "\0"s,     "\xC9", "\xB2", "\xA0", "x",  "45", " - ",  "-\n",  "\n-", "1-2",
+      "10 - 12", "A",    "New",  "Yo",   "Mc", "Do", "HULL",
   };
   const std::uint32_t count = 1 + random() % 24;
   std::string text;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "CString.h"
-#include "MatchList.h"
-#include "Patterns.h"
-#include "RegEx.h"
+#include "text/CString.h"
+#include "text/Patterns.h"
+#include "text/RegEx.h"
+#include "text/tests/MatchList.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "SubstringSet.h"
+#include "text/SubstringSet.h"
 
 namespace {
 
@@ -58,8 +58,9 @@ TEST(SubstringSet, FindsEveryOccurrenceOfEveryMember) {
       {"longer than the subject", {"Leeds United"}, "Leeds"},
       {"NUL and high bytes", {"a\0b"s, "\xC9t"}, "xa\0b\xC9toile"s},
       {"same first two bytes", {"Lee", "Leeds", "Leicester"}, "Leicester Leeds Lee"},
-      {"many members", {"Ab", "Cd", "Ef", "Gh", "Ij", "Kl", "Mn", "Op", "Qr", "St", "Uv", "Wx", "Yz",
-                        "AbCd", "CdEf", "EfGh", "GhIj", "IjKl", "KlMn", "MnOp", "OpQr"},
+      {"many members",
+       {"Ab", "Cd", "Ef",   "Gh",   "Ij",   "Kl",   "Mn",   "Op",   "Qr",   "St",  "Uv",
+        "Wx", "Yz", "AbCd", "CdEf", "EfGh", "GhIj", "IjKl", "KlMn", "MnOp", "OpQr"},
        "AbCdEfGhIjKlMnOpQrStUvWxYz"},
   };
   for (const auto& c : cases) {
@@ -69,8 +70,7 @@ TEST(SubstringSet, FindsEveryOccurrenceOfEveryMember) {
 
 TEST(SubstringSet, LongMemberIsFoundOnlyWhole) {
   const std::string name = "L" + std::string(5000, 'e');
-  EXPECT_EQ(AllOccurrences({name}, name.substr(0, 4999) + " " + name),
-            (Occurrences{{name, 5000}}));
+  EXPECT_EQ(AllOccurrences({name}, name.substr(0, 4999) + " " + name), (Occurrences{{name, 5000}}));
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class ConsoleOwner : public CResultOwner {
   }
   CString GetModuleFileName() const override { return ExecutablePath(); }
   CString GetApplicationName() const override { return ApplicationNameOf(ExecutablePath()); }
+  // As cat and grep do: a command may wait for the input it is given.
+  bool ReadsStreams() const override { return true; }
 };
 
 // Once this much of a document's output has gathered, it is handed on to be written.

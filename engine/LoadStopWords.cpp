@@ -32,13 +32,19 @@ CResultorEngine::StopWordsLoad CResultorEngine::LoadStopWords() {
                         CResultOwner::MessageIcon::Information);
   }
   const CString directory = executable.Left(executable.ReverseFind(kPathSeparator) + 1);
-  return LoadStopWordsFrom(directory + "stopwords.dat");
+  // Not named by the user: a pipe or a device here counts as missing.
+  return LoadStopWordsFile(directory + "stopwords.dat", CStdioFile::modeRead);
 }
 
 CResultorEngine::StopWordsLoad CResultorEngine::LoadStopWordsFrom(const CString& path) {
+  return LoadStopWordsFile(path, NamedFileFlags());
+}
+
+CResultorEngine::StopWordsLoad CResultorEngine::LoadStopWordsFile(const CString& path,
+                                                                  unsigned openFlags) {
   try {
     CStdioFile file;
-    if (!file.Open(path, CStdioFile::modeRead)) return StopWordsLoad::NotOpened;
+    if (!file.Open(path, openFlags)) return StopWordsLoad::NotOpened;
     file.SetReadLimit(kMaxStopWordFileSize);
     CString line;
     while (file.ReadString(line)) {

@@ -11,21 +11,24 @@
 
 namespace {
 
+constexpr long long kMaxDocumentSize = CString::kMaxLength;  // 2 GiB less one byte
+
 // The document's lines, each followed by one LF. A failed open is raised like a read error:
 // an unreadable document must not pass for one that reports no game.
-CString ReadDocument(const CString& path, bool standardInput) {
+CString ReadDocument(const CString& path, bool standardInput, unsigned openFlags) {
   CStdioFile file;
-  const bool opened =
-      standardInput ? file.OpenStandardInput(path) : file.Open(path, CStdioFile::typeText);
+  const bool opened = standardInput ? file.OpenStandardInput(path)
+                                    : file.Open(path, CStdioFile::typeText | openFlags);
   if (!opened) throw CFileException(path);
-  // Refused before reading, so that an oversized file costs no time and no memory. The text
-  // holds an LF after the last line, which the file may lack.
-  if (file.GetLength() + 1 > static_cast<long long>(CString::kMaxLength)) {
-    throw std::length_error("document too large");
-  }
+  // Refused before reading, so that an oversized file costs no time and no memory; a pipe, whose
+  // size is not known, and a file that grows meet the read limit instead.
+  if (file.GetLength() > kMaxDocumentSize) throw std::length_error("document too large");
+  file.SetReadLimit(kMaxDocumentSize);
   CString text;
   // Room for the whole file and a final LF, so that the text is never copied while it grows.
-  if (file.GetLength() >= 0) text.Preallocate(static_cast<int>(file.GetLength() + 1));
+  if (file.GetLength() >= 0) {
+    text.Preallocate(static_cast<int>(std::min(file.GetLength() + 1, kMaxDocumentSize)));
+  }
   file.ReadText(text);
   file.Close();
   return text;
@@ -66,7 +69,7 @@ std::optional<CResultorEngine::Failure> CResultorEngine::AnalyseStandardInput(
 std::optional<CResultorEngine::Failure> CResultorEngine::Analyse(
     const CString& path, bool standardInput, const GameEntrySink& onEntry) const {
   try {
-    const CString text = ReadDocument(path, standardInput);
+    const CString text = ReadDocument(path, standardInput, NamedFileFlags());
     GameEntry entry;
     RegEx(kStatementPattern).ForEachMatch(text.View(), [&](std::string_view statement) {
       if (AnalyseStatement(statement, entry)) onEntry(entry);

@@ -17,4 +17,7 @@ class CResultOwner {
   virtual CString GetModuleFileName() const = 0;
   // The executable's file name without its extension: the caption of messages that have none.
   virtual CString GetApplicationName() const = 0;
+  // Whether the documents and stop-word files that the user names may be pipes or devices,
+  // whose reading waits for a writer: a window with one thread must not wait.
+  virtual bool ReadsStreams() const { return false; }
 };

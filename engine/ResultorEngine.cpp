@@ -1,10 +1,15 @@
 #include "engine/ResultorEngine.h"
 
 #include "engine/StopWordFilter.h"
+#include "text/StdioFile.h"
 
 CResultorEngine::CResultorEngine(CResultOwner& owner) : m_owner(owner) {}
 
 CResultorEngine::~CResultorEngine() = default;
+
+unsigned CResultorEngine::NamedFileFlags() const {
+  return m_owner.ReadsStreams() ? CStdioFile::readStreams : CStdioFile::modeRead;
+}
 
 std::shared_ptr<const StopWordFilter> CResultorEngine::StopWords() const {
   const std::lock_guard lock(m_stopWordsMutex);

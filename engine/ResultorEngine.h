@@ -64,6 +64,9 @@ class CResultorEngine {
  private:
   std::optional<Failure> Analyse(const CString& path, bool standardInput,
                                  const GameEntrySink& onEntry) const;
+  StopWordsLoad LoadStopWordsFile(const CString& path, unsigned openFlags);
+  // The CStdioFile flags with which a file that the user names is opened.
+  unsigned NamedFileFlags() const;
   bool AnalyseStatement(std::string_view statement, GameEntry& entry) const;
   // The filter made from the current m_stopWords; analyses on several threads share it.
   std::shared_ptr<const StopWordFilter> StopWords() const;

@@ -157,10 +157,9 @@ TEST(HostileInput, ClauseOfTwoHundredThousandNames) {
   EXPECT_LT(run.seconds, 10.0);  // a gross bound, for the sanitizer build too
 }
 
-// Refused before reading: reading first took seconds and 2 GB. The text holds an LF after the
-// last line, so 2^31 - 1 bytes do not fit either.
-TEST(HostileInput, DocumentBeyondTwoGibibytesIsRefused) {
-  for (const std::uintmax_t size : {(2ull << 30) - 1, (2ull << 30) + 15}) {
+// Refused before reading: reading first took seconds and 2 GB.
+TEST(HostileInput, DocumentOfTwoGibibytesOrMoreIsRefused) {
+  for (const std::uintmax_t size : {2ull << 30, (2ull << 30) + 15}) {
     const TempDir dir;
     const std::string path = dir.Write("huge.txt", "Leeds 2-1 Hull\n");
     // Sparse: the size is what matters, not the bytes on disk.
@@ -171,24 +170,97 @@ TEST(HostileInput, DocumentBeyondTwoGibibytesIsRefused) {
   }
 }
 
-// Neither a FIFO (which would block the open) nor a device (which never ends) is read.
-TEST(HostileInput, FilesThatAreNoRegularFilesAreRefusedAtOnce) {
+// The largest document that a text holds; it has no room for an LF after its last line.
+TEST(HostileInput, DocumentOfTwoGibibytesLessOneByteIsRead) {
+  const TempDir dir;
+  const std::string path = dir.Write("huge.txt", "Leeds 2-1 Hull\n");
+  std::filesystem::resize_file(path, (2ull << 30) - 1);  // NUL bytes, which end the search
+  const ProgramResult run = RunReport({path}, kTimeLimit);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds"));
+}
+
+// Read as cat reads them, with the same limits as files: a FIFO that nobody writes to does not
+// wait for a writer and reads as empty.
+TEST(HostileInput, PipesAndDevicesThatTheUserNamesAreRead) {
   const TempDir dir;
   const std::string fifo = (dir.Path() / "fifo.txt").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string zero = (dir.Path() / "zero.txt").string();
-  std::filesystem::create_symlink("/dev/zero", zero);
-  const std::string document = dir.Write("games.txt", "Leeds 2-1 Hull\n");
-  const std::string stopWords = dir.Write("stop.dat", "");
-  for (const std::string& path : {fifo, zero, std::string("/dev/zero")}) {
-    SCOPED_TRACE(path);
-    ProgramResult run = RunReport({"--stopwords", stopWords, path}, kTimeLimit);
-    EXPECT_FALSE(run.killed);
-    ExpectFailure(run, "The file " + path + " could not be opened for reading");
-    EXPECT_LT(run.seconds, 2.0);
-    run = RunReport({"--stopwords", path, document}, kTimeLimit);
-    EXPECT_FALSE(run.killed);
-    ExpectFailure(run, "The file " + path + " could not be opened for reading");
+  const std::string document = dir.Write("games.txt", "Leeds 2-1 Hull on Sunday\n");
+  const std::string stopWords = dir.Write("stop.dat", "Sunday\n");
+  const std::string report =
+      ReportEntry("Leeds 2-1 Hull on Sunday", "Leeds vs Hull", "2-1", "Leeds");
+  // Without "Sunday" as a stop word, it is taken for the nearest team.
+  const std::string withoutList =
+      RunReport({"--stopwords", dir.Write("empty.dat", ""), document}).out;
+  ASSERT_NE(withoutList, report);
+  const std::string bash = "/bin/bash";
+  const struct {
+    const char* name;
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"a FIFO without a writer as the document",
+       RESULTOR_REPORT,
+       {"--stopwords", stopWords, fifo},
+       "",
+       "Sorry, no info could be found.",
+       ""},
+      {"a FIFO without a writer as the list",
+       RESULTOR_REPORT,
+       {"--stopwords", fifo, document},
+       "",
+       withoutList,
+       ""},
+      {"/dev/null as the document",
+       RESULTOR_REPORT,
+       {"--stopwords", stopWords, "/dev/null"},
+       "",
+       "Sorry, no info could be found.",
+       ""},
+      {"/dev/null as the list",
+       RESULTOR_REPORT,
+       {"--stopwords", "/dev/null", document},
+       "",
+       withoutList,
+       ""},
+      {"/dev/stdin as the document",
+       RESULTOR_REPORT,
+       {"--stopwords", stopWords, "/dev/stdin"},
+       "Leeds 2-1 Hull on Sunday\n",
+       report,
+       ""},
+      {"/dev/stdin as the list",
+       RESULTOR_REPORT,
+       {"--stopwords", "/dev/stdin", document},
+       "Sunday\n",
+       report,
+       ""},
+      {"process substitution",
+       bash,
+       {"-c", R"("$0" --stopwords <(printf 'Sunday\n') <(cat "$1"))", RESULTOR_REPORT, document},
+       "",
+       report,
+       ""},
+      // 16 MiB of NUL bytes: one entry that matches nothing.
+      {"/dev/zero as the list",
+       RESULTOR_REPORT,
+       {"--stopwords", "/dev/zero", document},
+       "",
+       withoutList,
+       "The file /dev/zero could not be read completely\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramSetting setting{.input = c.input, .environment = {}, .timeLimitSeconds = 60};
+    const ProgramResult run = RunProgram(c.program, c.arguments, setting);
+    EXPECT_FALSE(run.killed) << c.name;
+    EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, c.out) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_LT(run.seconds, 10.0) << c.name;
   }
 }
 

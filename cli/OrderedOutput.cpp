@@ -28,9 +28,7 @@ void OrderedOutput::Finish(std::size_t document, std::string&& message) {
   m_changed.notify_all();
 }
 
-int OrderedOutput::WriteAll(std::FILE* out, std::FILE* messages) {
-  int status = 0;
-  bool writeFailed = false;
+void OrderedOutput::WriteAll(ReportStreams& streams) {
   for (std::size_t current = 0; current < m_documents.size();) {
     std::string bytes;
     std::string message;
@@ -43,24 +41,11 @@ int OrderedOutput::WriteAll(std::FILE* out, std::FILE* messages) {
       finished = document.finished && document.pending.empty();
       if (finished) message.swap(document.message);
     }
-    if (!writeFailed && !bytes.empty() &&
-        std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
-      writeFailed = true;
-    }
+    streams.Write(bytes);
     if (!finished) continue;
-    if (!message.empty()) {
-      std::fflush(out);  // so that a message stands after the output before it
-      std::fprintf(messages, "%s\n", message.c_str());
-      status = 1;
-    }
+    if (!message.empty()) streams.Message(message);
     const std::lock_guard lock(m_mutex);
     m_written = ++current;
     m_changed.notify_all();
   }
-  if (std::fflush(out) != 0) writeFailed = true;
-  if (writeFailed) {
-    std::fputs("resultor-report: could not write the report\n", messages);
-    status = 1;
-  }
-  return status;
 }

@@ -11,15 +11,20 @@
 #include <vector>
 
 #include "cli/Arguments.h"
+#include "cli/DirectOutput.h"
 #include "cli/EntryFormat.h"
 #include "cli/ExecutablePath.h"
 #include "cli/OrderedOutput.h"
+#include "cli/ReportStreams.h"
 #include "engine/Messages.h"
 #include "engine/ResultorEngine.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 namespace {
@@ -41,7 +46,7 @@ class ConsoleOwner : public CResultOwner {
 constexpr std::size_t kWriteChunk = 1 << 16;
 
 void AnalyseOne(const CResultorEngine& engine, const EntryFormat& format,
-                const std::string& document, std::size_t index, OrderedOutput& output) {
+                const std::string& document, std::size_t index, DocumentOutput& output) {
   std::string bytes;
   format.BeginDocument(bytes, document);
   int entries = 0;
@@ -63,29 +68,49 @@ void AnalyseOne(const CResultorEngine& engine, const EntryFormat& format,
   output.Finish(index, failure ? std::string(failure->text.View()) : std::string());
 }
 
+void AnalyseGuarded(const CResultorEngine& engine, const EntryFormat& format,
+                    const std::string& document, std::size_t index, DocumentOutput& output) {
+  try {
+    AnalyseOne(engine, format, document, index, output);
+  } catch (const std::bad_alloc&) {
+    // The engine tells of its own; this is memory running out around it.
+    output.Finish(index, std::string(NotEnoughMemoryText(document.c_str()).View()));
+  }
+}
+
 int AnalyseAll(const CResultorEngine& engine, const EntryFormat& format,
                const std::vector<std::string>& documents, unsigned jobs) {
-  const std::size_t threads = std::min<std::size_t>(jobs, documents.size());
-  OrderedOutput output(documents.size(), 2 * threads);
+  ReportStreams streams(stdout, stderr);
   std::string header;
   format.Begin(header);
-  if (std::fwrite(header.data(), 1, header.size(), stdout) != header.size()) return 1;
+  streams.Write(header);
+  const std::size_t threads = std::min<std::size_t>(jobs, documents.size());
+  if (threads <= 1) {
+    // No thread of its own: under an address-space limit a new thread may find no room for its
+    // own malloc arena, and then every allocation it makes is a system call.
+    DirectOutput output(streams);
+    for (std::size_t index = 0; index < documents.size(); ++index) {
+      AnalyseGuarded(engine, format, documents[index], index, output);
+    }
+    return streams.Finish();
+  }
+#ifdef __GLIBC__
+  // One arena for all: a thread that cannot reserve its own (64 MiB of address space each)
+  // would make every allocation a system call.
+  mallopt(M_ARENA_MAX, 1);
+#endif
+  OrderedOutput output(documents.size(), 2 * threads);
   std::vector<std::thread> workers;
   for (std::size_t i = 0; i < threads; ++i) {
     workers.emplace_back([&] {
       for (std::size_t index; (index = output.Claim()) < documents.size();) {
-        try {
-          AnalyseOne(engine, format, documents[index], index, output);
-        } catch (const std::bad_alloc&) {
-          // The engine tells of its own; this is memory running out around it.
-          output.Finish(index, std::string(NotEnoughMemoryText(documents[index].c_str()).View()));
-        }
+        AnalyseGuarded(engine, format, documents[index], index, output);
       }
     });
   }
-  const int status = output.WriteAll(stdout, stderr);
+  output.WriteAll(streams);
   for (std::thread& worker : workers) worker.join();
-  return status;
+  return streams.Finish();
 }
 
 }  // namespace

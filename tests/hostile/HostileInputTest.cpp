@@ -359,6 +359,32 @@ TEST(HostileInput, MemoryRunningOutGivesOneMessage) {
   ExpectFailure(run, "There is not enough memory to analyse the file " + manyWords);
 }
 
+// Under an address-space limit a thread may find no room for a malloc arena of its own; its
+// every allocation was then a system call (10 s for 100 KB instead of 0.01 s).
+TEST(HostileInput, AddressSpaceLimitLeavesTheNormalSpeed) {
+#if RESULTOR_ADDRESS_SANITIZER
+  GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit leaves";
+#endif
+  const ProgramSetting limited{
+      .input = {}, .environment = {}, .addressSpace = 100000ull << 10, .timeLimitSeconds = 60};
+  const TempDir dir;
+  std::string dense;
+  while (dense.size() < 100000) dense += "Ab 1-0 Cd. ";
+  const std::string document = dir.Write("dense.txt", dense);
+  const std::string stopWords = dir.Write("stop.dat", "");
+  const ProgramResult plain = RunReport({"--stopwords", stopWords, document});
+  ASSERT_EQ(plain.status, 0);
+  for (const char* jobs : {"1", "2"}) {
+    const ProgramResult run = RunProgram(
+        RESULTOR_REPORT, {"--jobs", jobs, "--stopwords", stopWords, document, document}, limited);
+    EXPECT_EQ(run.status, 0) << jobs << ": " << run.err;
+    EXPECT_TRUE(run.out == "==> " + document + " <==\r\n" + plain.out + "\r\n==> " + document +
+                               " <==\r\n" + plain.out + "\r\n")
+        << jobs;
+    EXPECT_LT(run.seconds, 3.0) << jobs << " jobs";  // a gross bound: 0.1 s as it should be
+  }
+}
+
 // atoi wraps modulo 2^32, so these once named the side with fewer goals.
 TEST(HostileInput, ScoresBeyondThirtyTwoBitsNameTheRightWinner) {
   const TempDir dir;

@@ -9,7 +9,10 @@ class DirectOutput : public DocumentOutput {
  public:
   explicit DirectOutput(ReportStreams& streams) : m_streams(streams) {}
 
-  void Write(std::size_t /*document*/, std::string&& bytes) override { m_streams.Write(bytes); }
+  bool Write(std::size_t /*document*/, std::string&& bytes) override {
+    m_streams.Write(bytes);
+    return !m_streams.Failed();
+  }
   void Finish(std::size_t /*document*/, std::string&& message) override {
     if (!message.empty()) m_streams.Message(message);
   }

@@ -8,13 +8,14 @@ void ReportStreams::Write(std::string_view bytes) {
 }
 
 void ReportStreams::Message(const std::string& message) {
-  std::fflush(m_out);  // so that a message stands after the output before it
+  // So that a message stands after the output before it.
+  if (std::fflush(m_out) != 0) m_writeFailed = true;
   std::fprintf(m_messages, "%s\n", message.c_str());
   m_status = 1;
 }
 
 int ReportStreams::Finish() {
-  if (std::fflush(m_out) != 0) m_writeFailed = true;
+  if (std::fflush(m_out) != 0 || std::ferror(m_out)) m_writeFailed = true;
   if (m_writeFailed) {
     std::fputs("resultor-report: could not write the report\n", m_messages);
     m_status = 1;

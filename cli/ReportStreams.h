@@ -11,6 +11,8 @@ class ReportStreams {
   ReportStreams(std::FILE* out, std::FILE* messages) : m_out(out), m_messages(messages) {}
 
   void Write(std::string_view bytes);
+  // Whether a write has failed; nothing is written after that.
+  bool Failed() const { return m_writeFailed; }
   // One line on the message stream, after all the output written before it.
   void Message(const std::string& message);
   // Flushes the output and tells of a failed write. The exit status: 1 when a message was given

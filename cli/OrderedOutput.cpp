@@ -46,6 +46,7 @@ void OrderedOutput::WriteAll(ReportStreams& streams) {
       Document& document = m_documents[current];
       m_changed.wait(lock, [&] { return document.finished || !document.pending.empty(); });
       bytes.swap(document.pending);
+      m_changed.notify_all();  // a Write may wait for the room
       finished = document.finished && document.pending.empty();
       if (finished) message.swap(document.message);
     }

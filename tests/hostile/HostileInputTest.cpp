@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -382,6 +383,59 @@ TEST(HostileInput, AddressSpaceLimitLeavesTheNormalSpeed) {
                                " <==\r\n" + plain.out + "\r\n")
         << jobs;
     EXPECT_LT(run.seconds, 3.0) << jobs << " jobs";  // a gross bound: 0.1 s as it should be
+  }
+}
+
+// Threads are bounded by the processors, and a thread that cannot start means fewer: a thread
+// a document once took 177 MB for 20,000 documents, and one that could not start aborted.
+TEST(HostileInput, ThreadsThatCannotStartMeanFewerWorkers) {
+#if RESULTOR_ADDRESS_SANITIZER
+  GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limits leave";
+#endif
+  const TempDir dir;
+  const std::string stopWords = dir.Write("stop.dat", "");
+  const std::string report = ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds");
+  std::vector<std::string> arguments{"--format", "csv", "--stopwords", stopWords, "--jobs"};
+  arguments.push_back("999999");
+  for (int i = 0; i < 2000; ++i) arguments.push_back(dir.Write("doc.txt", "Leeds 2-1 Hull\n"));
+  const struct {
+    const char* name;
+    unsigned long long kilobytes;
+  } limits[] = {{"room for no thread's stack", 10000}, {"room for a few", 100000}};
+  for (const auto& limit : limits) {
+    const ProgramSetting limited{.input = {},
+                                 .environment = {},
+                                 .addressSpace = limit.kilobytes << 10,
+                                 .timeLimitSeconds = 60};
+    const ProgramResult run = RunProgram(RESULTOR_REPORT, arguments, limited);
+    EXPECT_EQ(run.status, 0) << limit.name << ": " << run.err;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2001) << limit.name;
+    EXPECT_LT(run.seconds, 10.0) << limit.name;
+  }
+}
+
+// A reader that takes the output only after a while: what waits for it stays small (a 50 MB
+// document once held 658 MB of text for it).
+TEST(HostileInput, SlowReaderCostsNoMemory) {
+#if RESULTOR_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer's own memory would hide what is measured";
+#endif
+  const TempDir dir;
+  std::string dense;
+  while (dense.size() < (10u << 20)) dense += "Ab 1-0 Cd. ";
+  const std::string document = dir.Write("dense.txt", dense);
+  const std::string stopWords = dir.Write("stop.dat", "");
+  for (const char* jobs : {"1", "2"}) {
+    const ProgramResult run =
+        RunProgram("/bin/sh",
+                   {"-c", R"("$@" | (sleep 2; wc -c))", "sh", RESULTOR_REPORT, "--jobs", jobs,
+                    "--stopwords", stopWords, document, document},
+                   kTimeLimit);
+    EXPECT_EQ(run.status, 0) << jobs << ": " << run.err;
+    ASSERT_FALSE(run.out.empty()) << jobs;
+    EXPECT_GT(std::stoll(run.out), 140'000'000) << jobs;  // 70 MB of report each
+    // Both documents' text and the stop-word filter, with room to spare; not their report.
+    EXPECT_LT(run.peakKilobytes, 60'000) << jobs << " jobs: kilobytes resident";
   }
 }
 

@@ -55,27 +55,65 @@ std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span)
   return model.SideOf(*span);
 }
 
-// What a pronoun subject stands for: a side named earlier in the sentence, or else the one
-// the sentence before was about.
+// What a pronoun stands for: a side named earlier in the sentence, or else the one the
+// sentence before was about; never `other`, the side it plays against.
 std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t before,
-                                   const ReadingContext& context) {
-  if (auto topic = model.Topic(before)) return topic;
-  return context.previousTopic;
+                                   const ReadingContext& context, std::string_view other = {}) {
+  if (auto topic = model.Topic(before, other)) return topic;
+  if (context.previousTopic && context.previousTopic->name != other) return context.previousTopic;
+  return std::nullopt;
 }
 
-bool IsPronounSpan(const SentenceModel& model, const Span& span) {
-  return span.end - span.begin == 1 && vocabulary::IsPronoun(model.Word(span.begin));
+// "He", "The Swiss", "the 22-year-old", "the top seed": words that stand for a side named
+// before.
+bool StandsForNamedSide(const SentenceModel& model, std::size_t word) {
+  if (const auto span = model.SpanAt(word)) return model.NamesNoOne(*span);
+  const std::string_view text = model.Word(word);
+  return vocabulary::IsPronoun(text) || vocabulary::IsRoleWord(text) || text.ends_with("-year-old");
 }
 
-// The side a verb at `verb` is said of: the name right before it, past helpers, adverbs,
-// commas and an aside between dashes; or what a pronoun there stands for.
+// The subject of a clause that a participle continues ("Burnley have had two outings,
+// drawing 1-1 at Derby and losing 1-0 at Preston"): the nearest name before a helper verb.
+std::optional<Side> ClauseSubject(const SentenceModel& model, std::size_t participle) {
+  const auto isHelper = [&](std::size_t i) {
+    return OneOf(model.Word(i), {"have", "has", "had", "were", "was", "are", "is", "will"});
+  };
+  for (std::size_t i = participle; i > 0; --i) {
+    if (!isHelper(i - 1)) continue;
+    std::size_t before = i - 1;
+    while (before > 0 && isHelper(before - 1)) --before;
+    if (before == 0) return std::nullopt;
+    if (const auto span = model.SpanAt(before - 1); span && !model.NamesNoOne(*span)) {
+      return model.SideOf(*span);
+    }
+    i = before;
+  }
+  return std::nullopt;
+}
+
+bool SkippableBeforeVerb(const SentenceModel& model, std::size_t i) {
+  const std::string_view word = model.Word(i);
+  return !word.empty() && !model.Tokens()[i].capitalised &&
+         (vocabulary::IsAuxiliary(word) || IsPassiveHelper(word) || word.ends_with("ly"));
+}
+
+// The side a verb at `verb` is said of: the name right before it, past helpers, adverbs, an
+// aside between commas or dashes; or what a word standing for a side stands for.
 std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
                               const ReadingContext& context) {
+  const bool participle = model.Word(verb).ends_with("ing");
+  if (participle && verb > 0 && (model.IsMark(verb - 1, ",") || model.Word(verb - 1) == "and")) {
+    return ClauseSubject(model, verb);
+  }
+  constexpr std::size_t kAsideReach = 8;
   std::size_t i = verb;
+  bool afterComma = false;
   while (i > 0) {
     --i;
-    const Token& token = model.Tokens()[i];
-    if (model.IsMark(i, ",")) continue;
+    if (model.IsMark(i, ",")) {
+      afterComma = true;
+      continue;
+    }
     if (model.IsMark(i, "-")) {
       std::size_t open = i;
       while (open > 0 && !model.IsMark(open - 1, "-")) --open;
@@ -83,17 +121,20 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
       i = open - 1;
       continue;
     }
-    const std::string_view word = model.Word(i);
-    if (!word.empty() && !token.capitalised &&
-        (vocabulary::IsAuxiliary(word) || IsPassiveHelper(word) || word.ends_with("ly"))) {
-      continue;
+    if (SkippableBeforeVerb(model, i)) continue;
+    // "Rotherham, from the second level, beat them": past the aside to the name before it.
+    if (afterComma && !model.SpanAt(i)) {
+      for (std::size_t c = i; c > 1 && i - c < kAsideReach; --c) {
+        if (model.IsMark(c - 1, ",") && model.SpanAt(c - 2)) {
+          i = c - 2;
+          break;
+        }
+      }
     }
     break;
   }
-  if (const auto span = model.SpanAt(i); span && !IsPronounSpan(model, *span)) {
-    return model.SideOf(*span);
-  }
-  if (vocabulary::IsPronoun(model.Word(i))) return ResolvePronoun(model, i, context);
+  if (StandsForNamedSide(model, i)) return ResolvePronoun(model, i, context);
+  if (const auto span = model.SpanAt(i)) return model.SideOf(*span);
   return std::nullopt;
 }
 
@@ -138,13 +179,15 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
     if (!phrase && !vocabulary::IsWinVerb(model.Word(verb))) continue;
     if (StandsAsNoun(model, verb) || (verb > 0 && IsPassiveHelper(model.Word(verb - 1)))) continue;
     const std::size_t objectAt = verb + (phrase ? 2 : 1);
+    const auto subject = SubjectOf(model, verb, context);
     auto object = SideAt(model, model.ObjectFrom(objectAt, score));
-    if (!object && objectAt == score)
+    if (!object && objectAt == score) {
       object = SideAt(model, model.ObjectFrom(score + 1, model.Size()));
-    if (!object && OneOf(model.Word(objectAt), {"them", "him", "her"})) {
-      object = ResolvePronoun(model, verb, context);
     }
-    return MakeReading(SubjectOf(model, verb, context), object, Relation::SubjectWon, verb);
+    if (!object && subject && OneOf(model.Word(objectAt), {"them", "him", "her"})) {
+      object = ResolvePronoun(model, verb, context, subject->name);
+    }
+    return MakeReading(subject, object, Relation::SubjectWon, verb);
   }
   return std::nullopt;
 }
@@ -187,7 +230,7 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
     if (!subject) return std::nullopt;
     const std::size_t subjectAt =
         static_cast<std::size_t>(subject->name.data() - model.Text().data());
-    for (std::size_t i = 0; i + 1 < verb; ++i) {
+    for (std::size_t i = 0; i < verb; ++i) {
       if (model.Tokens()[i].at != subjectAt || i < 2 || model.Word(i - 1) != "and") continue;
       if (const auto first = SideAt(model, model.SpanAt(i - 2))) {
         return MakeReading(first, subject, Relation::Drawn, verb);
@@ -230,13 +273,11 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     const auto other = OpponentAfter(model, noun + 1, noun + 4, prepositions);
     // The owner: "Wales' 11-9 win", "their side's 3-0 win", "a 2-1 win" in a sentence about Leeds.
     std::optional<Side> owner;
-    if (const auto span = model.SpanAt(score - 1); score > 0 && span) {
+    const auto span = score > 0 ? model.SpanAt(score - 1) : std::nullopt;
+    if (span && !model.NamesNoOne(*span)) {
       owner = model.SideOf(*span);
     } else {
-      owner = ResolvePronoun(model, score, context);
-    }
-    if (owner && other && owner->name == other->name) {
-      owner = context.previousTopic;
+      owner = ResolvePronoun(model, score, context, other ? other->name : std::string_view());
     }
     return MakeReading(owner, other, relation, noun);
   }

@@ -79,14 +79,10 @@ Side SentenceModel::SideOf(const Span& span) const {
     side.kind = SideKind::Listed;
     return side;
   }
-  bool allSentenceWords = true;
   for (std::size_t t = span.begin; t < span.end; ++t) {
     if (vocabulary::IsMonth(Word(t))) side.kind = SideKind::NotASide;
-    if (!vocabulary::IsSentenceWord(Word(t)) && !vocabulary::IsNationality(Word(t))) {
-      allSentenceWords = false;
-    }
   }
-  if (allSentenceWords || vocabulary::IsCompetitionOrGroundWord(Word(span.end - 1)) ||
+  if (NamesNoOne(span) || vocabulary::IsCompetitionOrGroundWord(Word(span.end - 1)) ||
       vocabulary::IsGround(side.name)) {
     side.kind = SideKind::NotASide;
   }
@@ -131,11 +127,19 @@ std::optional<Span> SentenceModel::ObjectFrom(std::size_t index, std::size_t lim
   return std::nullopt;
 }
 
-std::optional<Side> SentenceModel::Topic(std::size_t before) const {
+bool SentenceModel::NamesNoOne(const Span& span) const {
+  for (std::size_t t = span.begin; t < span.end; ++t) {
+    if (!vocabulary::IsSentenceWord(Word(t)) && !vocabulary::IsNationality(Word(t))) return false;
+  }
+  return true;
+}
+
+std::optional<Side> SentenceModel::Topic(std::size_t before, std::string_view other) const {
   std::optional<Side> unknown;
   for (const Span& span : m_spans) {
     if (span.begin >= before) break;
     const Side side = SideOf(span);
+    if (side.name == other) continue;
     if (side.kind == SideKind::Listed) return side;
     if (!unknown && CanBeSide(side)) unknown = side;
   }

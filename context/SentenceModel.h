@@ -51,7 +51,11 @@ class SentenceModel {
   std::optional<Span> ObjectFrom(std::size_t index, std::size_t limit) const;
   // The first span of the sentence before `before` that may be a side, preferring a listed one:
   // what "they", "their side" and an elided subject stand for.
-  std::optional<Side> Topic(std::size_t before) const;
+  // Never `other`.
+  std::optional<Side> Topic(std::size_t before, std::string_view other = {}) const;
+  // Whether the span is made only of openers, pronouns and nationality words ("He", "The
+  // Swiss"): it stands for a side named elsewhere.
+  bool NamesNoOne(const Span& span) const;
 
  private:
   std::string_view m_text;

@@ -90,23 +90,21 @@ std::size_t TieBreakEnd(std::string_view text, std::size_t at) {
 // Extends a set score over the sets that follow it ("6-3 6-4", "6-3, 6-4", tie-breaks).
 std::size_t SetLineEnd(std::string_view text, std::size_t begin, std::size_t end) {
   if (!IsSetScore(ScorePairs(text.substr(begin, end - begin)).front())) return end;
-  std::size_t lineEnd = end;
   int sets = 1;
-  for (std::size_t last = end;;) {
+  std::size_t last = end;
+  for (;;) {
+    // A tie-break's points belong to the set before them.
     if (const std::size_t tieBreak = TieBreakEnd(text, last)) last = tieBreak;
     std::size_t next = last;
     if (next < text.size() && text[next] == ',') ++next;
     if (next >= text.size() || text[next] != ' ') break;
     ++next;
     const std::size_t setEnd = PlainScoreEnd(text, next, false);
-    if (!setEnd || !IsSetScore(ScorePairs(text.substr(next, setEnd - next)).front())) {
-      if (sets > 1) lineEnd = last;  // a tie-break closes the line
-      break;
-    }
-    last = lineEnd = setEnd;
+    if (!setEnd || !IsSetScore(ScorePairs(text.substr(next, setEnd - next)).front())) break;
+    last = setEnd;
     ++sets;
   }
-  return sets > 1 ? lineEnd : end;
+  return sets > 1 ? last : end;
 }
 
 }  // namespace
@@ -159,9 +157,12 @@ std::vector<Token> Tokenise(std::string_view sentence) {
                IsDigit(sentence[end + 1])) {
           end = DigitsEnd(sentence, end + 1);
         }
-        // "25-year-old" and "49-match" are words.
+        // "25-year-old" and "49-match" are words, and so is a formation such as "4-4-2".
         if (end + 1 < sentence.size() && sentence[end] == '-' && IsLetterAt(sentence, end + 1)) {
           token.kind = Token::Kind::Word;
+        }
+        while (end + 1 < sentence.size() && sentence[end] == '-' && IsDigit(sentence[end + 1])) {
+          end = DigitsEnd(sentence, end + 1);
         }
       }
     }

@@ -46,6 +46,9 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
         onResult(ResultOf(sentence, model.Tokens()[i].text, *reading));
       }
     }
-    context.previousTopic = model.Topic(model.Size());
+    // A sentence about "He" or "The Swiss" is still about the side before it.
+    if (const auto topic = model.Topic(model.Size()); topic && !model.OpensWithReference()) {
+      context.previousTopic = topic;
+    }
   }
 }

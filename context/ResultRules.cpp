@@ -135,6 +135,8 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
   }
   if (StandsForNamedSide(model, i)) return ResolvePronoun(model, i, context);
   if (const auto span = model.SpanAt(i)) return model.SideOf(*span);
+  // "Leeds came from behind to beat Hull 2-1": an infinitive is said of the sentence's side.
+  if (model.Word(verb - 1) == "to") return model.Topic(verb);
   return std::nullopt;
 }
 
@@ -184,8 +186,12 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
     if (!object && objectAt == score) {
       object = SideAt(model, model.ObjectFrom(score + 1, model.Size()));
     }
+    // An object pronoun looks back further than a subject one: the sentence's own sides are
+    // mostly the subject's company.
     if (!object && subject && OneOf(model.Word(objectAt), {"them", "him", "her"})) {
-      object = ResolvePronoun(model, verb, context, subject->name);
+      object = context.previousTopic && context.previousTopic->name != subject->name
+                   ? context.previousTopic
+                   : model.Topic(verb, subject->name);
     }
     return MakeReading(subject, object, Relation::SubjectWon, verb);
   }
@@ -222,21 +228,18 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
   for (const std::size_t verb : WordsBefore(model, score)) {
     if (!vocabulary::IsDrawVerb(model.Word(verb)) || StandsAsNoun(model, verb)) continue;
     const auto subject = SubjectOf(model, verb, context);
-    if (const auto other =
-            OpponentAfter(model, verb + 1, score + kPrepositionReach, kDrawPrepositions)) {
-      return MakeReading(subject, other, Relation::Drawn, verb);
-    }
-    // "Leeds and Hull drew 1-1": the subject is the second side, the first stands before "and".
     if (!subject) return std::nullopt;
+    // "Leeds and Hull drew 1-1": the subject is the second side, the first stands before "and".
     const std::size_t subjectAt =
         static_cast<std::size_t>(subject->name.data() - model.Text().data());
-    for (std::size_t i = 0; i < verb; ++i) {
-      if (model.Tokens()[i].at != subjectAt || i < 2 || model.Word(i - 1) != "and") continue;
+    for (std::size_t i = 2; i < verb; ++i) {
+      if (model.Tokens()[i].at != subjectAt || model.Word(i - 1) != "and") continue;
       if (const auto first = SideAt(model, model.SpanAt(i - 2))) {
         return MakeReading(first, subject, Relation::Drawn, verb);
       }
     }
-    return std::nullopt;
+    const auto other = OpponentAfter(model, verb + 1, score + kPrepositionReach, kDrawPrepositions);
+    return MakeReading(subject, other, Relation::Drawn, verb);
   }
   return std::nullopt;
 }

@@ -134,12 +134,19 @@ bool SentenceModel::NamesNoOne(const Span& span) const {
   return true;
 }
 
+bool SentenceModel::OpensWithReference() const {
+  const std::size_t first = Word(0) == "The" ? 1 : 0;
+  if (const auto span = SpanAt(first)) return NamesNoOne(*span);
+  return Word(first).ends_with("-year-old");
+}
+
 std::optional<Side> SentenceModel::Topic(std::size_t before, std::string_view other) const {
   std::optional<Side> unknown;
   for (const Span& span : m_spans) {
     if (span.begin >= before) break;
     const Side side = SideOf(span);
-    if (side.name == other) continue;
+    // "the former Oxley coach" now works elsewhere: Oxley is not what the sentence is about.
+    if (side.name == other || (span.begin > 0 && Word(span.begin - 1) == "former")) continue;
     if (side.kind == SideKind::Listed) return side;
     if (!unknown && CanBeSide(side)) unknown = side;
   }

@@ -56,6 +56,9 @@ class SentenceModel {
   // Whether the span is made only of openers, pronouns and nationality words ("He", "The
   // Swiss"): it stands for a side named elsewhere.
   bool NamesNoOne(const Span& span) const;
+  // Whether the sentence opens with words that stand for a side named before ("He", "The
+  // Swiss", "The 22-year-old").
+  bool OpensWithReference() const;
 
  private:
   std::string_view m_text;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <string>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "cli/EntryFormat.h"
 #include "cli/ExecutablePath.h"
 #include "cli/OrderedOutput.h"
+#include "context/ContextTextAnalysis.h"
 #include "engine/Messages.h"
 #include "engine/ResultorEngine.h"
 
@@ -99,6 +101,7 @@ int main(int argc, char** argv) {
   }
   if (arguments.help) {
     std::fputs(kUsage, stdout);
+    std::fputs(kAnalysesHelp, stdout);
     return 0;
   }
   if (arguments.version) {
@@ -126,6 +129,16 @@ int main(int argc, char** argv) {
       case CResultorEngine::StopWordsLoad::OutOfMemory:
         return 1;
     }
+  }
+  if (arguments.analysis == "context") {
+    auto sides = std::make_shared<SideList>();
+    const CString path = SideListBeside(ExecutablePath());
+    // A missing list only takes evidence away; a list read in part is told of, and used.
+    if (LoadSideList(path, *sides) == SideListLoad::Incomplete) {
+      owner.ShowMessage(IncompleteReadText(path), CString(),
+                        CResultOwner::MessageIcon::Information);
+    }
+    engine.SetTextAnalysis(MakeContextAnalysis(std::move(sides)));
   }
   const auto format = MakeEntryFormat(arguments.format, arguments.documents.size() > 1);
   const unsigned jobs =

@@ -67,6 +67,10 @@ std::optional<CResultorEngine::Failure> CResultorEngine::Analyse(
     const CString& path, bool standardInput, const GameEntrySink& onEntry) const {
   try {
     const CString text = ReadDocument(path, standardInput);
+    if (m_textAnalysis) {
+      m_textAnalysis(text.View(), onEntry);
+      return std::nullopt;
+    }
     GameEntry entry;
     RegEx(kStatementPattern).ForEachMatch(text.View(), [&](std::string_view statement) {
       if (AnalyseStatement(statement, entry)) onEntry(entry);

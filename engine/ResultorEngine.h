@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/GameEntry.h"
 #include "engine/ResultOwner.h"
@@ -31,6 +32,12 @@ class CResultorEngine {
     CString caption;
   };
   using GameEntrySink = std::function<void(const GameEntry&)>;
+  // How a document's text becomes game entries when the statement analysis below is not the
+  // one wanted (the context analysis reads whole sentences). Must be safe to call from several
+  // threads at once.
+  using TextAnalysis = std::function<void(std::string_view text, const GameEntrySink& onEntry)>;
+  // Every later analysis uses `analysis`; an empty one restores the statement analysis.
+  void SetTextAnalysis(TextAnalysis analysis) { m_textAnalysis = std::move(analysis); }
   // Reads the document at `path` and hands each game entry to `onEntry` as it is made, in
   // statement order; the failure when the document could not be read or analysed. Safe to call
   // from several threads at once while the stop-word list stays unchanged.
@@ -72,4 +79,5 @@ class CResultorEngine {
   mutable std::mutex m_stopWordsMutex;
   mutable std::shared_ptr<const StopWordFilter> m_stopWordFilter;
   mutable unsigned long long m_stopWordFilterVersion = 0;
+  TextAnalysis m_textAnalysis;
 };

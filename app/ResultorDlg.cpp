@@ -20,6 +20,7 @@
 #include "app/MainIcon.h"
 #include "app/ReportText.h"
 #include "app/Resource.h"
+#include "context/ContextTextAnalysis.h"
 #include "engine/Messages.h"
 
 namespace {
@@ -27,6 +28,7 @@ namespace {
 constexpr char kCaption[] = "Resultor";
 constexpr char kOpenFilter[] = "Text Files (*.txt)";
 constexpr char kClose[] = "Close";
+constexpr char kReadSentenceItem[] = "Read the whole sentence";
 constexpr QSize kDialogSize(286, 200);
 
 enum class ControlKind { PathBox, PushButton, StaticText, ResultBox };
@@ -167,6 +169,12 @@ void CResultorDlg::OnInitDialog() {
       menu->addSeparator();
       menu->addAction(DecodeReportText(aboutItem))->setData(ID_SYS_ABOUT);
     }
+    // Off at start: nothing of an earlier run is kept.
+    menu->addSeparator();
+    QAction* readSentence = menu->addAction(QString::fromLatin1(kReadSentenceItem));
+    readSentence->setData(ID_SYS_READ_SENTENCE);
+    readSentence->setCheckable(true);
+    connect(readSentence, &QAction::toggled, this, &CResultorDlg::OnReadWholeSentence);
   }
   setWindowIcon(m_hIcon);
   m_editDocument->setFocus();
@@ -204,6 +212,23 @@ void CResultorDlg::OnGetResult() {
   }
   BusyCursor busy;
   ProcessDocument(FileNameBytes(path));
+}
+
+void CResultorDlg::OnReadWholeSentence(bool checked) {
+  if (!checked) {
+    SetTextAnalysis({});
+    return;
+  }
+  if (!m_sides) {
+    auto sides = std::make_shared<SideList>();
+    const CString path = SideListBeside(GetModuleFileName());
+    // A missing list only takes evidence away; a list read in part is told of, and used.
+    if (LoadSideList(path, *sides) == SideListLoad::Incomplete) {
+      ShowMessage(IncompleteReadText(path), GetApplicationName(), MessageIcon::Information);
+    }
+    m_sides = std::move(sides);
+  }
+  SetTextAnalysis(MakeContextAnalysis(m_sides));
 }
 
 void CResultorDlg::keyPressEvent(QKeyEvent* event) {

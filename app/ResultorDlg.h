@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QIcon>
 #include <QMessageBox>
+#include <memory>
 
+#include "context/SideList.h"
 #include "engine/ResultorEngine.h"
 
 class QAction;
@@ -37,6 +39,8 @@ class CResultorDlg : public QDialog, private CResultOwner, public CResultorEngin
   void OnSysCommand(unsigned id);
   void OnBrowse();
   void OnGetResult();
+  // The "Read the whole sentence" item: the context analysis instead of the clause analysis.
+  void OnReadWholeSentence(bool checked);
   // The dialog's window menu, created on first use with the entry "Close".
   QMenu* GetSystemMenu();
 
@@ -57,5 +61,7 @@ class CResultorDlg : public QDialog, private CResultOwner, public CResultorEngin
   QPlainTextEdit* m_editResult = nullptr;
   QIcon m_hIcon;
   QMenu* m_systemMenu = nullptr;
+  // Loaded the first time the item is checked, then kept while the dialog lives.
+  std::shared_ptr<const SideList> m_sides;
   bool m_initialised = false;
 };

@@ -15,7 +15,8 @@ constexpr std::array kBy = {"by"sv};
 constexpr std::array kLossPrepositions = {"to"sv, "against"sv, "at"sv, "by"sv};
 constexpr std::array kDrawPrepositions = {"with"sv, "against"sv, "at"sv, "by"sv};
 constexpr std::array kWinPrepositions = {"against"sv, "over"sv, "at"sv, "away"sv};
-constexpr std::array kWinNounPrepositions = {"over"sv, "against"sv, "at"sv};
+// "a 35-3 hammering of Bath"
+constexpr std::array kWinNounPrepositions = {"over"sv, "against"sv, "at"sv, "of"sv};
 constexpr std::array kLossNounPrepositions = {"by"sv, "to"sv, "against"sv, "at"sv};
 constexpr std::array kDrawNounPrepositions = {"with"sv, "against"sv, "at"sv};
 
@@ -69,7 +70,10 @@ std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t befor
 bool StandsForNamedSide(const SentenceModel& model, std::size_t word) {
   if (const auto span = model.SpanAt(word)) return model.NamesNoOne(*span);
   const std::string_view text = model.Word(word);
-  return vocabulary::IsPronoun(text) || vocabulary::IsRoleWord(text) || text.ends_with("-year-old");
+  // "the world number one"
+  const bool rank = word > 0 && model.Word(word - 1) == "number";
+  return vocabulary::IsPronoun(text) || vocabulary::IsRoleWord(text) || rank ||
+         text.ends_with("-year-old");
 }
 
 // The subject of a clause that a participle continues ("Burnley have had two outings,
@@ -229,6 +233,12 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
     if (!vocabulary::IsDrawVerb(model.Word(verb)) || StandsAsNoun(model, verb)) continue;
     const auto subject = SubjectOf(model, verb, context);
     if (!subject) return std::nullopt;
+    // "Leeds held Hull to a 1-1 draw"
+    if (model.Word(verb) == "held") {
+      if (const auto held = SideAt(model, model.ObjectFrom(verb + 1, score))) {
+        return MakeReading(subject, held, Relation::Drawn, verb);
+      }
+    }
     // "Leeds and Hull drew 1-1": the subject is the second side, the first stands before "and".
     const std::size_t subjectAt =
         static_cast<std::size_t>(subject->name.data() - model.Text().data());

@@ -91,6 +91,8 @@ TEST(ReadWinVerb, TheSubjectBeatTheObject) {
           // "He" and "The Swiss" stand for the side the sentence before was about.
           {"He beat Marco Reyes 6-3 6-2.", "Dunmore", "Marco Reyes", Relation::SubjectWon},
           {"The Swiss beat Marco Reyes 6-4 6-4.", "Dunmore", "Marco Reyes", Relation::SubjectWon},
+          {"The world number one beat Marco Reyes 6-2 6-1.", "Dunmore", "Marco Reyes",
+           Relation::SubjectWon},
           // "them" is the side named before, other than the subject.
           {"Wessex beat them 2-0 last year.", "Wessex", "Dunmore", Relation::SubjectWon},
           // A noun, and a passive, are not this rule's.
@@ -136,6 +138,7 @@ TEST(ReadDrawVerb, BothSidesDrew) {
           {"Hullbury drew 1-1 with Oxley Town.", "Hullbury", "Oxley Town", Relation::Drawn},
           {"Ardens and Wessex drew 2-2 in the rain.", "Ardens", "Wessex", Relation::Drawn},
           {"Tarn Rovers were held 0-0 by Kelso.", "Tarn Rovers", "Kelso", Relation::Drawn},
+          {"Ardens held Hullbury to a 1-1 draw.", "Ardens", "Hullbury", Relation::Drawn},
           {"Hullbury have played twice, drawing 0-0 with Ardens.", "Hullbury", "Ardens",
            Relation::Drawn},
           {"They came back to draw 1-1.", "-", "", Relation::InOrder},
@@ -162,6 +165,8 @@ TEST(ReadResultNoun, TheOwnerOfAWinOrDefeatAndItsOpponent) {
            Relation::SubjectLost},
           {"Hullbury's 3-1 loss to Oxley Town hurt.", "Hullbury", "Oxley Town",
            Relation::SubjectLost},
+          {"Wessex's 35-3 hammering of Ardens was a record.", "Wessex", "Ardens",
+           Relation::SubjectWon},
           {"The 0-0 draw with Wessex left Ardens top.", "Dunmore", "Wessex", Relation::Drawn},
           // The owner is the side the sentence is about when a possessive pronoun stands there.
           {"Ardens boss Ian Hale praised his side's 2-0 cup win over Kelso.", "Ardens", "Kelso",

@@ -153,6 +153,8 @@ std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, 
         std::find(prepositions.begin(), prepositions.end(), word) == prepositions.end()) {
       continue;
     }
+    // A tennis match is played at a place, never at the opponent's.
+    if (word == "at" && model.Tennis()) continue;
     if (const auto side = SideAt(model, model.ObjectFrom(i + 1, model.Size()));
         side && model.CanBeSide(*side)) {
       return side;

@@ -82,7 +82,10 @@ Side SentenceModel::SideOf(const Span& span) const {
   for (std::size_t t = span.begin; t < span.end; ++t) {
     if (vocabulary::IsMonth(Word(t))) side.kind = SideKind::NotASide;
   }
-  if (NamesNoOne(span) || vocabulary::IsCompetitionOrGroundWord(Word(span.end - 1)) ||
+  const std::string_view first = Word(span.begin);
+  const bool groundFirst = first == "Stade" || first == "Estadio" || first == "Stadio";
+  if (NamesNoOne(span) || groundFirst ||
+      vocabulary::IsCompetitionOrGroundWord(Word(span.end - 1)) ||
       vocabulary::IsGround(side.name)) {
     side.kind = SideKind::NotASide;
   }

@@ -155,7 +155,7 @@ bool IsCompetitionOrGroundWord(std::string_view word) {
                 "Stadium", "Road",     "Lane",        "Ground",       "Arena",         "Bridge",
                 "Cottage", "Trafford", "Camp",        "Moor",         "Centre",        "Field",
                 "Dome",    "Oval",     "Gardens",     "Stoop",        "Bowl",          "Club",
-                "Court",   "Hall",     "Place"});
+                "Court",   "Hall",     "Place",       "Parade"});
 }
 
 bool IsGround(std::string_view name) {
@@ -196,7 +196,14 @@ bool IsGround(std::string_view name) {
                       "Ewood Park",
                       "St James",
                       "White Hart Lane",
-                      "Loftus Road"});
+                      "Loftus Road",
+                      "Rec",
+                      "Sixways",
+                      "Headingley",
+                      "Madejski",
+                      "Oval",
+                      "Edgbaston",
+                      "Trent Bridge"});
 }
 
 }  // namespace vocabulary

@@ -123,6 +123,8 @@ TEST(ReadLossVerb, TheSideAfterToOrAtWon) {
           {"They fell to a 2-0 defeat at home to Wessex.", "Dunmore", "Wessex",
            Relation::SubjectLost},
           {"Ardens lost 1-0 at Oxley Town.", "Ardens", "Oxley Town", Relation::SubjectLost},
+          // A tennis match is played at a place, not at the opponent's.
+          {"Marco Reyes lost 6-4 6-4 at Kelso.", "-", "", Relation::InOrder},
           // A ground is no side.
           {"Ardens lost 1-0 at Whitmoor Park.", "-", "", Relation::InOrder},
           // A participle is said of the clause's subject.

@@ -2,15 +2,10 @@
 
 #include <stdexcept>
 
+#include "engine/DataFileBeside.h"
 #include "text/StdioFile.h"
 
 namespace {
-
-#ifdef _WIN32
-constexpr char kPathSeparator = '\\';
-#else
-constexpr char kPathSeparator = '/';
-#endif
 
 constexpr long long kMaxSideListSize = 4ll << 20;
 
@@ -51,5 +46,5 @@ SideListLoad LoadSideList(const CString& path, SideList& sides) {
 }
 
 CString SideListBeside(const CString& executable) {
-  return executable.Left(executable.ReverseFind(kPathSeparator) + 1) + "sides.dat";
+  return DataFileBeside(executable, "sides.dat");
 }

@@ -1,17 +1,12 @@
 #include <new>
 #include <stdexcept>
 
+#include "engine/DataFileBeside.h"
 #include "engine/Messages.h"
 #include "engine/ResultorEngine.h"
 #include "text/StdioFile.h"
 
 namespace {
-
-#ifdef _WIN32
-constexpr char kPathSeparator = '\\';
-#else
-constexpr char kPathSeparator = '/';
-#endif
 
 // A list of a million names is far smaller; beyond this a file is not a stop-word list.
 constexpr long long kMaxStopWordFileSize = 16ll << 20;
@@ -31,8 +26,7 @@ CResultorEngine::StopWordsLoad CResultorEngine::LoadStopWords() {
     m_owner.ShowMessage(kModulePathFailedText, m_owner.GetApplicationName(),
                         CResultOwner::MessageIcon::Information);
   }
-  const CString directory = executable.Left(executable.ReverseFind(kPathSeparator) + 1);
-  return LoadStopWordsFrom(directory + "stopwords.dat");
+  return LoadStopWordsFrom(DataFileBeside(executable, "stopwords.dat"));
 }
 
 CResultorEngine::StopWordsLoad CResultorEngine::LoadStopWordsFrom(const CString& path) {

@@ -56,7 +56,8 @@ bool IsWonVerb(std::string_view word) {
 
 bool IsWinNoun(std::string_view word) {
   return OneOf(word, {"win", "victory", "triumph", "success", "romp", "rout", "thrashing",
-                      "hammering", "drubbing", "whitewash", "demolition", "wins", "victories"});
+                      "hammering", "drubbing", "whitewash", "demolition", "wins", "victories",
+                      "thumping", "mauling", "trouncing"});
 }
 
 bool IsLossNoun(std::string_view word) {

@@ -38,6 +38,10 @@ TEST(ReadResults, GivesTheFirstNumberToItsSideAndTheWinnerFromTheVerb) {
       {"Oxley Town defeated Hullbury 0-1 in the replay.",
        {"Hullbury vs Oxley Town, 0-1, Oxley Town"}},
       {"Ardens drew 2-2 with Wessex.", {"Ardens vs Wessex, 2-2, draw"}},
+      {"Ardens 1\xE2\x80\x93"
+       "3 Wessex\n",
+       {"Ardens vs Wessex, 1\xE2\x80\x93"
+        "3, Wessex"}},
   };
   for (const TextCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
 }
@@ -51,6 +55,12 @@ TEST(ReadResults, ReadsATennisSetLineAsOneMatchWonOnSets) {
        {"Marco Reyes vs Lars Berg, 6-4 6-2, Marco Reyes"}},
       // The subject left out is the player the sentence before was about.
       {"Marco Reyes was in form in Rome. He beat Lars Berg 6-1 6-2 in the quarter-finals.",
+       {"Marco Reyes vs Lars Berg, 6-1 6-2, Marco Reyes"}},
+      // Across a line end, and past a sentence that is itself about "He".
+      {"Marco Reyes was in form.\nHe rested on Monday. He beat Lars Berg 6-1 6-2.",
+       {"Marco Reyes vs Lars Berg, 6-1 6-2, Marco Reyes"}},
+      // The latest side named before is the one meant.
+      {"Tim Cole lost early. Marco Reyes won easily.\nHe beat Lars Berg 6-1 6-2.",
        {"Marco Reyes vs Lars Berg, 6-1 6-2, Marco Reyes"}},
   };
   for (const TextCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;

@@ -20,7 +20,6 @@
 #include "app/MainIcon.h"
 #include "app/ReportText.h"
 #include "app/Resource.h"
-#include "context/ContextTextAnalysis.h"
 #include "engine/Messages.h"
 
 namespace {
@@ -96,13 +95,13 @@ QString DroppedFilePath(const QMimeData* data) {
   return QString();
 }
 
-QMessageBox::Icon MessageBoxIcon(CResultOwner::MessageIcon icon) {
+QMessageBox::Icon MessageBoxIcon(MessageIcon icon) {
   switch (icon) {
-    case CResultOwner::MessageIcon::Information:
+    case MessageIcon::Information:
       return QMessageBox::Information;
-    case CResultOwner::MessageIcon::Error:
+    case MessageIcon::Error:
       return QMessageBox::Critical;
-    case CResultOwner::MessageIcon::None:
+    case MessageIcon::None:
       break;
   }
   return QMessageBox::NoIcon;
@@ -119,8 +118,7 @@ class BusyCursor {
 
 }  // namespace
 
-CResultorDlg::CResultorDlg(QWidget* parent)
-    : QDialog(parent), CResultorEngine(static_cast<CResultOwner&>(*this)), m_hIcon(LoadMainIcon()) {
+CResultorDlg::CResultorDlg(QWidget* parent) : QDialog(parent), m_hIcon(LoadMainIcon()) {
   setObjectName(QStringLiteral("IDD_MAIN_DIALOG"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -165,7 +163,7 @@ void CResultorDlg::setVisible(bool visible) {
 void CResultorDlg::OnInitDialog() {
   if (QMenu* menu = GetSystemMenu()) {
     CString aboutItem;
-    if (aboutItem.LoadString(IDS_ABOUT_ITEM)) {
+    if (aboutItem.LoadStringResource(IDS_ABOUT_ITEM)) {
       menu->addSeparator();
       menu->addAction(DecodeReportText(aboutItem))->setData(ID_SYS_ABOUT);
     }
@@ -179,13 +177,16 @@ void CResultorDlg::OnInitDialog() {
   setWindowIcon(m_hIcon);
   m_editDocument->setFocus();
   // Last, so that a message about the list comes before the dialog appears.
-  LoadStopWords();
+  for (const Message& message :
+       m_engine.LoadStopWords(FileNameBytes(QCoreApplication::applicationFilePath()))) {
+    ShowMessage(message);
+  }
 }
 
 QMenu* CResultorDlg::GetSystemMenu() {
   if (!m_systemMenu) {
     m_systemMenu = new QMenu(this);
-    m_systemMenu->addAction(QString::fromLatin1(kClose))->setData(SC_CLOSE);
+    m_systemMenu->addAction(QString::fromLatin1(kClose))->setData(ID_SYS_CLOSE);
   }
   return m_systemMenu;
 }
@@ -194,7 +195,7 @@ void CResultorDlg::OnSysCommand(unsigned id) {
   if ((id & 0xFFF0) == ID_SYS_ABOUT) {
     CAboutDlg about(this);
     about.exec();
-  } else if ((id & 0xFFF0) == SC_CLOSE) {
+  } else if ((id & 0xFFF0) == ID_SYS_CLOSE) {
     close();  // as the close box: the dialog ends with Cancel
   }
 }
@@ -207,28 +208,26 @@ void CResultorDlg::OnBrowse() {
 void CResultorDlg::OnGetResult() {
   const QString path = m_editDocument->text();
   if (path.isEmpty()) {
-    ShowMessage(kEnterFilenameText, GetApplicationName(), MessageIcon::None);
+    ShowMessage({kEnterFilenameText, CString(), MessageIcon::None});
     return;
   }
   BusyCursor busy;
-  ProcessDocument(FileNameBytes(path));
+  const CResultorEngine::DocumentResult result = m_engine.ProcessDocument(FileNameBytes(path));
+  if (result.setsResult) SetResultText(result.resultText);
+  if (result.failure) ShowMessage(*result.failure);
 }
 
 void CResultorDlg::OnReadWholeSentence(bool checked) {
-  if (!checked) {
-    SetTextAnalysis({});
-    return;
-  }
-  if (!m_sides) {
+  if (checked && !m_sides) {
     auto sides = std::make_shared<SideList>();
-    const CString path = SideListBeside(GetModuleFileName());
+    const CString path = SideListBeside(FileNameBytes(QCoreApplication::applicationFilePath()));
     // A missing list only takes evidence away; a list read in part is told of, and used.
     if (LoadSideList(path, *sides) == SideListLoad::Incomplete) {
-      ShowMessage(IncompleteReadText(path), GetApplicationName(), MessageIcon::Information);
+      ShowMessage({IncompleteReadText(path), CString(), MessageIcon::Information});
     }
     m_sides = std::move(sides);
   }
-  SetTextAnalysis(MakeContextAnalysis(m_sides));
+  m_engine.UseContextAnalysis(checked ? m_sides : nullptr);
 }
 
 void CResultorDlg::keyPressEvent(QKeyEvent* event) {
@@ -288,16 +287,14 @@ void CResultorDlg::SetResultText(const CString& text) {
   m_editResult->setPlainText(DecodeReportText(text));
 }
 
-void CResultorDlg::ShowMessage(const CString& text, const CString& caption, MessageIcon icon) {
+void CResultorDlg::ShowMessage(const Message& message) {
   // A message during an analysis must not show the busy cursor.
   const bool busy = QApplication::overrideCursor() != nullptr;
   if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  ShowMessageBox(DecodeReportText(text), DecodeReportText(caption), MessageBoxIcon(icon));
+  const CString& caption = message.caption.IsEmpty() ? GetApplicationName() : message.caption;
+  ShowMessageBox(DecodeReportText(message.text), DecodeReportText(caption),
+                 MessageBoxIcon(message.icon));
   if (busy) QApplication::restoreOverrideCursor();
-}
-
-CString CResultorDlg::GetModuleFileName() const {
-  return FileNameBytes(QCoreApplication::applicationFilePath());
 }
 
 CString CResultorDlg::GetApplicationName() const {

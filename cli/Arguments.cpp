@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "report/Formats.h"
+
 namespace {
 
 // The value of an option given as "--name VALUE" or "--name=VALUE"; false when `argument` is
@@ -27,6 +29,11 @@ bool ParseJobs(std::string_view text, unsigned& jobs) {
 
 }  // namespace
 
+std::string UsageText() {
+  return "usage: resultor-report [--stopwords FILE] [--analysis clause|context] [--format " +
+         FormatNames("|") + "] [--jobs N] DOCUMENT...\n";
+}
+
 bool ParseArguments(int argc, char** argv, Arguments& arguments) {
   bool optionsEnded = false;
   bool formatGiven = false;
@@ -48,9 +55,7 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
     } else if (OptionValue("--format", argc, argv, i, value)) {
       if (!value || formatGiven) return false;
       arguments.format = value;
-      if (arguments.format != "text" && arguments.format != "jsonl" && arguments.format != "csv") {
-        return false;
-      }
+      if (!MakePrinter(arguments.format, false)) return false;
       formatGiven = true;
     } else if (OptionValue("--analysis", argc, argv, i, value)) {
       if (!value || analysisGiven) return false;

@@ -14,9 +14,8 @@ struct Arguments {
   bool version = false;
 };
 
-inline constexpr char kUsage[] =
-    "usage: resultor-report [--stopwords FILE] [--analysis clause|context] "
-    "[--format text|jsonl|csv] [--jobs N] DOCUMENT...\n";
+// The usage line, with every format's name.
+std::string UsageText();
 
 // --help: the usage line and what each analysis does.
 inline constexpr char kAnalysesHelp[] =

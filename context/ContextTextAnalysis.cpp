@@ -2,16 +2,16 @@
 
 #include "context/ContextAnalysis.h"
 
-CResultorEngine::TextAnalysis MakeContextAnalysis(std::shared_ptr<const SideList> sides) {
-  return [sides](std::string_view text, const CResultorEngine::GameEntrySink& onEntry) {
-    GameEntry entry;
+GameAnalysis::TextAnalysis MakeContextAnalysis(std::shared_ptr<const SideList> sides) {
+  return [sides](std::string_view text, const GameAnalysis::GameSink& onGame) {
+    GameEntry game;
     ReadResults(text, *sides, [&](const ContextResult& result) {
-      entry.statement = result.sentence;
-      entry.teams = CString(result.firstTeam) + " vs " + CString(result.secondTeam);
-      entry.score = CString(result.score);
-      entry.outcome = result.outcome;
-      entry.winnerLine = WinnerLine(entry.teams, entry.outcome);
-      onEntry(entry);
+      game.statement = result.sentence;
+      game.teams = TeamNames{CString(result.firstTeam), CString(result.secondTeam)};
+      game.score = CString(result.score);
+      game.outcome = result.outcome;
+      game.winner = WinnerName(TeamsText(game.teams), game.outcome);
+      onGame(game);
     });
   };
 }

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "context/SideList.h"
-#include "engine/ResultorEngine.h"
+#include "engine/GameAnalysis.h"
 
-// The context analysis as the engine runs a document's text: each result becomes a game entry
-// whose statement is its sentence, printed by every format as the statement analysis's are.
-CResultorEngine::TextAnalysis MakeContextAnalysis(std::shared_ptr<const SideList> sides);
+// The context analysis as a document's text analysis: each result becomes a game whose
+// statement is its sentence, printed by every format as the statement analysis's games are.
+GameAnalysis::TextAnalysis MakeContextAnalysis(std::shared_ptr<const SideList> sides);

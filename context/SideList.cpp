@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/DataFileBeside.h"
+#include "text/FilePath.h"
 #include "text/StdioFile.h"
 
 namespace {
@@ -45,6 +45,4 @@ SideListLoad LoadSideList(const CString& path, SideList& sides) {
   return SideListLoad::Loaded;
 }
 
-CString SideListBeside(const CString& executable) {
-  return DataFileBeside(executable, "sides.dat");
-}
+CString SideListBeside(const CString& executable) { return FolderOf(executable) + "sides.dat"; }

@@ -181,33 +181,18 @@ TEST(ReadResultNoun, TheOwnerOfAWinOrDefeatAndItsOpponent) {
 }
 
 TEST(ReadResult, PrefersTheReadingNearestTheScoreAndRejectsNonSides) {
-  const SideList sides = TestSides();
-  const RuleCase cases[] = {
-      // The passive is nearer than "beat".
-      {"Ardens, who beat Kelso last week, were beaten 2-1 by Wessex.", "Ardens", "Wessex",
-       Relation::SubjectLost},
-      // A competition, a month or a coach is no side.
-      {"Hullbury beat the Premier Cup holders 2-1.", "-", "", Relation::InOrder},
-      {"Hullbury beat coach Ian Hale 2-1.", "-", "", Relation::InOrder},
-      // In tennis the players are the sides.
-      {"Top seed Marco Reyes beat Norway's Lars Berg 6-4 7-5.", "Marco Reyes", "Lars Berg",
-       Relation::SubjectWon},
-  };
-  for (const RuleCase& c : cases) {
-    const SentenceModel model(c.sentence, sides);
-    std::string got = "no score";
-    for (std::size_t i = 0; i < model.Size(); ++i) {
-      if (!model.IsScore(i)) continue;
-      const auto reading = ReadResult(model, i, ReadingContext{});
-      got = reading ? std::string(reading->subject.name) + " | " +
-                          std::string(reading->other.name) + " | " + NameOf(reading->relation)
-                    : "-";
-      break;
-    }
-    const std::string expected =
-        c.subject == "-" ? "-" : c.subject + " | " + c.other + " | " + NameOf(c.relation);
-    EXPECT_EQ(got, expected) << c.sentence;
-  }
+  ExpectReadings(ReadResult,
+                 {
+                     // The passive is nearer than "beat".
+                     {"Ardens, who beat Kelso last week, were beaten 2-1 by Wessex.", "Ardens",
+                      "Wessex", Relation::SubjectLost},
+                     // A competition or a coach is no side.
+                     {"Hullbury beat the Premier Cup holders 2-1.", "-", "", Relation::InOrder},
+                     {"Hullbury beat coach Ian Hale 2-1.", "-", "", Relation::InOrder},
+                     // In tennis the players are the sides.
+                     {"Top seed Marco Reyes beat Norway's Lars Berg 6-4 7-5.", "Marco Reyes",
+                      "Lars Berg", Relation::SubjectWon},
+                 });
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ Message Failure(CString text, CString caption = CString()) {
 
 GameAnalysis::GameAnalysis(const CStringArray& stopWords) : m_stopWordFilter(stopWords) {}
 
+GameAnalysis::GameAnalysis(TextAnalysis textAnalysis)
+    : m_stopWordFilter(CStringArray()), m_textAnalysis(std::move(textAnalysis)) {}
+
 std::optional<Message> GameAnalysis::AnalyseDocument(const CString& path,
                                                      const GameSink& onGame) const {
   return Analyse(path, false, onGame);
@@ -52,6 +55,10 @@ std::optional<Message> GameAnalysis::Analyse(const CString& path, bool standardI
                                              const GameSink& onGame) const {
   try {
     const CString text = ReadDocument(path, standardInput);
+    if (m_textAnalysis) {
+      m_textAnalysis(text.View(), onGame);
+      return std::nullopt;
+    }
     GameEntry entry;
     RegEx(kStatementPattern).ForEachMatch(text.View(), [&](std::string_view statement) {
       if (AnalyseStatement(statement, entry)) onGame(entry);

@@ -76,8 +76,6 @@ std::optional<CResultorEngine::Failure> CResultorEngine::Analyse(
     return Failure{CannotOpenFileText(path), kFileOpenFailedCaption};
   } catch (const std::length_error&) {
     return Failure{TooLargeText(path), m_owner.GetApplicationName()};
-  } catch (const RegExWorkLimitExceeded&) {
-    return Failure{TooComplexText(path), m_owner.GetApplicationName()};
   } catch (const std::bad_alloc&) {
     // The text is gone by now, which leaves room for the message.
     return Failure{NotEnoughMemoryText(path), m_owner.GetApplicationName()};

@@ -13,7 +13,6 @@
 #include "engine/tests/FakeOwner.h"
 #include "tests/support/ReportEntry.h"
 #include "tests/support/TempDir.h"
-#include "text/RegEx.h"
 
 namespace {
 
@@ -150,24 +149,14 @@ TEST(ProcessDocument, DocumentBeyond32BitPositionsIsRefusedBeforeReading) {
   }
 }
 
-TEST(ProcessDocument, SearchStoppedByItsWorkLimitIsReported) {
+// The plain leftmost-longest search gives up on a clause with a long digit run; the analysis
+// reads it like any other.
+TEST(ProcessDocument, LongDigitRunIsAnalysedLikeAnyOtherClause) {
   TempDir dir;
   const std::string path =
       dir.Write("digits.txt", "Leeds " + std::string(20000, '1') + "-2 Hull.\n");
   FakeOwner owner;
   CResultorEngine engine(owner);
-  {
-    // The plain leftmost-longest search gives up on this clause; the one in use does not.
-    const RegEx::ReferenceRuleScope reference;
-    EXPECT_EQ(engine.ProcessDocument(CString(path)), 0);
-  }
-  EXPECT_EQ(owner.result, "");
-  ASSERT_EQ(owner.messages.size(), 1u);
-  EXPECT_EQ(owner.messages[0].text, "The file " + path + " is too complex to analyse");
-  EXPECT_EQ(owner.messages[0].caption, "Resultor");
-  EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Error);
-
-  owner.messages.clear();
   EXPECT_EQ(engine.ProcessDocument(CString(path)), 1);
   EXPECT_TRUE(owner.messages.empty());
   EXPECT_NE(owner.result.find("Teams: Leeds vs Hull"), std::string::npos);

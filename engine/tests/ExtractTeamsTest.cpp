@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -202,6 +203,52 @@ TEST(ExtractTeams, ChoosesWhatTheStepByStepFormChooses) {
   }
   EXPECT_GT(found, 1000);
   EXPECT_GT(longOnes, 200);
+}
+
+// Each of these took seconds, growing with the square of its length: a name or a score that
+// repeats one byte made the searcher's tables that big, and a stop word was compared at every
+// place of a candidate as far as its own length.
+TEST(ExtractTeams, LongRepetitiveNamesScoresAndStopWordsTakeLinearTime) {
+  const std::string longName = "A" + std::string(160000, 'a');
+  const std::string longCandidate = "E" + std::string(100000, 'e');
+  const std::string digits(160000, '1');
+  const std::string first = "A" + std::string(3000, 'a');
+  const std::string second = "B" + std::string(3000, 'b');
+  const std::string third = "C" + std::string(3000, 'c');
+  const TeamsCase cases[] = {
+      {"one long name", {}, longName + " 2-1 Bb", "2-1", 1, longName + " vs Bb"},
+      {"a long stop word",
+       {"ee" + std::string(99998, 'x')},
+       longCandidate + " 2-1 Bb",
+       "2-1",
+       1,
+       longCandidate + " vs Bb"},
+      {"digit runs around the dash", {}, digits + "-" + digits, digits + "-" + digits, 0, ""},
+      {"three long names",
+       {"b" + std::string(2000, 'b')},
+       first + " and " + second + " drew 2-1 with " + third + " today",
+       "2-1",
+       1,
+       "B" + std::string(999, 'b') + " vs " + third},
+  };
+  for (const auto& c : cases) {
+    FakeOwner owner;
+    CResultorEngine engine(owner);
+    for (const auto& word : c.stopWords) engine.m_stopWords.Add(CString(word));
+    const auto started = std::chrono::steady_clock::now();
+    CString score;
+    ASSERT_EQ(engine.ExtractScore(c.statement, score), 1) << c.name;
+    EXPECT_EQ(score.View(), c.score) << c.name;
+    CString teams;
+    EXPECT_EQ(engine.ExtractTeams(c.statement, teams, score), c.found) << c.name;
+    EXPECT_EQ(teams.View(), c.teams) << c.name;
+    // A gross bound only: they take milliseconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << c.name;
+    CString literalTeams;
+    EXPECT_EQ(LiteralExtractTeams(c.statement, literalTeams, score, engine.m_stopWords), c.found)
+        << c.name;
+    EXPECT_EQ(literalTeams.View(), c.teams) << c.name;
+  }
 }
 
 TEST(ExtractTeams, FollowsTheStopWordListAsItChanges) {

@@ -94,13 +94,13 @@ QString DroppedFilePath(const QMimeData* data) {
   return QString();
 }
 
-QMessageBox::Icon MessageBoxIcon(CResultOwner::MessageIcon icon) {
+QMessageBox::Icon MessageBoxIcon(MessageIcon icon) {
   switch (icon) {
-    case CResultOwner::MessageIcon::Information:
+    case MessageIcon::Information:
       return QMessageBox::Information;
-    case CResultOwner::MessageIcon::Error:
+    case MessageIcon::Error:
       return QMessageBox::Critical;
-    case CResultOwner::MessageIcon::None:
+    case MessageIcon::None:
       break;
   }
   return QMessageBox::NoIcon;
@@ -117,8 +117,7 @@ class BusyCursor {
 
 }  // namespace
 
-CResultorDlg::CResultorDlg(QWidget* parent)
-    : QDialog(parent), CResultorEngine(static_cast<CResultOwner&>(*this)), m_hIcon(LoadMainIcon()) {
+CResultorDlg::CResultorDlg(QWidget* parent) : QDialog(parent), m_hIcon(LoadMainIcon()) {
   setObjectName(QStringLiteral("IDD_MAIN_DIALOG"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -163,7 +162,7 @@ void CResultorDlg::setVisible(bool visible) {
 void CResultorDlg::OnInitDialog() {
   if (QMenu* menu = GetSystemMenu()) {
     CString aboutItem;
-    if (aboutItem.LoadString(IDS_ABOUT_ITEM)) {
+    if (aboutItem.LoadStringResource(IDS_ABOUT_ITEM)) {
       menu->addSeparator();
       menu->addAction(DecodeReportText(aboutItem))->setData(ID_SYS_ABOUT);
     }
@@ -171,13 +170,16 @@ void CResultorDlg::OnInitDialog() {
   setWindowIcon(m_hIcon);
   m_editDocument->setFocus();
   // Last, so that a message about the list comes before the dialog appears.
-  LoadStopWords();
+  for (const Message& message :
+       m_engine.LoadStopWords(FileNameBytes(QCoreApplication::applicationFilePath()))) {
+    ShowMessage(message);
+  }
 }
 
 QMenu* CResultorDlg::GetSystemMenu() {
   if (!m_systemMenu) {
     m_systemMenu = new QMenu(this);
-    m_systemMenu->addAction(QString::fromLatin1(kClose))->setData(SC_CLOSE);
+    m_systemMenu->addAction(QString::fromLatin1(kClose))->setData(ID_SYS_CLOSE);
   }
   return m_systemMenu;
 }
@@ -186,7 +188,7 @@ void CResultorDlg::OnSysCommand(unsigned id) {
   if ((id & 0xFFF0) == ID_SYS_ABOUT) {
     CAboutDlg about(this);
     about.exec();
-  } else if ((id & 0xFFF0) == SC_CLOSE) {
+  } else if ((id & 0xFFF0) == ID_SYS_CLOSE) {
     close();  // as the close box: the dialog ends with Cancel
   }
 }
@@ -199,11 +201,13 @@ void CResultorDlg::OnBrowse() {
 void CResultorDlg::OnGetResult() {
   const QString path = m_editDocument->text();
   if (path.isEmpty()) {
-    ShowMessage(kEnterFilenameText, GetApplicationName(), MessageIcon::None);
+    ShowMessage({kEnterFilenameText, CString(), MessageIcon::None});
     return;
   }
   BusyCursor busy;
-  ProcessDocument(FileNameBytes(path));
+  const CResultorEngine::DocumentResult result = m_engine.ProcessDocument(FileNameBytes(path));
+  if (result.setsResult) SetResultText(result.resultText);
+  if (result.failure) ShowMessage(*result.failure);
 }
 
 void CResultorDlg::keyPressEvent(QKeyEvent* event) {
@@ -263,16 +267,14 @@ void CResultorDlg::SetResultText(const CString& text) {
   m_editResult->setPlainText(DecodeReportText(text));
 }
 
-void CResultorDlg::ShowMessage(const CString& text, const CString& caption, MessageIcon icon) {
+void CResultorDlg::ShowMessage(const Message& message) {
   // A message during an analysis must not show the busy cursor.
   const bool busy = QApplication::overrideCursor() != nullptr;
   if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  ShowMessageBox(DecodeReportText(text), DecodeReportText(caption), MessageBoxIcon(icon));
+  const CString& caption = message.caption.IsEmpty() ? GetApplicationName() : message.caption;
+  ShowMessageBox(DecodeReportText(message.text), DecodeReportText(caption),
+                 MessageBoxIcon(message.icon));
   if (busy) QApplication::restoreOverrideCursor();
-}
-
-CString CResultorDlg::GetModuleFileName() const {
-  return FileNameBytes(QCoreApplication::applicationFilePath());
 }
 
 CString CResultorDlg::GetApplicationName() const {

@@ -4,7 +4,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
-#include "engine/ResultorEngine.h"
+#include "app/ResultorEngine.h"
+#include "engine/Messages.h"
 
 class QAction;
 class QLineEdit;
@@ -12,13 +13,15 @@ class QMenu;
 class QPlainTextEdit;
 
 // The main dialog, template IDD_MAIN_DIALOG: path box, "Browse", "Get the result!" and the
-// result box. It owns the analysis, so ProcessDocument fills its result box and its messages
+// result box. It holds the analysis, whose report fills its result box and whose messages
 // come up over it.
-class CResultorDlg : public QDialog, private CResultOwner, public CResultorEngine {
+class CResultorDlg : public QDialog {
   Q_OBJECT
 
  public:
   explicit CResultorDlg(QWidget* parent = nullptr);
+
+  const CResultorEngine& Engine() const { return m_engine; }
 
   // Initialises the dialog (OnInitDialog) the first time it is shown.
   void setVisible(bool visible) override;
@@ -46,13 +49,14 @@ class CResultorDlg : public QDialog, private CResultOwner, public CResultorEngin
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void SetResultText(const CString& text) override;
-  void ShowMessage(const CString& text, const CString& caption, MessageIcon icon) override;
-  CString GetModuleFileName() const override;
-  CString GetApplicationName() const override;
+  void SetResultText(const CString& text);
+  // An empty caption is the application's name.
+  void ShowMessage(const Message& message);
+  CString GetApplicationName() const;
 
   void CreateControls();
 
+  CResultorEngine m_engine;
   QLineEdit* m_editDocument = nullptr;
   QPlainTextEdit* m_editResult = nullptr;
   QIcon m_hIcon;

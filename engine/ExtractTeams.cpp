@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ResultorEngine.h"
+#include "engine/GameAnalysis.h"
 #include "engine/StatementIndex.h"
 #include "engine/StopWordFilter.h"
 #include "text/Patterns.h"
@@ -84,8 +84,8 @@ int LastFall(const std::vector<int>& spaces) {
 
 // The rule, step by step: venues and stop words out, then two names, taken as they are or, from
 // three or more, the two nearest the score in spaces.
-int ChooseTeams(const StatementIndex& statement, const std::vector<NameMatch>& matches,
-                const CString& score, CString& teams) {
+bool ChooseTeams(const StatementIndex& statement, const std::vector<NameMatch>& matches,
+                 const CString& score, TeamNames& teams) {
   std::vector<const CString*> candidates;
   for (const NameMatch& match : matches) {
     const std::string_view before =
@@ -96,11 +96,11 @@ int ChooseTeams(const StatementIndex& statement, const std::vector<NameMatch>& m
   }
 
   const int count = static_cast<int>(candidates.size());
-  if (count < 2) return 0;
+  if (count < 2) return false;
   if (count == 2) {
-    if (*candidates[0] == *candidates[1]) return 0;
-    teams = *candidates[0] + " vs " + *candidates[1];
-    return 1;
+    if (*candidates[0] == *candidates[1]) return false;
+    teams = {*candidates[0], *candidates[1]};
+    return true;
   }
 
   const int scoreAt = statement.FirstOccurrence(score.View());
@@ -115,29 +115,23 @@ int ChooseTeams(const StatementIndex& statement, const std::vector<NameMatch>& m
   candidates.erase(candidates.begin() + firstIndex);
   spaces.erase(spaces.begin() + firstIndex);
   if (const int fall = LastFall(spaces); fall != -1) secondPick = candidates[fall];
-  if (*firstPick == *secondPick) return 0;
+  if (*firstPick == *secondPick) return false;
 
   // The name that stands earlier in the statement comes first.
   if (statement.FirstOccurrence(firstPick->View()) <=
       statement.FirstOccurrence(secondPick->View())) {
-    teams = *firstPick + " vs " + *secondPick;
+    teams = {*firstPick, *secondPick};
   } else {
-    teams = *secondPick + " vs " + *firstPick;
+    teams = {*secondPick, *firstPick};
   }
-  return 1;
+  return true;
 }
 
 }  // namespace
 
-int CResultorEngine::ExtractTeams(std::string_view statement, CString& teams, CString score) const {
-  const std::vector<NameMatch> matches = MatchNames(statement, *StopWords());
+bool GameAnalysis::FindTeams(std::string_view statement, TeamNames& teams, CString score) const {
+  const std::vector<NameMatch> matches = MatchNames(statement, m_stopWordFilter);
   TrimEdges(score, kScoreEdges);
   const StatementIndex index(statement, TextsToFind(matches, score));
   return ChooseTeams(index, matches, score, teams);
-}
-
-int CResultorEngine::CountSpaces(CString text) const {
-  int count = 0;
-  for (int at = text.Find(' '); at != -1; at = text.Find(' ', at + 1)) ++count;
-  return count;
 }

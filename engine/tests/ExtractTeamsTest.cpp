@@ -5,11 +5,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/ResultorEngine.h"
-#include "engine/tests/FakeOwner.h"
+#include "engine/GameAnalysis.h"
 #include "tests/support/LiteralTeams.h"
 
 namespace {
+
+CStringArray ListOf(const std::vector<std::string>& words) {
+  CStringArray list;
+  for (const auto& word : words) list.Add(CString(word));
+  return list;
+}
+
+// 1 and the teams text as the report shows it, or 0 and `teams` untouched.
+int ExtractTeams(const GameAnalysis& analysis, std::string_view statement, CString& teams,
+                 const CString& score) {
+  TeamNames names;
+  if (!analysis.FindTeams(statement, names, score)) return 0;
+  teams = TeamsText(names);
+  return 1;
+}
 
 struct TeamsCase {
   const char* name;
@@ -119,11 +133,9 @@ TEST(ExtractTeams, ChoosesTwoNamesFromTheCandidates) {
        "Leeds vs Fulham"},
   };
   for (const auto& c : cases) {
-    FakeOwner owner;
-    CResultorEngine engine(owner);
-    for (const auto& word : c.stopWords) engine.m_stopWords.Add(CString(word));
+    const GameAnalysis analysis(ListOf(c.stopWords));
     CString teams;
-    EXPECT_EQ(engine.ExtractTeams(c.statement, teams, CString(c.score)), c.found) << c.name;
+    EXPECT_EQ(ExtractTeams(analysis, c.statement, teams, CString(c.score)), c.found) << c.name;
     EXPECT_EQ(teams.View(), c.teams) << c.name;
   }
 }
@@ -188,16 +200,14 @@ TEST(ExtractTeams, ChoosesWhatTheStepByStepFormChooses) {
     const int pieces = i % 10 == 0 ? 300 + static_cast<int>(random() % 400) : 4 + random() % 20;
     const std::string statement = RandomStatement(random, pieces);
     if (statement.size() > 2000) ++longOnes;
-    FakeOwner owner;
-    CResultorEngine engine(owner);
-    for (const auto& word : lists[i % lists.size()]) engine.m_stopWords.Add(CString(word));
+    const CStringArray stopWords = ListOf(lists[i % lists.size()]);
+    const GameAnalysis analysis(stopWords);
     CString score;
-    if (!engine.ExtractScore(statement, score)) continue;
+    if (!analysis.FindScore(statement, score)) continue;
     CString teams;
     CString literalTeams;
-    const int result = engine.ExtractTeams(statement, teams, score);
-    ASSERT_EQ(result, LiteralExtractTeams(statement, literalTeams, score, engine.m_stopWords))
-        << statement;
+    const int result = ExtractTeams(analysis, statement, teams, score);
+    ASSERT_EQ(result, LiteralExtractTeams(statement, literalTeams, score, stopWords)) << statement;
     ASSERT_EQ(teams.View(), literalTeams.View()) << statement;
     found += result;
   }
@@ -232,52 +242,21 @@ TEST(ExtractTeams, LongRepetitiveNamesScoresAndStopWordsTakeLinearTime) {
        "B" + std::string(999, 'b') + " vs " + third},
   };
   for (const auto& c : cases) {
-    FakeOwner owner;
-    CResultorEngine engine(owner);
-    for (const auto& word : c.stopWords) engine.m_stopWords.Add(CString(word));
+    const CStringArray stopWords = ListOf(c.stopWords);
+    const GameAnalysis analysis(stopWords);
     const auto started = std::chrono::steady_clock::now();
     CString score;
-    ASSERT_EQ(engine.ExtractScore(c.statement, score), 1) << c.name;
+    ASSERT_TRUE(analysis.FindScore(c.statement, score)) << c.name;
     EXPECT_EQ(score.View(), c.score) << c.name;
     CString teams;
-    EXPECT_EQ(engine.ExtractTeams(c.statement, teams, score), c.found) << c.name;
+    EXPECT_EQ(ExtractTeams(analysis, c.statement, teams, score), c.found) << c.name;
     EXPECT_EQ(teams.View(), c.teams) << c.name;
     // A gross bound only: they take milliseconds.
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << c.name;
     CString literalTeams;
-    EXPECT_EQ(LiteralExtractTeams(c.statement, literalTeams, score, engine.m_stopWords), c.found)
-        << c.name;
+    EXPECT_EQ(LiteralExtractTeams(c.statement, literalTeams, score, stopWords), c.found) << c.name;
     EXPECT_EQ(literalTeams.View(), c.teams) << c.name;
   }
-}
-
-TEST(ExtractTeams, FollowsTheStopWordListAsItChanges) {
-  FakeOwner owner;
-  CResultorEngine engine(owner);
-  CString teams;
-  ASSERT_EQ(engine.ExtractTeams("Yesterday Leeds drew with Hull 2-1", teams, "2-1"), 1);
-  EXPECT_EQ(teams.View(), "Yesterday Leeds vs Hull");
-  engine.m_stopWords.Add("Yesterday ");
-  teams = CString();
-  ASSERT_EQ(engine.ExtractTeams("Yesterday Leeds drew with Hull 2-1", teams, "2-1"), 1);
-  EXPECT_EQ(teams.View(), "Leeds vs Hull");
-  engine.m_stopWords[0] = "Hull";
-  teams = CString();
-  EXPECT_EQ(engine.ExtractTeams("Yesterday Leeds drew with Hull 2-1", teams, "2-1"), 0);
-  engine.m_stopWords = CStringArray();
-  teams = CString();
-  ASSERT_EQ(engine.ExtractTeams("Yesterday Leeds drew with Hull 2-1", teams, "2-1"), 1);
-  EXPECT_EQ(teams.View(), "Yesterday Leeds vs Hull");
-}
-
-TEST(CountSpaces, CountsOnlyTheSpaceCharacter) {
-  const struct {
-    const char* text;
-    int spaces;
-  } cases[] = {{"", 0}, {" ", 1}, {"  ", 2}, {"a b ", 2}, {"a\tb\nc", 0}, {"Leeds and Hull ", 3}};
-  FakeOwner owner;
-  const CResultorEngine engine(owner);
-  for (const auto& c : cases) EXPECT_EQ(engine.CountSpaces(c.text), c.spaces) << c.text;
 }
 
 }  // namespace

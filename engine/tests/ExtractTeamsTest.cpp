@@ -215,31 +215,38 @@ TEST(ExtractTeams, ChoosesWhatTheStepByStepFormChooses) {
   EXPECT_GT(longOnes, 200);
 }
 
+// `prefix`, then `count` times `byte`. (Built in place: GCC 12 warns wrongly about a literal
+// added to a long temporary string.)
+std::string Repeated(std::string prefix, std::size_t count, char byte) {
+  prefix.append(count, byte);
+  return prefix;
+}
+
 // Each of these took seconds, growing with the square of its length: a name or a score that
 // repeats one byte made the searcher's tables that big, and a stop word was compared at every
 // place of a candidate as far as its own length.
 TEST(ExtractTeams, LongRepetitiveNamesScoresAndStopWordsTakeLinearTime) {
-  const std::string longName = "A" + std::string(160000, 'a');
-  const std::string longCandidate = "E" + std::string(100000, 'e');
+  const std::string longName = Repeated("A", 160000, 'a');
+  const std::string longCandidate = Repeated("E", 100000, 'e');
   const std::string digits(160000, '1');
-  const std::string first = "A" + std::string(3000, 'a');
-  const std::string second = "B" + std::string(3000, 'b');
-  const std::string third = "C" + std::string(3000, 'c');
+  const std::string first = Repeated("A", 3000, 'a');
+  const std::string second = Repeated("B", 3000, 'b');
+  const std::string third = Repeated("C", 3000, 'c');
   const TeamsCase cases[] = {
       {"one long name", {}, longName + " 2-1 Bb", "2-1", 1, longName + " vs Bb"},
       {"a long stop word",
-       {"ee" + std::string(99998, 'x')},
+       {Repeated("ee", 99998, 'x')},
        longCandidate + " 2-1 Bb",
        "2-1",
        1,
        longCandidate + " vs Bb"},
       {"digit runs around the dash", {}, digits + "-" + digits, digits + "-" + digits, 0, ""},
       {"three long names",
-       {"b" + std::string(2000, 'b')},
+       {Repeated("b", 2000, 'b')},
        first + " and " + second + " drew 2-1 with " + third + " today",
        "2-1",
        1,
-       "B" + std::string(999, 'b') + " vs " + third},
+       Repeated("B", 999, 'b') + " vs " + third},
   };
   for (const auto& c : cases) {
     const CStringArray stopWords = ListOf(c.stopWords);

@@ -25,32 +25,34 @@ StatementIndex::StatementIndex(std::string_view statement,
   if (statement.size() * total <= kSearchEachLimit) {
     for (const std::string_view text : texts) {
       const std::size_t at = statement.find(text);
-      m_firstOccurrences[text] = at == std::string_view::npos ? -1 : static_cast<int>(at);
+      m_firstOccurrences.emplace_back(text,
+                                      at == std::string_view::npos ? -1 : static_cast<int>(at));
     }
   } else {
     SubstringSet set;
-    std::vector<std::string_view> byId;
-    for (const std::string_view text : texts) {
-      if (text.empty()) {
-        m_firstOccurrences[text] = 0;
-      } else if (const int id = set.Add(text); id == static_cast<int>(byId.size())) {
-        byId.push_back(text);
-        m_firstOccurrences[text] = -1;
-      }
-    }
-    std::vector<bool> found(byId.size(), false);
+    std::vector<int> ids;
+    for (const std::string_view text : texts) ids.push_back(text.empty() ? -1 : set.Add(text));
+    std::vector<int> first(set.GetCount(), -1);
     set.Scan(statement, [&](int id, std::size_t begin) {
-      if (found[id]) return;
-      found[id] = true;
-      m_firstOccurrences[byId[id]] = static_cast<int>(begin);
+      if (first[id] == -1) first[id] = static_cast<int>(begin);
     });
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      m_firstOccurrences.emplace_back(texts[i], ids[i] == -1 ? 0 : first[ids[i]]);
+    }
   }
+  std::sort(m_firstOccurrences.begin(), m_firstOccurrences.end());
 
   m_spacesBeforeBlock.push_back(0);
   for (std::size_t block = 0; block + kBlock <= statement.size(); block += kBlock) {
     m_spacesBeforeBlock.push_back(m_spacesBeforeBlock.back() +
                                   SpacesIn(statement.substr(block, kBlock)));
   }
+}
+
+int StatementIndex::FirstOccurrence(std::string_view text) const {
+  return std::lower_bound(m_firstOccurrences.begin(), m_firstOccurrences.end(),
+                          std::pair<std::string_view, int>(text, -1))
+      ->second;
 }
 
 int StatementIndex::SpacesBefore(int position) const {

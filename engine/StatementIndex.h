@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // What the team rule asks of one statement, each answered quickly however long the statement
@@ -15,7 +15,7 @@ class StatementIndex {
 
   int GetLength() const { return static_cast<int>(m_statement.size()); }
   // -1 when `text` (one of those given) does not occur; an empty text is found at 0.
-  int FirstOccurrence(std::string_view text) const { return m_firstOccurrences.at(text); }
+  int FirstOccurrence(std::string_view text) const;
   // The spaces in the statement's first `position` bytes; `position` from 0 to the length.
   int SpacesBefore(int position) const;
   // The two bytes at position - 3 and position - 2; near the start, the statement's first two.
@@ -25,6 +25,7 @@ class StatementIndex {
   static constexpr int kBlock = 64;
 
   std::string_view m_statement;
-  std::unordered_map<std::string_view, int> m_firstOccurrences;
+  // By text, for a binary search: a statement asks about a handful of texts, seldom more.
+  std::vector<std::pair<std::string_view, int>> m_firstOccurrences;
   std::vector<int> m_spacesBeforeBlock;  // the spaces before each kBlock-byte block
 };

@@ -68,8 +68,6 @@ std::optional<Message> GameAnalysis::Analyse(const CString& path, bool standardI
     return Failure(CannotOpenFileText(path), kFileOpenFailedCaption);
   } catch (const std::length_error&) {
     return Failure(TooLargeText(path));
-  } catch (const RegExWorkLimitExceeded&) {
-    return Failure(TooComplexText(path));
   } catch (const std::bad_alloc&) {
     // The text is gone by now, which leaves room for the message.
     return Failure(NotEnoughMemoryText(path));

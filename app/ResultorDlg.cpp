@@ -27,6 +27,7 @@ namespace {
 constexpr char kCaption[] = "Resultor";
 constexpr char kOpenFilter[] = "Text Files (*.txt)";
 constexpr char kClose[] = "Close";
+constexpr char kReadSentenceItem[] = "Read the whole sentence";
 constexpr QSize kDialogSize(286, 200);
 
 enum class ControlKind { PathBox, PushButton, StaticText, ResultBox };
@@ -166,6 +167,12 @@ void CResultorDlg::OnInitDialog() {
       menu->addSeparator();
       menu->addAction(DecodeReportText(aboutItem))->setData(ID_SYS_ABOUT);
     }
+    // Off at start: nothing of an earlier run is kept.
+    menu->addSeparator();
+    QAction* readSentence = menu->addAction(QString::fromLatin1(kReadSentenceItem));
+    readSentence->setData(ID_SYS_READ_SENTENCE);
+    readSentence->setCheckable(true);
+    connect(readSentence, &QAction::toggled, this, &CResultorDlg::OnReadWholeSentence);
   }
   setWindowIcon(m_hIcon);
   m_editDocument->setFocus();
@@ -208,6 +215,19 @@ void CResultorDlg::OnGetResult() {
   const CResultorEngine::DocumentResult result = m_engine.ProcessDocument(FileNameBytes(path));
   if (result.setsResult) SetResultText(result.resultText);
   if (result.failure) ShowMessage(*result.failure);
+}
+
+void CResultorDlg::OnReadWholeSentence(bool checked) {
+  if (checked && !m_sides) {
+    auto sides = std::make_shared<SideList>();
+    const CString path = SideListBeside(FileNameBytes(QCoreApplication::applicationFilePath()));
+    // A missing list only takes evidence away; a list read in part is told of, and used.
+    if (LoadSideList(path, *sides) == SideListLoad::Incomplete) {
+      ShowMessage({IncompleteReadText(path), CString(), MessageIcon::Information});
+    }
+    m_sides = std::move(sides);
+  }
+  m_engine.UseContextAnalysis(checked ? m_sides : nullptr);
 }
 
 void CResultorDlg::keyPressEvent(QKeyEvent* event) {

@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QIcon>
 #include <QMessageBox>
+#include <memory>
 
 #include "app/ResultorEngine.h"
+#include "context/SideList.h"
 #include "engine/Messages.h"
 
 class QAction;
@@ -40,6 +42,8 @@ class CResultorDlg : public QDialog {
   void OnSysCommand(unsigned id);
   void OnBrowse();
   void OnGetResult();
+  // The "Read the whole sentence" item: the context analysis instead of the clause analysis.
+  void OnReadWholeSentence(bool checked);
   // The dialog's window menu, created on first use with the entry "Close".
   QMenu* GetSystemMenu();
 
@@ -61,5 +65,7 @@ class CResultorDlg : public QDialog {
   QPlainTextEdit* m_editResult = nullptr;
   QIcon m_hIcon;
   QMenu* m_systemMenu = nullptr;
+  // Loaded the first time the item is checked, then kept while the dialog lives.
+  std::shared_ptr<const SideList> m_sides;
   bool m_initialised = false;
 };

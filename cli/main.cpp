@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <system_error>
@@ -17,6 +18,7 @@
 #include "cli/ExecutablePath.h"
 #include "cli/OrderedOutput.h"
 #include "cli/ReportStreams.h"
+#include "context/ContextTextAnalysis.h"
 #include "engine/GameAnalysis.h"
 #include "engine/Messages.h"
 #include "engine/StopWordList.h"
@@ -35,6 +37,16 @@ namespace {
 void PrintMessage(const CString& text) {
   std::fwrite(text.View().data(), 1, text.View().size(), stderr);
   std::fputc('\n', stderr);
+}
+
+// The side list beside the program. A missing one only takes evidence away; one read in part
+// is told of, and used.
+std::shared_ptr<const SideList> LoadSidesBeside() {
+  auto sides = std::make_shared<SideList>();
+  const CString path = SideListBeside(ExecutablePath());
+  if (LoadSideList(path, *sides) == SideListLoad::Incomplete)
+    PrintMessage(IncompleteReadText(path));
+  return sides;
 }
 
 // Once this much of a document's output has gathered, it is handed on to be written; at most
@@ -148,7 +160,8 @@ int main(int argc, char** argv) {
   }
   if (arguments.help || arguments.version) {
     ReportStreams streams(stdout, stderr);
-    streams.Write(arguments.help ? UsageText() : "resultor-report " RESULTOR_VERSION "\n");
+    streams.Write(arguments.help ? UsageText() + kAnalysesHelp
+                                 : std::string("resultor-report " RESULTOR_VERSION "\n"));
     return streams.Finish();
   }
   if (std::any_of(arguments.documents.begin(), arguments.documents.end(),
@@ -174,7 +187,10 @@ int main(int argc, char** argv) {
     case StopWordsLoad::OutOfMemory:
       return 1;
   }
-  const GameAnalysis analysis(stopWords.words, NamedFiles::StreamsToo);
+  const GameAnalysis analysis =
+      arguments.analysis == "context"
+          ? GameAnalysis(MakeContextAnalysis(LoadSidesBeside()), NamedFiles::StreamsToo)
+          : GameAnalysis(stopWords.words, NamedFiles::StreamsToo);
   const auto printer = MakePrinter(arguments.format, arguments.documents.size() > 1);
   return AnalyseAll(analysis, *printer, arguments.documents,
                     arguments.jobs > 0 ? arguments.jobs : std::thread::hardware_concurrency());

@@ -44,6 +44,9 @@ Message Failure(CString text, CString caption = CString()) {
 GameAnalysis::GameAnalysis(const CStringArray& stopWords, NamedFiles named)
     : m_stopWordFilter(stopWords), m_named(named) {}
 
+GameAnalysis::GameAnalysis(TextAnalysis textAnalysis, NamedFiles named)
+    : m_stopWordFilter(CStringArray()), m_textAnalysis(std::move(textAnalysis)), m_named(named) {}
+
 std::optional<Message> GameAnalysis::AnalyseDocument(const CString& path,
                                                      const GameSink& onGame) const {
   return Analyse(path, false, onGame);
@@ -58,6 +61,10 @@ std::optional<Message> GameAnalysis::Analyse(const CString& path, bool standardI
                                              const GameSink& onGame) const {
   try {
     const CString text = ReadDocument(path, standardInput, m_named);
+    if (m_textAnalysis) {
+      m_textAnalysis(text.View(), onGame);
+      return std::nullopt;
+    }
     GameEntry entry;
     RegEx(kStatementPattern).ForEachMatch(text.View(), [&](std::string_view statement) {
       if (AnalyseStatement(statement, entry)) onGame(entry);
@@ -67,8 +74,6 @@ std::optional<Message> GameAnalysis::Analyse(const CString& path, bool standardI
     return Failure(CannotOpenFileText(path), kFileOpenFailedCaption);
   } catch (const std::length_error&) {
     return Failure(TooLargeText(path));
-  } catch (const RegExWorkLimitExceeded&) {
-    return Failure(TooComplexText(path));
   } catch (const std::bad_alloc&) {
     // The text is gone by now, which leaves room for the message.
     return Failure(NotEnoughMemoryText(path));

@@ -20,6 +20,12 @@ class GameAnalysis {
                         NamedFiles named = NamedFiles::RegularOnly);
 
   using GameSink = std::function<void(const GameEntry&)>;
+  // How a document's text becomes games when the statement analysis is not the one wanted (the
+  // context analysis reads whole sentences); called from any thread.
+  using TextAnalysis = std::function<void(std::string_view text, const GameSink& onGame)>;
+  // Documents are read, and their failures told, as always; their text goes to `textAnalysis`.
+  explicit GameAnalysis(TextAnalysis textAnalysis, NamedFiles named = NamedFiles::RegularOnly);
+
   // Reads the document at `path` and hands each game to `onGame` as it is made, in statement
   // order; the failure (with the error icon) when the document could not be read or analysed.
   std::optional<Message> AnalyseDocument(const CString& path, const GameSink& onGame) const;
@@ -38,5 +44,6 @@ class GameAnalysis {
   bool AnalyseStatement(std::string_view statement, GameEntry& entry) const;
 
   StopWordFilter m_stopWordFilter;
+  TextAnalysis m_textAnalysis;
   NamedFiles m_named;
 };

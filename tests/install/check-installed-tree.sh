@@ -3,9 +3,9 @@
 # only relative links to them, the desktop files, icons, metainfo and manual pages where
 # freedesktop and man look, the stop-word list in etc/resultor with a link to it in
 # lib/resultor, and resultor-report, started through its link from another folder, using that
-# list. The package's tree (PREFIX ending in /usr, unpacked into a scratch root) links to
-# /etc/resultor/stopwords.dat of the system it is installed on; its own copy is then checked
-# in the scratch root's etc/resultor.
+# list and the side list that lies beside its real file. The package's tree (PREFIX ending in
+# /usr, unpacked into a scratch root) links to /etc/resultor/stopwords.dat of the system it is
+# installed on; its own copy is then checked in the scratch root's etc/resultor.
 # Usage: check-installed-tree.sh PREFIX [dialog]   (dialog: the tree holds the dialog program)
 set -eu
 prefix=$(cd "$1" && pwd)
@@ -15,7 +15,7 @@ fail() {
 }
 
 programs=resultor-report
-files="lib/resultor/resultor-report share/man/man1/resultor-report.1.gz"
+files="lib/resultor/resultor-report lib/resultor/sides.dat share/man/man1/resultor-report.1.gz"
 if [ "${2:-}" = dialog ]; then
   programs="resultor $programs"
   files="$files lib/resultor/resultor lib/resultor/resultor.html share/man/man1/resultor.1.gz
@@ -67,4 +67,12 @@ if [ "$list" = "$prefix/etc/resultor/stopwords.dat" ]; then
   [ "$through_link" = "$delivered" ] ||
     fail "bin/resultor-report did not use lib/resultor/stopwords.dat: $through_link"
 fi
-echo "check-installed-tree.sh: $prefix: layout and stop-word list as expected"
+# The side list makes the listed Leeds, not the unknown name before it, the side of "their".
+printf 'Carter Smith and the Leeds fans cheered their side'"'"'s 2-0 win over Hull.\n' > fans.txt
+: > sides.dat
+context=$("$report" --analysis context fans.txt)
+case $context in
+  *"Teams: Leeds vs Hull"*) ;;
+  *) fail "bin/resultor-report did not use lib/resultor/sides.dat: $context" ;;
+esac
+echo "check-installed-tree.sh: $prefix: layout, stop-word list and side list as expected"

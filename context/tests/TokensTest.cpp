@@ -12,11 +12,11 @@ std::string Describe(const std::string& sentence) {
   std::string out;
   for (const Token& token : Tokenise(sentence)) {
     if (!out.empty()) out += ' ';
-    if (token.kind == Token::Kind::Score) {
-      out += "[" + std::string(token.text) + "]";
-    } else {
-      out += std::string(token.text) + (token.possessive ? "~" : "");
-    }
+    const bool score = token.kind == Token::Kind::Score;
+    if (score) out += '[';
+    out.append(token.text);
+    if (score) out += ']';
+    if (!score && token.possessive) out += '~';
   }
   return out;
 }

@@ -1,5 +1,6 @@
 #include "cli/Arguments.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -42,6 +43,11 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
     const std::string_view argument = argv[i];
     const char* value = nullptr;
     if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
+      // Standard input can be read only once.
+      if (argument == "-" && std::find(arguments.documents.begin(), arguments.documents.end(),
+                                       "-") != arguments.documents.end()) {
+        return false;
+      }
       arguments.documents.emplace_back(argument);
     } else if (argument == "--") {
       optionsEnded = true;
@@ -50,7 +56,8 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
     } else if (argument == "--version") {
       arguments.version = true;
     } else if (OptionValue("--stopwords", argc, argv, i, value)) {
-      if (!value || arguments.stopWords) return false;
+      // An empty value names no file, like a missing one.
+      if (!value || !*value || arguments.stopWords) return false;
       arguments.stopWords = value;
     } else if (OptionValue("--format", argc, argv, i, value)) {
       if (!value || formatGiven) return false;

@@ -1,24 +1,31 @@
 #include "cli/OrderedOutput.h"
 
-OrderedOutput::OrderedOutput(std::size_t documents, std::size_t lookAhead)
-    : m_documents(documents), m_lookAhead(lookAhead) {}
+OrderedOutput::OrderedOutput(std::size_t documents, std::size_t lookAhead, std::size_t maxPending)
+    : m_documents(documents), m_lookAhead(lookAhead), m_maxPending(maxPending) {}
 
 std::size_t OrderedOutput::Claim() {
   std::unique_lock lock(m_mutex);
-  m_changed.wait(
-      lock, [&] { return m_claimed == m_documents.size() || m_claimed < m_written + m_lookAhead; });
+  m_changed.wait(lock, [&] {
+    return m_writeFailed || m_claimed == m_documents.size() || m_claimed < m_written + m_lookAhead;
+  });
+  if (m_writeFailed) return m_documents.size();
   return m_claimed == m_documents.size() ? m_claimed : m_claimed++;
 }
 
-void OrderedOutput::Write(std::size_t document, std::string&& bytes) {
-  const std::lock_guard lock(m_mutex);
+bool OrderedOutput::Write(std::size_t document, std::string&& bytes) {
+  std::unique_lock lock(m_mutex);
   std::string& pending = m_documents[document].pending;
+  // The writer always empties the current document's, so a document further on waits at most
+  // until the ones before it are out.
+  m_changed.wait(lock, [&] { return m_writeFailed || pending.size() < m_maxPending; });
+  if (m_writeFailed) return false;
   if (pending.empty()) {
     pending = std::move(bytes);
   } else {
     pending += bytes;
   }
   m_changed.notify_all();
+  return true;
 }
 
 void OrderedOutput::Finish(std::size_t document, std::string&& message) {
@@ -28,39 +35,32 @@ void OrderedOutput::Finish(std::size_t document, std::string&& message) {
   m_changed.notify_all();
 }
 
-int OrderedOutput::WriteAll(std::FILE* out, std::FILE* messages) {
-  int status = 0;
-  bool writeFailed = false;
+void OrderedOutput::WriteAll(ReportStreams& streams) {
   for (std::size_t current = 0; current < m_documents.size();) {
     std::string bytes;
     std::string message;
     bool finished = false;
     {
       std::unique_lock lock(m_mutex);
+      if (m_writeFailed && current >= m_claimed) break;  // no other will be claimed
       Document& document = m_documents[current];
       m_changed.wait(lock, [&] { return document.finished || !document.pending.empty(); });
       bytes.swap(document.pending);
+      m_changed.notify_all();  // a Write may wait for the room
       finished = document.finished && document.pending.empty();
       if (finished) message.swap(document.message);
     }
-    if (!writeFailed && !bytes.empty() &&
-        std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size()) {
-      writeFailed = true;
+    streams.Write(bytes);
+    if (streams.Failed()) {
+      // The claimed documents stop at their next Write; their output and messages go nowhere.
+      const std::lock_guard lock(m_mutex);
+      m_writeFailed = true;
+      m_changed.notify_all();
     }
     if (!finished) continue;
-    if (!message.empty()) {
-      std::fflush(out);  // so that a message stands after the output before it
-      std::fprintf(messages, "%s\n", message.c_str());
-      status = 1;
-    }
+    if (!message.empty()) streams.Message(message);
     const std::lock_guard lock(m_mutex);
     m_written = ++current;
     m_changed.notify_all();
   }
-  if (std::fflush(out) != 0) writeFailed = true;
-  if (writeFailed) {
-    std::fputs("resultor-report: could not write the report\n", messages);
-    status = 1;
-  }
-  return status;
 }

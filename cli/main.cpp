@@ -4,16 +4,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "cli/Arguments.h"
+#include "cli/DirectOutput.h"
 #include "cli/ExecutablePath.h"
 #include "cli/OrderedOutput.h"
+#include "cli/ReportStreams.h"
 #include "context/ContextTextAnalysis.h"
 #include "engine/GameAnalysis.h"
 #include "engine/Messages.h"
@@ -23,6 +27,9 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 namespace {
@@ -42,55 +49,102 @@ std::shared_ptr<const SideList> LoadSidesBeside() {
   return sides;
 }
 
-// Once this much of a document's output has gathered, it is handed on to be written.
+// Once this much of a document's output has gathered, it is handed on to be written; at most
+// kPendingChunks of them wait for a slow reader.
 constexpr std::size_t kWriteChunk = 1 << 16;
+constexpr std::size_t kPendingChunks = 4;
+
+// Thrown out of the analysis once the output goes nowhere.
+struct OutputFailed {};
 
 void AnalyseOne(const GameAnalysis& analysis, const GamePrinter& printer,
-                const std::string& document, std::size_t index, OrderedOutput& output) {
+                const std::string& document, std::size_t index, DocumentOutput& output) {
   std::string bytes;
   printer.BeginDocument(bytes, document);
   int games = 0;
+  bool handedOn = false;
   const auto onGame = [&](const GameEntry& game) {
     printer.Game(bytes, document, game);
     ++games;
-    if (bytes.size() >= kWriteChunk) output.Write(index, std::exchange(bytes, std::string()));
+    if (bytes.size() >= kWriteChunk) {
+      if (!output.Write(index, std::exchange(bytes, std::string()))) throw OutputFailed();
+      handedOn = true;
+    }
   };
   const CString path(document);
   const auto failure = document == "-" ? analysis.AnalyseStandardInput(path, onGame)
                                        : analysis.AnalyseDocument(path, onGame);
   if (failure) {
-    // What was not yet written of a failed document is left out, as the dialog shows nothing.
+    // What was not yet written of a failed document is left out, as the dialog shows nothing;
+    // one of which nothing was written leaves no trace, as with head and tail.
     bytes.clear();
-    printer.BeginDocument(bytes, document);
+    if (handedOn) printer.EndDocument(bytes, document, games, &*failure);
+  } else {
+    printer.EndDocument(bytes, document, games, nullptr);
   }
-  printer.EndDocument(bytes, document, games, failure ? &*failure : nullptr);
   output.Write(index, std::move(bytes));
   output.Finish(index, failure ? std::string(failure->text.View()) : std::string());
 }
 
+void AnalyseGuarded(const GameAnalysis& analysis, const GamePrinter& printer,
+                    const std::string& document, std::size_t index, DocumentOutput& output) {
+  try {
+    AnalyseOne(analysis, printer, document, index, output);
+  } catch (const std::bad_alloc&) {
+    // The analysis tells of its own; this is memory running out around it.
+    output.Finish(index, std::string(NotEnoughMemoryText(document.c_str()).View()));
+  } catch (const OutputFailed&) {
+    output.Finish(index, std::string());  // the failed write is told once, at the end
+  }
+}
+
+// Up to `count` threads running `work`; fewer when the system lets no more start.
+std::vector<std::thread> StartWorkers(std::size_t count, const std::function<void()>& work) {
+  std::vector<std::thread> workers;
+  try {
+    while (workers.size() < count) workers.emplace_back(work);
+  } catch (const std::system_error&) {
+  } catch (const std::bad_alloc&) {
+  }
+  return workers;
+}
+
 int AnalyseAll(const GameAnalysis& analysis, const GamePrinter& printer,
                const std::vector<std::string>& documents, unsigned jobs) {
-  const std::size_t threads = std::min<std::size_t>(jobs, documents.size());
-  OrderedOutput output(documents.size(), 2 * threads);
+  ReportStreams streams(stdout, stderr);
   std::string header;
   printer.Begin(header);
-  if (std::fwrite(header.data(), 1, header.size(), stdout) != header.size()) return 1;
+  streams.Write(header);
+  // More threads than processors would only wait for each other.
+  const std::size_t threads = std::min<std::size_t>(
+      {jobs, documents.size(), std::max(1u, std::thread::hardware_concurrency())});
   std::vector<std::thread> workers;
-  for (std::size_t i = 0; i < threads; ++i) {
-    workers.emplace_back([&] {
-      for (std::size_t index; (index = output.Claim()) < documents.size();) {
-        try {
-          AnalyseOne(analysis, printer, documents[index], index, output);
-        } catch (const std::bad_alloc&) {
-          // The analysis tells of its own; this is memory running out around it.
-          output.Finish(index, std::string(NotEnoughMemoryText(documents[index].c_str()).View()));
-        }
+  OrderedOutput ordered(documents.size(), 2 * threads, kPendingChunks * kWriteChunk);
+  if (threads > 1) {
+#ifdef __GLIBC__
+    // One arena for all: a thread that cannot reserve its own (64 MiB of address space each)
+    // would make every allocation a system call.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    workers = StartWorkers(threads, [&] {
+      for (std::size_t index; (index = ordered.Claim()) < documents.size();) {
+        AnalyseGuarded(analysis, printer, documents[index], index, ordered);
       }
     });
   }
-  const int status = output.WriteAll(stdout, stderr);
+  if (workers.empty()) {
+    // One job, or no thread could start: the documents one after another on this thread, which
+    // under an address-space limit also finds room for its allocations where a new thread may
+    // find none for its own malloc arena.
+    DirectOutput output(streams);
+    for (std::size_t index = 0; index < documents.size() && !streams.Failed(); ++index) {
+      AnalyseGuarded(analysis, printer, documents[index], index, output);
+    }
+    return streams.Finish();
+  }
+  ordered.WriteAll(streams);
   for (std::thread& worker : workers) worker.join();
-  return status;
+  return streams.Finish();
 }
 
 }  // namespace
@@ -104,23 +158,23 @@ int main(int argc, char** argv) {
     std::fputs(UsageText().c_str(), stderr);
     return 2;
   }
-  if (arguments.help) {
-    std::fputs(UsageText().c_str(), stdout);
-    std::fputs(kAnalysesHelp, stdout);
-    return 0;
-  }
-  if (arguments.version) {
-    std::puts("resultor-report " RESULTOR_VERSION);
-    return 0;
+  if (arguments.help || arguments.version) {
+    ReportStreams streams(stdout, stderr);
+    streams.Write(arguments.help ? UsageText() + kAnalysesHelp
+                                 : std::string("resultor-report " RESULTOR_VERSION "\n"));
+    return streams.Finish();
   }
   if (std::any_of(arguments.documents.begin(), arguments.documents.end(),
                   [](const std::string& document) { return document.empty(); })) {
     PrintMessage(kEnterFilenameText);
+    std::fputs(UsageText().c_str(), stderr);
     return 2;
   }
 
-  const LoadedStopWords stopWords = arguments.stopWords ? LoadStopWordFile(arguments.stopWords)
-                                                        : LoadStopWordsBeside(ExecutablePath());
+  // As cat and grep do, the command reads the pipes and devices it is named: it may wait.
+  const LoadedStopWords stopWords =
+      arguments.stopWords ? LoadStopWordFile(arguments.stopWords, NamedFiles::StreamsToo)
+                          : LoadStopWordsBeside(ExecutablePath());
   for (const Message& message : stopWords.messages) PrintMessage(message.text);
   switch (stopWords.outcome) {
     case StopWordsLoad::Loaded:
@@ -133,11 +187,11 @@ int main(int argc, char** argv) {
     case StopWordsLoad::OutOfMemory:
       return 1;
   }
-  const GameAnalysis analysis = arguments.analysis == "context"
-                                    ? GameAnalysis(MakeContextAnalysis(LoadSidesBeside()))
-                                    : GameAnalysis(stopWords.words);
+  const GameAnalysis analysis =
+      arguments.analysis == "context"
+          ? GameAnalysis(MakeContextAnalysis(LoadSidesBeside()), NamedFiles::StreamsToo)
+          : GameAnalysis(stopWords.words, NamedFiles::StreamsToo);
   const auto printer = MakePrinter(arguments.format, arguments.documents.size() > 1);
-  const unsigned jobs =
-      arguments.jobs > 0 ? arguments.jobs : std::max(1u, std::thread::hardware_concurrency());
-  return AnalyseAll(analysis, *printer, arguments.documents, jobs);
+  return AnalyseAll(analysis, *printer, arguments.documents,
+                    arguments.jobs > 0 ? arguments.jobs : std::thread::hardware_concurrency());
 }

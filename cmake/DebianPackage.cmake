@@ -9,6 +9,10 @@ configure_file(packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog 
 resultor_install_compressed(${PROJECT_BINARY_DIR}/packaging/changelog ${doc_dir})
 install(FILES packaging/copyright DESTINATION ${doc_dir})
 
+# An edited stop-word list survives upgrades: dpkg asks before it replaces a changed conffile.
+file(WRITE ${PROJECT_BINARY_DIR}/packaging/conffiles "/etc/resultor/stopwords.dat\n")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/packaging/conffiles)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME resultor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -27,6 +27,19 @@ function(resultor_install_data)
   install(FILES ${ARGN} DESTINATION ${RESULTOR_INSTALL_PROGRAMDIR})
 endfunction()
 
+# resultor_install_stop_words(FILE): the stop-word list. On Linux it is a setting that users edit,
+# installed by cmake/InstallStopWords.cmake with a link to it in the program folder.
+function(resultor_install_stop_words file)
+  if(WIN32)
+    resultor_install_data(${file})
+    return()
+  endif()
+  get_filename_component(source ${file} ABSOLUTE)
+  install(CODE "set(resultor_stop_words [[${source}]])
+                set(resultor_program_dir [[${RESULTOR_INSTALL_PROGRAMDIR}]])")
+  install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/InstallStopWords.cmake)
+endfunction()
+
 # resultor_install_compressed(FILE DESTINATION): FILE compressed as Debian wants manual pages
 # and changelogs (gzip -9n: no name or time stored, so that builds give the same bytes).
 function(resultor_install_compressed file destination)

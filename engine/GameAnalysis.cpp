@@ -1,5 +1,6 @@
 #include "engine/GameAnalysis.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -10,21 +11,25 @@
 
 namespace {
 
+constexpr long long kMaxDocumentSize = CString::kMaxLength;  // 2 GiB less one byte
+
 // The document's lines, each followed by one LF. A failed open is raised like a read error:
 // an unreadable document must not pass for one that reports no game.
-CString ReadDocument(const CString& path, bool standardInput) {
+CString ReadDocument(const CString& path, bool standardInput, NamedFiles named) {
   CStdioFile file;
-  const bool opened =
-      standardInput ? file.OpenStandardInput(path) : file.Open(path, CStdioFile::typeText);
+  const unsigned flags =
+      CStdioFile::typeText | (named == NamedFiles::StreamsToo ? CStdioFile::readStreams : 0u);
+  const bool opened = standardInput ? file.OpenStandardInput(path) : file.Open(path, flags);
   if (!opened) throw CFileException(path);
-  // Refused before reading, so that an oversized file costs no time and no memory. The text
-  // holds an LF after the last line, which the file may lack.
-  if (file.GetLength() + 1 > static_cast<long long>(CString::kMaxLength)) {
-    throw std::length_error("document too large");
-  }
+  // Refused before reading, so that an oversized file costs no time and no memory; a pipe, whose
+  // size is not known, and a file that grows meet the read limit instead.
+  if (file.GetLength() > kMaxDocumentSize) throw std::length_error("document too large");
+  file.SetReadLimit(kMaxDocumentSize);
   CString text;
   // Room for the whole file and a final LF, so that the text is never copied while it grows.
-  if (file.GetLength() >= 0) text.Preallocate(static_cast<int>(file.GetLength() + 1));
+  if (file.GetLength() >= 0) {
+    text.Preallocate(static_cast<int>(std::min(file.GetLength() + 1, kMaxDocumentSize)));
+  }
   file.ReadText(text);
   file.Close();
   return text;
@@ -36,10 +41,11 @@ Message Failure(CString text, CString caption = CString()) {
 
 }  // namespace
 
-GameAnalysis::GameAnalysis(const CStringArray& stopWords) : m_stopWordFilter(stopWords) {}
+GameAnalysis::GameAnalysis(const CStringArray& stopWords, NamedFiles named)
+    : m_stopWordFilter(stopWords), m_named(named) {}
 
-GameAnalysis::GameAnalysis(TextAnalysis textAnalysis)
-    : m_stopWordFilter(CStringArray()), m_textAnalysis(std::move(textAnalysis)) {}
+GameAnalysis::GameAnalysis(TextAnalysis textAnalysis, NamedFiles named)
+    : m_stopWordFilter(CStringArray()), m_textAnalysis(std::move(textAnalysis)), m_named(named) {}
 
 std::optional<Message> GameAnalysis::AnalyseDocument(const CString& path,
                                                      const GameSink& onGame) const {
@@ -54,7 +60,7 @@ std::optional<Message> GameAnalysis::AnalyseStandardInput(const CString& name,
 std::optional<Message> GameAnalysis::Analyse(const CString& path, bool standardInput,
                                              const GameSink& onGame) const {
   try {
-    const CString text = ReadDocument(path, standardInput);
+    const CString text = ReadDocument(path, standardInput, m_named);
     if (m_textAnalysis) {
       m_textAnalysis(text.View(), onGame);
       return std::nullopt;

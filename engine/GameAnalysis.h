@@ -6,6 +6,7 @@
 
 #include "engine/GameEntry.h"
 #include "engine/Messages.h"
+#include "engine/NamedFiles.h"
 #include "engine/StopWordFilter.h"
 #include "text/CString.h"
 #include "text/CStringArray.h"
@@ -15,14 +16,15 @@
 // threads may analyse with it at once.
 class GameAnalysis {
  public:
-  explicit GameAnalysis(const CStringArray& stopWords = CStringArray());
+  explicit GameAnalysis(const CStringArray& stopWords = CStringArray(),
+                        NamedFiles named = NamedFiles::RegularOnly);
 
   using GameSink = std::function<void(const GameEntry&)>;
   // How a document's text becomes games when the statement analysis is not the one wanted (the
   // context analysis reads whole sentences); called from any thread.
   using TextAnalysis = std::function<void(std::string_view text, const GameSink& onGame)>;
   // Documents are read, and their failures told, as always; their text goes to `textAnalysis`.
-  explicit GameAnalysis(TextAnalysis textAnalysis);
+  explicit GameAnalysis(TextAnalysis textAnalysis, NamedFiles named = NamedFiles::RegularOnly);
 
   // Reads the document at `path` and hands each game to `onGame` as it is made, in statement
   // order; the failure (with the error icon) when the document could not be read or analysed.
@@ -43,4 +45,5 @@ class GameAnalysis {
 
   StopWordFilter m_stopWordFilter;
   TextAnalysis m_textAnalysis;
+  NamedFiles m_named;
 };

@@ -12,11 +12,12 @@ constexpr long long kMaxStopWordFileSize = 16ll << 20;
 
 }  // namespace
 
-LoadedStopWords LoadStopWordFile(const CString& path) {
+LoadedStopWords LoadStopWordFile(const CString& path, NamedFiles named) {
   LoadedStopWords loaded;
   try {
     CStdioFile file;
-    if (!file.Open(path, CStdioFile::modeRead)) {
+    if (!file.Open(path, named == NamedFiles::StreamsToo ? CStdioFile::readStreams
+                                                         : CStdioFile::modeRead)) {
       loaded.outcome = StopWordsLoad::NotOpened;
       return loaded;
     }
@@ -42,6 +43,7 @@ LoadedStopWords LoadStopWordFile(const CString& path) {
 }
 
 LoadedStopWords LoadStopWordsBeside(const CString& executablePath) {
+  // Not named by the user: a pipe or a device here counts as missing.
   LoadedStopWords loaded = LoadStopWordFile(FolderOf(executablePath) + "stopwords.dat");
   if (executablePath.IsEmpty()) {
     loaded.messages.insert(loaded.messages.begin(),

@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/Messages.h"
+#include "engine/NamedFiles.h"
 #include "text/CStringArray.h"
 
 // How loading a stop-word file ended. A file read only in part (a read error, or more than
 // 16 MiB) counts as loaded and keeps the words before that point; running out of memory
 // empties the list. Either comes with a message for the user; a file that cannot be opened
-// (missing, or no regular file) does not.
+// (missing, a directory, or not of the kinds asked for) does not.
 enum class StopWordsLoad { Loaded, NotOpened, OutOfMemory };
 
 struct LoadedStopWords {
@@ -18,7 +19,7 @@ struct LoadedStopWords {
 };
 
 // The non-empty lines of `path`, in file order.
-LoadedStopWords LoadStopWordFile(const CString& path);
+LoadedStopWords LoadStopWordFile(const CString& path, NamedFiles named = NamedFiles::RegularOnly);
 
 // "stopwords.dat" in the folder of `executablePath`; the empty path, which means the platform
 // could not tell it, is reported and the bare name is tried in the current directory.

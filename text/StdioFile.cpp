@@ -21,10 +21,13 @@ int DuplicateStandardInput() {
   if (descriptor >= 0) ::_setmode(descriptor, _O_BINARY);  // the text-mode rule is our own
   return descriptor;
 }
-bool IsRegularFile(int descriptor) {
+bool IsReadable(int descriptor, bool streamsToo) {
   struct _stat64 status;
-  return ::_fstat64(descriptor, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
+  if (::_fstat64(descriptor, &status) != 0) return false;
+  const auto kind = status.st_mode & _S_IFMT;
+  return kind == _S_IFREG || (streamsToo && (kind == _S_IFIFO || kind == _S_IFCHR));
 }
+void ReadWithWaiting(int /*descriptor*/) {}  // nothing here opens without waiting
 long long RegularFileSize(int descriptor) {
   struct _stat64 status;
   if (::_fstat64(descriptor, &status) != 0 || (status.st_mode & _S_IFREG) == 0) return -1;
@@ -35,17 +38,24 @@ long long RegularFileSize(int descriptor) {
 #include <fcntl.h>
 #include <unistd.h>
 namespace {
-// Without O_NONBLOCK, opening a FIFO waits for a writer. Reading a regular file, the only kind
-// that is kept open, never waits whatever the flag.
+// Without O_NONBLOCK, opening a FIFO waits for a writer; opened this way, one that has none
+// reads as empty.
 int OpenForReading(const char* path) { return ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
 long ReadBytes(int descriptor, char* buffer, unsigned size) {
   return ::read(descriptor, buffer, size);
 }
 int CloseDescriptor(int descriptor) { return ::close(descriptor); }
 int DuplicateStandardInput() { return ::fcntl(0, F_DUPFD_CLOEXEC, 0); }
-bool IsRegularFile(int descriptor) {
+bool IsReadable(int descriptor, bool streamsToo) {
   struct stat status;
-  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+  if (::fstat(descriptor, &status) != 0) return false;
+  return S_ISREG(status.st_mode) ||
+         (streamsToo && (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode)));
+}
+// Once open, a pipe's reads wait for its writer's data rather than failing with EAGAIN.
+void ReadWithWaiting(int descriptor) {
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags >= 0) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
 }
 long long RegularFileSize(int descriptor) {
   struct stat status;
@@ -68,7 +78,7 @@ CStdioFile::~CStdioFile() {
   if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
 }
 
-bool CStdioFile::Open(const CString& path, unsigned /*flags*/) {
+bool CStdioFile::Open(const CString& path, unsigned flags) {
   if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
   m_descriptor = -1;
   m_begin = m_end = 0;
@@ -79,11 +89,13 @@ bool CStdioFile::Open(const CString& path, unsigned /*flags*/) {
   if (path.View().find('\0') != std::string_view::npos) return false;
   const int descriptor = OpenForReading(path.GetString());
   if (descriptor < 0) return false;
-  // A device, a FIFO or a directory could block, never end (/dev/zero) or hold no text.
-  if (!IsRegularFile(descriptor)) {
+  // A device or a FIFO could block or never end (/dev/zero), which only a reader that can wait
+  // and has a read limit asks for; a directory holds no text.
+  if (!IsReadable(descriptor, (flags & readStreams) != 0)) {
     CloseDescriptor(descriptor);
     return false;
   }
+  ReadWithWaiting(descriptor);
   m_descriptor = descriptor;
   m_path = path;
   return true;
@@ -175,7 +187,10 @@ void CStdioFile::ReadText(CString& text) {
     }
   }
   if (heldCr) text += '\r';
-  if (text.GetLength() > startLength && text.View().back() != '\n') text += '\n';
+  if (text.GetLength() > startLength && text.View().back() != '\n' &&
+      static_cast<std::size_t>(text.GetLength()) < CString::kMaxLength) {
+    text += '\n';
+  }
 }
 
 void CStdioFile::Close() {

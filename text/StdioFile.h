@@ -23,16 +23,19 @@ class CFileException : public std::runtime_error {
 // Every other byte, NUL included, is kept.
 class CStdioFile {
  public:
-  enum OpenFlags : unsigned { modeRead = 0x0000, typeText = 0x4000 };
+  // readStreams also opens FIFOs and character devices (a pipe, /dev/stdin, process
+  // substitution), read until their end; a FIFO that nobody writes to reads as empty.
+  enum OpenFlags : unsigned { modeRead = 0x0000, typeText = 0x4000, readStreams = 0x10000 };
 
   CStdioFile();
   ~CStdioFile();  // closes the file, ignoring any error
   CStdioFile(const CStdioFile&) = delete;
   CStdioFile& operator=(const CStdioFile&) = delete;
 
-  // Opens an existing regular file for reading, without waiting. Only text mode exists, so the
-  // flags change nothing. A missing file, a denied access or anything but a regular file (a
-  // directory, a device, a FIFO) gives false, never an exception.
+  // Opens an existing regular file for reading, without waiting; with readStreams a FIFO or a
+  // character device too. Only text mode exists, so typeText changes nothing. A missing file, a
+  // denied access or a file of another kind (a directory, or without readStreams a device or a
+  // FIFO) gives false, never an exception.
   bool Open(const CString& path, unsigned flags = modeRead);
   // Reads the process's standard input (a pipe or a file) instead; `name` stands for it in
   // errors. Standard input itself stays open for others.
@@ -43,7 +46,8 @@ class CStdioFile {
   // Replaces `line` with the next line; false, with `line` emptied, at the end of the file.
   bool ReadString(CString& line);
   // Appends the rest of the file to `text` exactly as a loop of ReadString would give it with
-  // one LF after each line, but without building each line on its own.
+  // one LF after each line, but without building each line on its own. A text that reaches
+  // CString::kMaxLength goes without the LF after its last line, which it has no room for.
   void ReadText(CString& text);
   void Close();
   // The size of the open file in bytes, or -1 when no file is open.

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake make g++ clang-format git libboost-regex1.81-dev libboost1.81-dev libgtest-dev qt6-base-dev
           nlohmann-json3-dev python3
-          fonts-dejavu-core)
+          fonts-dejavu-core appstream)
 # The Windows build: MinGW-w64, Wine to run its tests, GoogleTest's sources to build for it.
 windows=(g++-mingw-w64-x86-64-posix wine64 googletest)
 for argument in "$@"; do

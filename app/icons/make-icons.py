@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the Resultor icon (a scoreboard showing 2-1 above a pitch with a ball) at 32 x 32
-and 16 x 16 pixels in the 16 standard colours, and writes each as a 4-bit palette PNG.
+"""Draws the Resultor icon (a scoreboard showing 2-1 above a pitch with a ball) at 16, 32, 48,
+64, 128 and 256 pixels in the 16 standard colours, and writes each as a 4-bit palette PNG, and
+the same picture as a scalable SVG.
 Run it after changing the picture; the PNGs are kept in the repository."""
 
 import struct
@@ -18,62 +19,103 @@ PALETTE = {
     "W": (0xFF, 0xFF, 0xFF),
 }
 INDEX = {letter: i for i, letter in enumerate(PALETTE)}
+# The sizes drawn from the 32-unit picture; 16 pixels has a simpler picture of its own.
+SIZES = (32, 48, 64, 128, 256)
 
 
-def fill(picture, x0, y0, x1, y1, colour):
-    for y in range(y0, y1 + 1):
-        for x in range(x0, x1 + 1):
-            picture[y][x] = colour
+class Grid:
+    """A picture of size x size pixels, each a palette letter."""
+
+    def __init__(self, size, colour):
+        self.rows = [[colour] * size for _ in range(size)]
+
+    def fill(self, x0, y0, x1, y1, colour):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.rows[y][x] = colour
+
+
+class Shapes:
+    """A picture drawn on a 32-unit square as rectangles, the later ones over the earlier, so
+    that it can be drawn at any size and written as SVG."""
+
+    UNITS = 32
+
+    def __init__(self, colour):
+        self.rects = [(0, 0, self.UNITS - 1, self.UNITS - 1, colour)]
+
+    def fill(self, x0, y0, x1, y1, colour):
+        self.rects.append((x0, y0, x1, y1, colour))
+
+    def grid(self, size):
+        """Each pixel takes the colour of the topmost rectangle under its centre."""
+        picture = Grid(size, self.rects[0][4])
+        for y in range(size):
+            for x in range(size):
+                u, v = (x + 0.5) * self.UNITS / size, (y + 0.5) * self.UNITS / size
+                for x0, y0, x1, y1, colour in self.rects:
+                    if x0 <= u < x1 + 1 and y0 <= v < y1 + 1:
+                        picture.rows[y][x] = colour
+        return picture
+
+    def svg(self):
+        rects = "".join(
+            '<rect x="%d" y="%d" width="%d" height="%d" fill="#%02x%02x%02x"/>\n'
+            % ((x0, y0, x1 - x0 + 1, y1 - y0 + 1) + PALETTE[colour])
+            for x0, y0, x1, y1, colour in self.rects)
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
+                'viewBox="0 0 %d %d" shape-rendering="crispEdges">\n%s</svg>\n'
+                % ((self.UNITS,) * 4 + (rects,)))
 
 
 def seven_segment(picture, x, y, w, h, t, segments, colour):
     """Draws the lit segments (a top, b upper right, c lower right, d bottom, e lower left,
     f upper left, g middle) of a digit w wide and h high with strokes t thick."""
     mid = y + (h - t) // 2
-    if "a" in segments: fill(picture, x, y, x + w - 1, y + t - 1, colour)
-    if "g" in segments: fill(picture, x, mid, x + w - 1, mid + t - 1, colour)
-    if "d" in segments: fill(picture, x, y + h - t, x + w - 1, y + h - 1, colour)
-    if "f" in segments: fill(picture, x, y, x + t - 1, mid + t - 1, colour)
-    if "b" in segments: fill(picture, x + w - t, y, x + w - 1, mid + t - 1, colour)
-    if "e" in segments: fill(picture, x, mid, x + t - 1, y + h - 1, colour)
-    if "c" in segments: fill(picture, x + w - t, mid, x + w - 1, y + h - 1, colour)
+    if "a" in segments: picture.fill( x, y, x + w - 1, y + t - 1, colour)
+    if "g" in segments: picture.fill( x, mid, x + w - 1, mid + t - 1, colour)
+    if "d" in segments: picture.fill( x, y + h - t, x + w - 1, y + h - 1, colour)
+    if "f" in segments: picture.fill( x, y, x + t - 1, mid + t - 1, colour)
+    if "b" in segments: picture.fill( x + w - t, y, x + w - 1, mid + t - 1, colour)
+    if "e" in segments: picture.fill( x, mid, x + t - 1, y + h - 1, colour)
+    if "c" in segments: picture.fill( x + w - t, mid, x + w - 1, y + h - 1, colour)
 
 
 def draw32():
-    p = [["N"] * 32 for _ in range(32)]
-    fill(p, 0, 0, 31, 31, "K")
-    fill(p, 1, 1, 30, 30, "G")
-    fill(p, 2, 2, 29, 29, "D")
-    fill(p, 3, 3, 28, 28, "N")
+    p = Shapes("N")
+    p.fill(0, 0, 31, 31, "K")
+    p.fill(1, 1, 30, 30, "G")
+    p.fill(2, 2, 29, 29, "D")
+    p.fill(3, 3, 28, 28, "N")
     seven_segment(p, 4, 5, 7, 12, 2, "abged", "Y")
-    fill(p, 13, 10, 18, 11, "Y")
+    p.fill(13, 10, 18, 11, "Y")
     seven_segment(p, 20, 5, 7, 12, 2, "bc", "Y")
-    fill(p, 3, 19, 28, 28, "g")
-    fill(p, 3, 19, 28, 19, "L")
-    fill(p, 14, 22, 17, 26, "W")
-    fill(p, 13, 23, 18, 25, "W")
-    fill(p, 15, 24, 16, 24, "K")
+    p.fill(3, 19, 28, 28, "g")
+    p.fill(3, 19, 28, 19, "L")
+    p.fill(14, 22, 17, 26, "W")
+    p.fill(13, 23, 18, 25, "W")
+    p.fill(15, 24, 16, 24, "K")
     return p
 
 
 def draw16():
-    p = [["N"] * 16 for _ in range(16)]
-    fill(p, 0, 0, 15, 15, "K")
-    fill(p, 1, 1, 14, 14, "N")
+    p = Grid(16, "N")
+    p.fill(0, 0, 15, 15, "K")
+    p.fill(1, 1, 14, 14, "N")
     seven_segment(p, 2, 2, 4, 7, 1, "abged", "Y")
-    fill(p, 7, 5, 8, 5, "Y")
+    p.fill(7, 5, 8, 5, "Y")
     seven_segment(p, 10, 2, 4, 7, 1, "bc", "Y")
-    fill(p, 1, 10, 14, 14, "g")
-    fill(p, 1, 10, 14, 10, "L")
-    fill(p, 7, 11, 8, 13, "W")
-    fill(p, 6, 12, 9, 12, "W")
+    p.fill(1, 10, 14, 14, "g")
+    p.fill(1, 10, 14, 10, "L")
+    p.fill(7, 11, 8, 13, "W")
+    p.fill(6, 12, 9, 12, "W")
     return p
 
 
 def png(picture):
-    size = len(picture)
+    size = len(picture.rows)
     rows = b""
-    for line in picture:
+    for line in picture.rows:
         indexes = [INDEX[letter] for letter in line]
         packed = bytes((indexes[i] << 4) | indexes[i + 1] for i in range(0, size, 2))
         rows += b"\x00" + packed
@@ -90,8 +132,11 @@ def png(picture):
 
 def main():
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent
-    (folder / "resultor-32.png").write_bytes(png(draw32()))
+    scoreboard = draw32()
+    for size in SIZES:
+        (folder / ("resultor-%d.png" % size)).write_bytes(png(scoreboard.grid(size)))
     (folder / "resultor-16.png").write_bytes(png(draw16()))
+    (folder / "resultor.svg").write_text(scoreboard.svg())
 
 
 if __name__ == "__main__":

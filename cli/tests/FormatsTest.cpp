@@ -157,7 +157,7 @@ TEST_F(Documents, TextGivesEachDocumentUnderItsName) {
       ReportEntry("\"Leeds\" beat Hull 3 -\n2 on Sunday", "Leeds\" vs Sunday", "3 -\n2",
                   "Leeds\"") +
       ReportEntry("\"York\" 0-0 Bury", "York\" vs Bury", "0-0", "Dogfall") + "\r\n" +
-      header(m_paths[2]) + "\r\n" + header(m_paths[3]) +
+      header(m_paths[3]) +  // the missing document writes nothing
       ReportEntry("Le\0eds 1-0 Hull"s, "Le\0eds vs Hull"s, "1-0", "Le\0eds"s) +
       ReportEntry(
           "M\xE1laga 2-2 C\xE1"

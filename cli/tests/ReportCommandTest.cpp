@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const std::string kProgram = RESULTOR_REPORT;
 constexpr char kUsage[] =
     "usage: resultor-report [--stopwords FILE] [--analysis clause|context] "
@@ -114,12 +116,16 @@ TEST(ReportCommand, FailuresGiveOneMessageAndTheirExitStatus) {
       {"version", {"--version"}, 0, "resultor-report " RESULTOR_VERSION "\n", ""},
       {"option without its file", {document, "--stopwords"}, 2, "", kUsage},
       {"help", {"--help"}, 0, kHelp, ""},
-      {"empty document name", {""}, 2, "", "Enter a filename before trying it.\n"},
+      {"empty document name", {""}, 2, "", "Enter a filename before trying it.\n"s + kUsage},
       {"an empty name among others",
        {document, "", document},
        2,
        "",
-       "Enter a filename before trying it.\n"},
+       "Enter a filename before trying it.\n"s + kUsage},
+      {"standard input twice", {"-", document, "-"}, 2, "", kUsage},
+      {"standard input twice after --", {"-", "--", "-"}, 2, "", kUsage},
+      {"an empty stop-word file name", {"--stopwords=", document}, 2, "", kUsage},
+      {"an empty stop-word file name apart", {"--stopwords", "", document}, 2, "", kUsage},
       {"missing document",
        {"--stopwords", none, missing},
        1,
@@ -135,11 +141,11 @@ TEST(ReportCommand, FailuresGiveOneMessageAndTheirExitStatus) {
        1,
        "",
        "The file " + missing + " could not be opened for reading\n"},
-      {"a device as the stop-word file",
-       {"--stopwords", "/dev/null", document},
+      {"a directory as the stop-word file",
+       {"--stopwords", dir.Path().string(), document},
        1,
        "",
-       "The file /dev/null could not be opened for reading\n"},
+       "The file " + dir.Path().string() + " could not be opened for reading\n"},
       {"a document named like an option",
        {"--stopwords", none, "--", "-x"},
        1,
@@ -151,6 +157,43 @@ TEST(ReportCommand, FailuresGiveOneMessageAndTheirExitStatus) {
     EXPECT_EQ(result.status, c.status) << c.name;
     EXPECT_EQ(result.out, c.out) << c.name;
     EXPECT_EQ(result.err, c.err) << c.name;
+  }
+}
+
+// Through a shell, so that standard output is /dev/full, where every write fails.
+TEST(ReportCommand, WriteErrorsAreReported) {
+  TempDir dir;
+  const std::string document = dir.Write("doc.txt", "Leeds 2-1 Hull.");
+  std::string dense;
+  while (dense.size() < (1u << 20)) dense += "Ab 1-0 Cd. ";
+  const std::string large = dir.Write("dense.txt", dense);
+  const std::string missing = (dir.Path() / "missing.txt").string();
+  const std::string cannotWrite = "resultor-report: could not write the report\n";
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {"a report and a missing document",
+       {document, missing},
+       "The file " + missing + " could not be opened for reading\n" + cannotWrite},
+      {"help", {"--help"}, cannotWrite},
+      {"version", {"--version"}, cannotWrite},
+      // Stops at the first failed write instead of analysing every document.
+      {"many documents on two jobs",
+       {"--jobs", "2", large, large, large, large, large, large},
+       cannotWrite},
+      {"many documents on one job",
+       {"--jobs", "1", large, large, large, large, large, large},
+       cannotWrite},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments{"-c", R"("$@" > /dev/full)", "sh", kProgram};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const auto result = RunProgram("/bin/sh", arguments);
+    EXPECT_EQ(result.status, 1) << c.name;
+    EXPECT_EQ(result.err, c.err) << c.name;
+    EXPECT_LT(result.seconds, 5.0) << c.name;
   }
 }
 

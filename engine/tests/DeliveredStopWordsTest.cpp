@@ -59,6 +59,9 @@ TEST_F(DeliveredStopWords, LeavesTeamNamesWhole) {
 
       "Andy Roddick",
       "Tim Henman",
+      "Kathy Butler",
+      "Ben Thatcher",
+      "Emilio Butragueno",
       "Justine Henin-Hardenne",
       "Lleyton Hewitt",
   };
@@ -96,6 +99,30 @@ TEST_F(DeliveredStopWords, RemovesWordsThatNameNoSide) {
        "Belgium vs Egypt"},
   };
   for (const auto& c : cases) EXPECT_EQ(Teams(c.statement, c.score), c.teams) << c.kind;
+}
+
+// An entry that is the start of a longer word would leave the rest of it behind as a name
+// ("Spaniards" once became "s"): the longer word is listed first, or the entry ends in a space.
+TEST_F(DeliveredStopWords, LeavesNoPartOfAWordBehind) {
+  const struct {
+    const char* word;
+    const char* statement;
+    const char* teams;
+  } cases[] = {
+      {"Spaniards", "The Spaniards lost 2-3 to the Bryans", "(none)"},
+      {"Americans", "Americans beat Europe 2-1", "(none)"},
+      {"Australians", "Australians took a 2-1 lead over Henman", "(none)"},
+      {"Europeans", "Leeds 2-1 Hull a week before the Europeans", "Leeds vs Hull"},
+      {"Worlds", "Leeds 2-1 Hull a week before the Worlds", "Leeds vs Hull"},
+      {"Within", "Within minutes Leeds led Hull 2-1", "Leeds vs Hull"},
+      {"Without", "Without Smith Leeds lost 2-1 to Hull", "Smith Leeds vs Hull"},
+      {"Testers", "Testers saw Leeds win 2-1 against Hull", "Leeds vs Hull"},
+      {"AAAs Championships", "Gardener won 2-1 over Lewis at the AAAs Championships",
+       "Gardener vs Lewis"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Teams(c.statement, "2-1"), c.teams) << c.word;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -157,10 +158,9 @@ TEST(HostileInput, ClauseOfTwoHundredThousandNames) {
   EXPECT_LT(run.seconds, 10.0);  // a gross bound, for the sanitizer build too
 }
 
-// Refused before reading: reading first took seconds and 2 GB. The text holds an LF after the
-// last line, so 2^31 - 1 bytes do not fit either.
-TEST(HostileInput, DocumentBeyondTwoGibibytesIsRefused) {
-  for (const std::uintmax_t size : {(2ull << 30) - 1, (2ull << 30) + 15}) {
+// Refused before reading: reading first took seconds and 2 GB.
+TEST(HostileInput, DocumentOfTwoGibibytesOrMoreIsRefused) {
+  for (const std::uintmax_t size : {2ull << 30, (2ull << 30) + 15}) {
     const TempDir dir;
     const std::string path = dir.Write("huge.txt", "Leeds 2-1 Hull\n");
     // Sparse: the size is what matters, not the bytes on disk.
@@ -171,24 +171,97 @@ TEST(HostileInput, DocumentBeyondTwoGibibytesIsRefused) {
   }
 }
 
-// Neither a FIFO (which would block the open) nor a device (which never ends) is read.
-TEST(HostileInput, FilesThatAreNoRegularFilesAreRefusedAtOnce) {
+// The largest document that a text holds; it has no room for an LF after its last line.
+TEST(HostileInput, DocumentOfTwoGibibytesLessOneByteIsRead) {
+  const TempDir dir;
+  const std::string path = dir.Write("huge.txt", "Leeds 2-1 Hull\n");
+  std::filesystem::resize_file(path, (2ull << 30) - 1);  // NUL bytes, which end the search
+  const ProgramResult run = RunReport({path}, kTimeLimit);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds"));
+}
+
+// Read as cat reads them, with the same limits as files: a FIFO that nobody writes to does not
+// wait for a writer and reads as empty.
+TEST(HostileInput, PipesAndDevicesThatTheUserNamesAreRead) {
   const TempDir dir;
   const std::string fifo = (dir.Path() / "fifo.txt").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string zero = (dir.Path() / "zero.txt").string();
-  std::filesystem::create_symlink("/dev/zero", zero);
-  const std::string document = dir.Write("games.txt", "Leeds 2-1 Hull\n");
-  const std::string stopWords = dir.Write("stop.dat", "");
-  for (const std::string& path : {fifo, zero, std::string("/dev/zero")}) {
-    SCOPED_TRACE(path);
-    ProgramResult run = RunReport({"--stopwords", stopWords, path}, kTimeLimit);
-    EXPECT_FALSE(run.killed);
-    ExpectFailure(run, "The file " + path + " could not be opened for reading");
-    EXPECT_LT(run.seconds, 2.0);
-    run = RunReport({"--stopwords", path, document}, kTimeLimit);
-    EXPECT_FALSE(run.killed);
-    ExpectFailure(run, "The file " + path + " could not be opened for reading");
+  const std::string document = dir.Write("games.txt", "Leeds 2-1 Hull on Sunday\n");
+  const std::string stopWords = dir.Write("stop.dat", "Sunday\n");
+  const std::string report =
+      ReportEntry("Leeds 2-1 Hull on Sunday", "Leeds vs Hull", "2-1", "Leeds");
+  // Without "Sunday" as a stop word, it is taken for the nearest team.
+  const std::string withoutList =
+      RunReport({"--stopwords", dir.Write("empty.dat", ""), document}).out;
+  ASSERT_NE(withoutList, report);
+  const std::string bash = "/bin/bash";
+  const struct {
+    const char* name;
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"a FIFO without a writer as the document",
+       RESULTOR_REPORT,
+       {"--stopwords", stopWords, fifo},
+       "",
+       "Sorry, no info could be found.",
+       ""},
+      {"a FIFO without a writer as the list",
+       RESULTOR_REPORT,
+       {"--stopwords", fifo, document},
+       "",
+       withoutList,
+       ""},
+      {"/dev/null as the document",
+       RESULTOR_REPORT,
+       {"--stopwords", stopWords, "/dev/null"},
+       "",
+       "Sorry, no info could be found.",
+       ""},
+      {"/dev/null as the list",
+       RESULTOR_REPORT,
+       {"--stopwords", "/dev/null", document},
+       "",
+       withoutList,
+       ""},
+      {"/dev/stdin as the document",
+       RESULTOR_REPORT,
+       {"--stopwords", stopWords, "/dev/stdin"},
+       "Leeds 2-1 Hull on Sunday\n",
+       report,
+       ""},
+      {"/dev/stdin as the list",
+       RESULTOR_REPORT,
+       {"--stopwords", "/dev/stdin", document},
+       "Sunday\n",
+       report,
+       ""},
+      {"process substitution",
+       bash,
+       {"-c", R"("$0" --stopwords <(printf 'Sunday\n') <(cat "$1"))", RESULTOR_REPORT, document},
+       "",
+       report,
+       ""},
+      // 16 MiB of NUL bytes: one entry that matches nothing.
+      {"/dev/zero as the list",
+       RESULTOR_REPORT,
+       {"--stopwords", "/dev/zero", document},
+       "",
+       withoutList,
+       "The file /dev/zero could not be read completely\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramSetting setting{.input = c.input, .environment = {}, .timeLimitSeconds = 60};
+    const ProgramResult run = RunProgram(c.program, c.arguments, setting);
+    EXPECT_FALSE(run.killed) << c.name;
+    EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
+    EXPECT_EQ(run.out, c.out) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_LT(run.seconds, 10.0) << c.name;
   }
 }
 
@@ -285,6 +358,85 @@ TEST(HostileInput, MemoryRunningOutGivesOneMessage) {
   }
   run = RunProgram(RESULTOR_REPORT, {"--stopwords", manyWords, small}, limited);
   ExpectFailure(run, "There is not enough memory to analyse the file " + manyWords);
+}
+
+// Under an address-space limit a thread may find no room for a malloc arena of its own; its
+// every allocation was then a system call (10 s for 100 KB instead of 0.01 s).
+TEST(HostileInput, AddressSpaceLimitLeavesTheNormalSpeed) {
+#if RESULTOR_ADDRESS_SANITIZER
+  GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit leaves";
+#endif
+  const ProgramSetting limited{
+      .input = {}, .environment = {}, .addressSpace = 100000ull << 10, .timeLimitSeconds = 60};
+  const TempDir dir;
+  std::string dense;
+  while (dense.size() < 100000) dense += "Ab 1-0 Cd. ";
+  const std::string document = dir.Write("dense.txt", dense);
+  const std::string stopWords = dir.Write("stop.dat", "");
+  const ProgramResult plain = RunReport({"--stopwords", stopWords, document});
+  ASSERT_EQ(plain.status, 0);
+  for (const char* jobs : {"1", "2"}) {
+    const ProgramResult run = RunProgram(
+        RESULTOR_REPORT, {"--jobs", jobs, "--stopwords", stopWords, document, document}, limited);
+    EXPECT_EQ(run.status, 0) << jobs << ": " << run.err;
+    EXPECT_TRUE(run.out == "==> " + document + " <==\r\n" + plain.out + "\r\n==> " + document +
+                               " <==\r\n" + plain.out + "\r\n")
+        << jobs;
+    EXPECT_LT(run.seconds, 3.0) << jobs << " jobs";  // a gross bound: 0.1 s as it should be
+  }
+}
+
+// Threads are bounded by the processors, and a thread that cannot start means fewer: a thread
+// a document once took 177 MB for 20,000 documents, and one that could not start aborted.
+TEST(HostileInput, ThreadsThatCannotStartMeanFewerWorkers) {
+#if RESULTOR_ADDRESS_SANITIZER
+  GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limits leave";
+#endif
+  const TempDir dir;
+  const std::string stopWords = dir.Write("stop.dat", "");
+  const std::string report = ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds");
+  std::vector<std::string> arguments{"--format", "csv", "--stopwords", stopWords, "--jobs"};
+  arguments.push_back("999999");
+  for (int i = 0; i < 2000; ++i) arguments.push_back(dir.Write("doc.txt", "Leeds 2-1 Hull\n"));
+  const struct {
+    const char* name;
+    unsigned long long kilobytes;
+  } limits[] = {{"room for no thread's stack", 10000}, {"room for a few", 100000}};
+  for (const auto& limit : limits) {
+    const ProgramSetting limited{.input = {},
+                                 .environment = {},
+                                 .addressSpace = limit.kilobytes << 10,
+                                 .timeLimitSeconds = 60};
+    const ProgramResult run = RunProgram(RESULTOR_REPORT, arguments, limited);
+    EXPECT_EQ(run.status, 0) << limit.name << ": " << run.err;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2001) << limit.name;
+    EXPECT_LT(run.seconds, 10.0) << limit.name;
+  }
+}
+
+// A reader that takes the output only after a while: what waits for it stays small (a 50 MB
+// document once held 658 MB of text for it).
+TEST(HostileInput, SlowReaderCostsNoMemory) {
+#if RESULTOR_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer's own memory would hide what is measured";
+#endif
+  const TempDir dir;
+  std::string dense;
+  while (dense.size() < (10u << 20)) dense += "Ab 1-0 Cd. ";
+  const std::string document = dir.Write("dense.txt", dense);
+  const std::string stopWords = dir.Write("stop.dat", "");
+  for (const char* jobs : {"1", "2"}) {
+    const ProgramResult run =
+        RunProgram("/bin/sh",
+                   {"-c", R"("$@" | (sleep 2; wc -c))", "sh", RESULTOR_REPORT, "--jobs", jobs,
+                    "--stopwords", stopWords, document, document},
+                   kTimeLimit);
+    EXPECT_EQ(run.status, 0) << jobs << ": " << run.err;
+    ASSERT_FALSE(run.out.empty()) << jobs;
+    EXPECT_GT(std::stoll(run.out), 140'000'000) << jobs;  // 70 MB of report each
+    // Both documents' text and the stop-word filter, with room to spare; not their report.
+    EXPECT_LT(run.peakKilobytes, 60'000) << jobs << " jobs: kilobytes resident";
+  }
 }
 
 // atoi wraps modulo 2^32, so these once named the side with fewer goals.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "text/CString.h"
@@ -242,6 +245,40 @@ TEST_F(LineReader, OpenRefusesWhatIsNotARegularFile) {
     EXPECT_NO_THROW(opened = file.Open(CString(path))) << path;
     EXPECT_FALSE(opened) << path;
   }
+}
+
+TEST_F(LineReader, StreamsOpenWithoutWaitingAndReadToTheirEnd) {
+  const std::string fifo = (m_folder / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, "/dev/null"s}) {
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(CString(path), CStdioFile::readStreams)) << path;
+    CString text;
+    file.ReadText(text);
+    EXPECT_TRUE(text.IsEmpty()) << path << ": nobody writes to it";
+  }
+  CStdioFile file;
+  EXPECT_FALSE(file.Open(CString(m_folder.string().c_str()), CStdioFile::readStreams))
+      << "a directory";
+
+  // The writer is there before the reader and sends its second part only after the reader has
+  // read the first: the read waits for it instead of failing.
+  const int writer = ::open(fifo.c_str(), O_RDWR);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::write(writer, "Leeds\nHu", 8), 8);
+  ASSERT_TRUE(file.Open(CString(fifo), CStdioFile::readStreams));
+  CString line;
+  ASSERT_TRUE(file.ReadString(line));
+  EXPECT_EQ(line.View(), "Leeds");
+  std::thread later([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(::write(writer, "ll\r\nYork", 8), 8);
+    ::close(writer);
+  });
+  CString text;
+  EXPECT_NO_THROW(file.ReadText(text));
+  later.join();
+  EXPECT_EQ(text.View(), "Hull\nYork\n");
 }
 #endif
 

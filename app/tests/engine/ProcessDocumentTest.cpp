@@ -126,9 +126,9 @@ TEST(ProcessDocument, UnreadableDocumentIsReportedAndLeavesTheBoxEmpty) {
   }
 }
 
-// The text holds an LF after the last line, so a file of 2^31 - 1 bytes would not fit either.
-TEST(ProcessDocument, DocumentBeyond32BitPositionsIsRefusedBeforeReading) {
-  for (const std::uintmax_t size : {0x7FFFFFFFull, 0x80000000ull}) {
+// A text holds at most 2^31 - 1 bytes, which its positions can count.
+TEST(ProcessDocument, DocumentOfTwoGibibytesOrMoreIsRefusedBeforeReading) {
+  for (const std::uintmax_t size : {0x80000000ull, 0x100000001ull}) {
     TempDir dir;
     const auto path = dir.Path() / "huge.txt";
     dir.Write("huge.txt", "Leeds 2-1 Hull.\n");

@@ -363,8 +363,10 @@ void CReportView::EnsureCaretVisible() {
   for (int line = 1; line < VisibleLines() && Next(bottom); ++line) {
   }
   if (!Before(bottom, caret)) return;
-  ScrollTo(caret);
-  ScrollLines(1 - VisibleLines());
+  Place top = caret;
+  for (int line = 1; line < VisibleLines() && Previous(top); ++line) {
+  }
+  ScrollTo(top);
 }
 
 void CReportView::keyPressEvent(QKeyEvent* event) {
@@ -439,6 +441,10 @@ void CReportView::mouseMoveEvent(QMouseEvent* event) {
   if (point.y() < 0) ScrollLines(-1);
   if (point.y() > viewport()->height()) ScrollLines(1);
   SetSelection(m_selectionAnchor, OffsetAt(point));
+}
+
+void CReportView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) m_selecting = false;
 }
 
 void CReportView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -35,12 +35,6 @@ int StopWordFileLines() {
   return lines;
 }
 
-void ShowAndActivate(QDialog& dialog) {
-  dialog.show();
-  dialog.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&dialog));
-}
-
 }  // namespace
 
 class DialogTest : public QObject {

@@ -47,12 +47,6 @@ long long AddressSpaceInUse() {
   return pages * 4096;
 }
 
-void ShowAndActivate(QDialog& dialog) {
-  dialog.show();
-  dialog.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&dialog));
-}
-
 }  // namespace
 
 class RunTest : public QObject {

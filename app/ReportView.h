@@ -104,6 +104,7 @@ class CReportView : public QAbstractScrollArea {
   long long m_valueScale = 1;
   long long m_selectionAnchor = 0;
   long long m_caret = 0;
+  long long m_caretUnitStart = 0;  // the unit the caret is drawn in
   bool m_selecting = false;
   int m_wheelRemainder = 0;
 };

@@ -31,15 +31,16 @@ class ScriptedBehaviour : public CDialogBehaviour {
   bool runOutOfMemory = false;
 
  protected:
-  std::optional<Failure> AnalyseDocument(const CString&, CRunControl& run,
-                                         const CResultorEngine::GameEntrySink& onEntry) override {
+  std::optional<Message> AnalyseDocument(const CString&, CRunControl& run,
+                                         const GameAnalysis::GameSink& onGame) override {
     GameEntry entry;
     entry.statement = "Leeds 2-1 Hull";
-    entry.teams = "Leeds vs Hull";
+    entry.teams = TeamNames{"Leeds", "Hull"};
     entry.score = "2-1";
-    entry.winnerLine = "Winner: Leeds";
-    for (int game = 0; game < games; ++game) {
-      onEntry(entry);
+    entry.outcome = GameOutcome::FirstTeamWon;
+    entry.winner = "Leeds";
+    for (int game = 0; game < games && !run.IsCancelled(); ++game) {
+      onGame(entry);
       if (runOutOfMemory) throw std::bad_alloc();
       run.SetProgress(game + 1, games);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -76,10 +77,10 @@ TEST(DialogBehaviour, StartUpLoadsTheListBesideTheExecutable) {
     FakeView view;
     if (c.modulePathKnown) view.modulePath = (dir.Path() / "resultor.exe").string();
     CDialogBehaviour behaviour(view);
-    EXPECT_EQ(behaviour.GetStopWordCount(), 0) << c.name;
+    EXPECT_EQ(behaviour.Engine().StopWords().GetSize(), 0) << c.name;
     behaviour.OnInitDialog();
     if (c.words >= 0) {
-      EXPECT_EQ(behaviour.GetStopWordCount(), c.words) << c.name;
+      EXPECT_EQ(behaviour.Engine().StopWords().GetSize(), c.words) << c.name;
     }
     EXPECT_EQ(view.calls, c.calls) << c.name;
   }
@@ -94,7 +95,7 @@ TEST(DialogBehaviour, ListReadInPartKeepsItsWordsAndSaysSo) {
   view.modulePath = (dir.Path() / "resultor.exe").string();
   CDialogBehaviour behaviour(view);
   behaviour.OnInitDialog();
-  EXPECT_EQ(behaviour.GetStopWordCount(), (16 << 20) / 7);
+  EXPECT_EQ(behaviour.Engine().StopWords().GetSize(), (16 << 20) / 7);
   EXPECT_EQ(view.calls, Calls({"message Resultor: The file " + path +
                                " could not be read completely [information]"}));
 }

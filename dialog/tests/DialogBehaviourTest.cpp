@@ -6,10 +6,12 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "dialog/DialogBehaviour.h"
 #include "dialog/tests/FakeView.h"
+#include "engine/GameAnalysis.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -152,6 +154,20 @@ TEST(DialogBehaviour, GetResultShowsTheReportOrOneMessage) {
     EXPECT_EQ(view.result, c.result) << c.name;
     EXPECT_TRUE(view.inputEnabled) << c.name;
   }
+}
+
+// The progress a run shows: bytes of the document text, after each statement.
+TEST(DialogBehaviour, AnalysisTellsHowFarItHasCome) {
+  TempDir dir;
+  const std::string path = dir.Write("weekend.txt", std::string(kWeekend) + ". No game here.");
+  std::vector<std::pair<long long, long long>> progress;
+  const std::optional<Message> failure = GameAnalysis().AnalyseDocument(
+      CString(path), [](const GameEntry&) {},
+      [&](long long done, long long total) { progress.emplace_back(done, total); });
+  EXPECT_FALSE(failure);
+  // The text: "Leeds 2-1 Hull.\nYork 0-0 Bury. No game here.\n"; two statements.
+  const std::vector<std::pair<long long, long long>> expected = {{0, 45}, {14, 45}, {29, 45}};
+  EXPECT_EQ(progress, expected);
 }
 
 TEST(DialogBehaviour, RunningOutOfMemoryGivesTheMemoryMessage) {

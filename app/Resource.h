@@ -17,6 +17,7 @@ inline constexpr int IDC_RESULT_EDIT = 1003;
 // Window-menu commands. The low four bits of a command id are reserved for the system, so
 // OnSysCommand compares `id & 0xFFF0`.
 inline constexpr unsigned ID_SYS_ABOUT = 0x0010;
+inline constexpr unsigned ID_SYS_READ_SENTENCE = 0x0020;
 inline constexpr unsigned ID_SYS_CLOSE = 0xF060;  // the system's own Close command
 
 // The framework's Help command, raised by F1.

@@ -30,6 +30,7 @@ constexpr char kCaption[] = "Resultor";
 constexpr char kOpenFilter[] = "Text Files (*.txt)";
 constexpr char kClose[] = "Close";
 constexpr char kCancel[] = "Cancel";
+constexpr char kReadSentenceItem[] = "Read the whole sentence";
 constexpr QSize kDialogSize(286, 200);
 
 enum class ControlKind { PathBox, PushButton, StaticText, ResultBox };
@@ -156,6 +157,12 @@ void CResultorDlg::OnInitDialog() {
       menu->addSeparator();
       menu->addAction(DecodeReportText(aboutItem))->setData(ID_SYS_ABOUT);
     }
+    // Off at start: nothing of an earlier run is kept.
+    menu->addSeparator();
+    QAction* readSentence = menu->addAction(QString::fromLatin1(kReadSentenceItem));
+    readSentence->setData(ID_SYS_READ_SENTENCE);
+    readSentence->setCheckable(true);
+    connect(readSentence, &QAction::toggled, this, &CResultorDlg::OnReadWholeSentence);
   }
   setWindowIcon(m_hIcon);
   m_editDocument->setFocus();
@@ -186,6 +193,19 @@ void CResultorDlg::OnBrowse() {
 }
 
 void CResultorDlg::OnGetResult() { m_behaviour.OnGetResult(FileNameBytes(m_editDocument->text())); }
+
+void CResultorDlg::OnReadWholeSentence(bool checked) {
+  if (checked && !m_sides) {
+    auto sides = std::make_shared<SideList>();
+    const CString path = SideListBeside(FileNameBytes(QCoreApplication::applicationFilePath()));
+    // A missing list only takes evidence away; a list read in part is told of, and used.
+    if (LoadSideList(path, *sides) == SideListLoad::Incomplete) {
+      ShowMessage(IncompleteReadText(path), GetApplicationName(), MessageIcon::Information);
+    }
+    m_sides = std::move(sides);
+  }
+  m_behaviour.UseContextAnalysis(checked ? m_sides : nullptr);
+}
 
 void CResultorDlg::keyPressEvent(QKeyEvent* event) {
   if (!m_inputEnabled) {

@@ -4,7 +4,9 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
+#include <memory>
 
+#include "context/SideList.h"
 #include "dialog/DialogBehaviour.h"
 #include "dialog/DialogView.h"
 
@@ -44,6 +46,8 @@ class CResultorDlg : public QDialog, private CDialogView {
   void OnSysCommand(unsigned id);
   void OnBrowse();
   void OnGetResult();
+  // The "Read the whole sentence" item: the context analysis instead of the clause analysis.
+  void OnReadWholeSentence(bool checked);
   // The dialog's window menu, created on first use with the entry "Close".
   QMenu* GetSystemMenu();
 
@@ -70,6 +74,8 @@ class CResultorDlg : public QDialog, private CDialogView {
   CReportView* m_editResult = nullptr;
   QIcon m_hIcon;
   QMenu* m_systemMenu = nullptr;
+  // Loaded the first time the item is checked, then kept while the dialog lives.
+  std::shared_ptr<const SideList> m_sides;
   bool m_initialised = false;
   bool m_inputEnabled = true;
   QPointer<QWidget> m_focusBeforeRun;

@@ -2,7 +2,9 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
+#include "context/ContextTextAnalysis.h"
 #include "report/Formats.h"
 #include "report/TextPrinter.h"
 
@@ -14,7 +16,8 @@ CResultorEngine::DocumentResult CResultorEngine::ProcessDocument(CString path) c
     const auto printer = MakePrinter("text", false);
     std::string report;
     int games = 0;
-    result.failure = m_analysis.AnalyseDocument(path, [&](const GameEntry& game) {
+    const GameAnalysis& analysis = m_contextAnalysis ? *m_contextAnalysis : m_analysis;
+    result.failure = analysis.AnalyseDocument(path, [&](const GameEntry& game) {
       printer->Game(report, std::string_view(), game);
       ++games;
     });
@@ -36,6 +39,14 @@ std::vector<Message> CResultorEngine::LoadStopWords(const CString& executablePat
   m_analysis = GameAnalysis(loaded.words);
   m_stopWords = std::move(loaded.words);
   return std::move(loaded.messages);
+}
+
+void CResultorEngine::UseContextAnalysis(std::shared_ptr<const SideList> sides) {
+  if (sides) {
+    m_contextAnalysis.emplace(MakeContextAnalysis(std::move(sides)));
+  } else {
+    m_contextAnalysis.reset();
+  }
 }
 
 int CResultorEngine::ExtractScore(std::string_view statement, CString& score) const {

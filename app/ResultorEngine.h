@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/StopWordList.h"
 #include "text/CString.h"
 #include "text/CStringArray.h"
+
+class SideList;
 
 // The analysis as the main dialog runs it: the stop-word list it loads as it opens, and the
 // report for its result box. It shows nothing itself; it tells the dialog what to show.
@@ -31,7 +34,8 @@ class CResultorEngine {
   // any thread while the list stays as loaded.
   std::optional<Message> AnalyseDocument(const CString& path, const GameAnalysis::GameSink& onGame,
                                          const GameAnalysis::ProgressSink& onProgress) const {
-    return m_analysis.AnalyseDocument(path, onGame, onProgress);
+    return (m_contextAnalysis ? *m_contextAnalysis : m_analysis)
+        .AnalyseDocument(path, onGame, onProgress);
   }
 
   // Loads "stopwords.dat" from the folder of `executablePath` (empty: the platform could not
@@ -46,7 +50,12 @@ class CResultorEngine {
 
   const CStringArray& StopWords() const { return m_stopWords; }
 
+  // ProcessDocument reads whole sentences with the context analysis and `sides`, or, given
+  // null, goes back to the clause analysis.
+  void UseContextAnalysis(std::shared_ptr<const SideList> sides);
+
  private:
   CStringArray m_stopWords;  // as loaded; the analysis is made from it
   GameAnalysis m_analysis;
+  std::optional<GameAnalysis> m_contextAnalysis;
 };

@@ -83,6 +83,25 @@ for document in "${documents[@]}" "${worst[@]}"; do
     "$(calc "$r / $g")" "$(calc "$size / $r")" "$(peak "$document")"
 done
 
+# Single statements that once took time growing with the square of their length: a name that
+# repeats one letter, digit runs around the dash, and a long stop word against a long candidate.
+corners=$work/corners
+mkdir -p "$corners"
+run_of() { head -c "$2" /dev/zero | tr '\0' "$1"; }
+[ -f "$corners/long-name.txt" ] || printf 'A%s 2-1 Bb\n' "$(run_of a 80000)" > "$corners/long-name.txt"
+[ -f "$corners/digit-runs.txt" ] ||
+  printf '%s-%s\n' "$(run_of 1 160000)" "$(run_of 1 160000)" > "$corners/digit-runs.txt"
+[ -f "$corners/long-candidate.txt" ] ||
+  printf 'E%s 2-1 Bb\n' "$(run_of e 100000)" > "$corners/long-candidate.txt"
+[ -f "$corners/long-stop-word.dat" ] ||
+  printf 'ee%s\n' "$(run_of x 99998)" > "$corners/long-stop-word.dat"
+echo
+printf '%-22s %10s\n' corner report_s
+for corner in "long-name $corners/long-name.txt" "digit-runs $corners/digit-runs.txt" \
+  "long-stop-word --stopwords $corners/long-stop-word.dat $corners/long-candidate.txt"; do
+  printf '%-22s %10.3f\n' "${corner%% *}" "$(seconds null "$bin/resultor-report ${corner#* }")"
+done
+
 echo
 echo "stages per statement (resultor-search-timing, delivered stop words), microseconds:"
 printf '%-22s %10s %8s %8s %8s %8s %8s %12s\n' document statements read search score teams winner 'read MB/s'

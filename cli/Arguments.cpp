@@ -30,13 +30,14 @@ bool ParseJobs(std::string_view text, unsigned& jobs) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: resultor-report [--stopwords FILE] [--format " + FormatNames("|") +
-         "] [--jobs N] DOCUMENT...\n";
+  return "usage: resultor-report [--stopwords FILE] [--analysis clause|context] [--format " +
+         FormatNames("|") + "] [--jobs N] DOCUMENT...\n";
 }
 
 bool ParseArguments(int argc, char** argv, Arguments& arguments) {
   bool optionsEnded = false;
   bool formatGiven = false;
+  bool analysisGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     const char* value = nullptr;
@@ -56,6 +57,11 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
       arguments.format = value;
       if (!MakePrinter(arguments.format, false)) return false;
       formatGiven = true;
+    } else if (OptionValue("--analysis", argc, argv, i, value)) {
+      if (!value || analysisGiven) return false;
+      arguments.analysis = value;
+      if (arguments.analysis != "clause" && arguments.analysis != "context") return false;
+      analysisGiven = true;
     } else if (OptionValue("--jobs", argc, argv, i, value)) {
       // A parsed count is never 0, so 0 means none given yet.
       if (!value || arguments.jobs != 0 || !ParseJobs(value, arguments.jobs)) return false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "cli/Arguments.h"
 #include "cli/ExecutablePath.h"
 #include "cli/OrderedOutput.h"
+#include "context/ContextTextAnalysis.h"
 #include "engine/GameAnalysis.h"
 #include "engine/Messages.h"
 #include "engine/StopWordList.h"
@@ -28,6 +30,16 @@ namespace {
 void PrintMessage(const CString& text) {
   std::fwrite(text.View().data(), 1, text.View().size(), stderr);
   std::fputc('\n', stderr);
+}
+
+// The side list beside the program. A missing one only takes evidence away; one read in part
+// is told of, and used.
+std::shared_ptr<const SideList> LoadSidesBeside() {
+  auto sides = std::make_shared<SideList>();
+  const CString path = SideListBeside(ExecutablePath());
+  if (LoadSideList(path, *sides) == SideListLoad::Incomplete)
+    PrintMessage(IncompleteReadText(path));
+  return sides;
 }
 
 // Once this much of a document's output has gathered, it is handed on to be written.
@@ -94,6 +106,7 @@ int main(int argc, char** argv) {
   }
   if (arguments.help) {
     std::fputs(UsageText().c_str(), stdout);
+    std::fputs(kAnalysesHelp, stdout);
     return 0;
   }
   if (arguments.version) {
@@ -120,7 +133,9 @@ int main(int argc, char** argv) {
     case StopWordsLoad::OutOfMemory:
       return 1;
   }
-  const GameAnalysis analysis(stopWords.words);
+  const GameAnalysis analysis = arguments.analysis == "context"
+                                    ? GameAnalysis(MakeContextAnalysis(LoadSidesBeside()))
+                                    : GameAnalysis(stopWords.words);
   const auto printer = MakePrinter(arguments.format, arguments.documents.size() > 1);
   const unsigned jobs =
       arguments.jobs > 0 ? arguments.jobs : std::max(1u, std::thread::hardware_concurrency());

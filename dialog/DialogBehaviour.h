@@ -39,6 +39,12 @@ class CDialogBehaviour {
   // On the window's thread, after the view's PostRunNotice.
   void OnRunNotice();
 
+  // The "Read the whole sentence" item: the context analysis with `sides`, or, given null, the
+  // clause analysis again. Not while a run is active, when the dialog takes no input.
+  void UseContextAnalysis(std::shared_ptr<const SideList> sides) {
+    m_engine.UseContextAnalysis(std::move(sides));
+  }
+
   bool IsRunning() const { return m_run != nullptr; }
   const CResultorEngine& Engine() const { return m_engine; }
 

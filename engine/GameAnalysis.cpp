@@ -38,6 +38,9 @@ Message Failure(CString text, CString caption = CString()) {
 
 GameAnalysis::GameAnalysis(const CStringArray& stopWords) : m_stopWordFilter(stopWords) {}
 
+GameAnalysis::GameAnalysis(TextAnalysis textAnalysis)
+    : m_stopWordFilter(CStringArray()), m_textAnalysis(std::move(textAnalysis)) {}
+
 std::optional<Message> GameAnalysis::AnalyseDocument(const CString& path, const GameSink& onGame,
                                                      const ProgressSink& onProgress) const {
   return Analyse(path, false, onGame, onProgress);
@@ -56,6 +59,10 @@ std::optional<Message> GameAnalysis::Analyse(const CString& path, bool standardI
     const std::string_view view = text.View();
     const auto total = static_cast<long long>(view.size());
     if (onProgress) onProgress(0, total);
+    if (m_textAnalysis) {
+      m_textAnalysis(view, onGame);
+      return std::nullopt;
+    }
     GameEntry entry;
     RegEx(kStatementPattern).ForEachMatch(view, [&](std::string_view statement) {
       if (AnalyseStatement(statement, entry)) onGame(entry);
@@ -66,8 +73,6 @@ std::optional<Message> GameAnalysis::Analyse(const CString& path, bool standardI
     return Failure(CannotOpenFileText(path), kFileOpenFailedCaption);
   } catch (const std::length_error&) {
     return Failure(TooLargeText(path));
-  } catch (const RegExWorkLimitExceeded&) {
-    return Failure(TooComplexText(path));
   } catch (const std::bad_alloc&) {
     // The text is gone by now, which leaves room for the message.
     return Failure(NotEnoughMemoryText(path));

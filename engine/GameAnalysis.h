@@ -20,6 +20,12 @@ class GameAnalysis {
   using GameSink = std::function<void(const GameEntry&)>;
   // How far an analysis has come: the bytes of the document text done, of all of them.
   using ProgressSink = std::function<void(long long done, long long total)>;
+  // How a document's text becomes games when the statement analysis is not the one wanted (the
+  // context analysis reads whole sentences); called from any thread.
+  using TextAnalysis = std::function<void(std::string_view text, const GameSink& onGame)>;
+  // Documents are read, and their failures told, as always; their text goes to `textAnalysis`.
+  explicit GameAnalysis(TextAnalysis textAnalysis);
+
   // Reads the document at `path` and hands each game to `onGame` as it is made, in statement
   // order; the failure (with the error icon) when the document could not be read or analysed.
   // `onProgress`, when given, hears after each statement.
@@ -40,4 +46,5 @@ class GameAnalysis {
   bool AnalyseStatement(std::string_view statement, GameEntry& entry) const;
 
   StopWordFilter m_stopWordFilter;
+  TextAnalysis m_textAnalysis;
 };

@@ -19,8 +19,23 @@ struct GameEntry {
   TeamNames teams;
   CString score;  // as found in the statement
   GameOutcome outcome = GameOutcome::Draw;
-  CString winner;  // the winning team's name; empty for a draw
+  CString winner;  // the winning team's name as the text report splits it; empty for a draw
 };
+
+// The chosen name of the team that the outcome favours; empty for a draw. Machine-readable
+// formats give this one, so that it always equals one of their team fields.
+inline const CString& WinningTeam(const GameEntry& game) {
+  static const CString none;
+  switch (game.outcome) {
+    case GameOutcome::FirstTeamWon:
+      return game.teams.first;
+    case GameOutcome::SecondTeamWon:
+      return game.teams.second;
+    case GameOutcome::Draw:
+      break;
+  }
+  return none;
+}
 
 // The teams text as the report shows it: first team, " vs ", second team.
 CString TeamsText(const TeamNames& teams);

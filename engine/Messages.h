@@ -28,9 +28,6 @@ inline CString IncompleteReadText(const CString& path) {
 inline CString TooLargeText(const CString& path) {
   return "The file " + path + " is too large to analyse";
 }
-inline CString TooComplexText(const CString& path) {
-  return "The file " + path + " is too complex to analyse";
-}
 inline CString NotEnoughMemoryText(const CString& path) {
   return "There is not enough memory to analyse the file " + path;
 }

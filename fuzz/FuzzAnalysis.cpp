@@ -21,6 +21,7 @@
 
 #include "app/ResultorEngine.h"
 #include "tests/support/LiteralTeams.h"
+#include "tests/support/ReferenceSearch.h"
 #include "text/Patterns.h"
 #include "text/RegEx.h"
 #include "text/StdioFile.h"
@@ -114,21 +115,20 @@ struct Search {
   bool workLimit = false;
 };
 
-Search SearchWithRegEx(const Pattern& pattern, std::string_view text) {
-  Search search;
-  try {
-    RegEx(pattern).ForEachMatch(
-        text, [&](std::string_view match) { search.statements.emplace_back(match); });
-  } catch (const RegExWorkLimitExceeded&) {
-    search = Search();
-    search.workLimit = true;
-  }
-  return search;
+std::vector<std::string> SearchWithScanner(const Pattern& pattern, std::string_view text) {
+  std::vector<std::string> matches;
+  RegEx(pattern).ForEachMatch(text, [&](std::string_view match) { matches.emplace_back(match); });
+  return matches;
 }
 
 Search SearchWithReferenceRule(const Pattern& pattern, std::string_view text) {
-  const RegEx::ReferenceRuleScope referenceRule;
-  return SearchWithRegEx(pattern, text);
+  Search search;
+  try {
+    search.statements = ReferenceSearch(pattern).AllMatches(text);
+  } catch (const ReferenceSearchStopped&) {
+    search.workLimit = true;
+  }
+  return search;
 }
 
 // One backtracking search over the whole text, which finds the leftmost-longest statements too.
@@ -154,8 +154,7 @@ Search SearchWholeText(const CString& text) {
 void CheckStatement(const CResultorEngine& engine, const std::string& statement) {
   for (const Pattern* pattern : {&kScorePattern, &kTeamNamePattern}) {
     const Search reference = SearchWithReferenceRule(*pattern, statement);
-    if (!reference.workLimit &&
-        reference.statements != SearchWithRegEx(*pattern, statement).statements) {
+    if (!reference.workLimit && reference.statements != SearchWithScanner(*pattern, statement)) {
       Fail("scanner differs from the leftmost-longest search", pattern->text);
     }
   }
@@ -191,22 +190,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       engine.ProcessDocument(CString(documentPath.c_str()));
 
   const CString text = ReadText(documentPath);
-  const Search found = SearchWithRegEx(kStatementPattern, text.View());
-  if (found.workLimit) Fail("the statement scanner stopped");
+  const std::vector<std::string> found = SearchWithScanner(kStatementPattern, text.View());
   const Search wholeText = SearchWholeText(text);
-  if (!wholeText.workLimit && found.statements != wholeText.statements) {
+  if (!wholeText.workLimit && found != wholeText.statements) {
     Fail("statement search differs from the whole-text search");
   }
   if (text.GetLength() <= static_cast<int>(kReferenceRuleLimit)) {
     const Search longest = SearchWithReferenceRule(kStatementPattern, text.View());
-    if (!longest.workLimit && longest.statements != found.statements) {
+    if (!longest.workLimit && longest.statements != found) {
       Fail("statement search differs from the leftmost-longest search");
     }
-    for (const std::string& statement : found.statements) CheckStatement(engine, statement);
+    for (const std::string& statement : found) CheckStatement(engine, statement);
   }
 
   if (processed.returned != 1) Fail("a readable document was not analysed");
   if (processed.failure) Fail("message on success", processed.failure->text.View());
-  CheckReport(std::string(processed.resultText.View()), found.statements);
+  CheckReport(std::string(processed.resultText.View()), found);
   return 0;
 }

@@ -29,7 +29,7 @@ class CsvPrinter : public GamePrinter {
     bool firstField = true;
     for (const std::string_view field :
          {document, game.statement, game.teams.first.View(), game.teams.second.View(),
-          game.score.View(), game.winner.View()}) {
+          game.score.View(), WinningTeam(game).View()}) {
       if (!firstField) out += ',';
       firstField = false;
       AppendField(out, ToUtf8(field));

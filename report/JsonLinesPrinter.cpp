@@ -19,7 +19,7 @@ class JsonLinesPrinter : public GamePrinter {
     if (game.outcome == GameOutcome::Draw) {
       object["winner"] = nullptr;
     } else {
-      object["winner"] = ToUtf8(game.winner.View());
+      object["winner"] = ToUtf8(WinningTeam(game).View());
     }
     out += object.dump();
     out += '\n';

@@ -2,8 +2,8 @@
 
 #include "text/PatternScanners.h"
 
-// A pattern of the analysis: its text exactly as written, which the reference rule (Boost's
-// leftmost-longest search) compiles, and the scanner that finds the same matches in linear time.
+// A pattern of the analysis: its text exactly as written, which the tests' reference search
+// compiles, and the scanner that the product uses, which finds the same matches in linear time.
 struct Pattern {
   const char* text;
   PatternScanner scanner;

@@ -47,6 +47,10 @@ int SubstringSet::Add(std::string_view text) {
   } else {
     Insert(id);
   }
+  if (text.size() > kLongMember) {
+    m_longMembers.push_back({id, TextSearcher(text)});
+    return id;
+  }
   const auto first = static_cast<unsigned char>(text[0]);
   m_firstBytes.set(first);
   if (text.size() >= 2) m_firstPairs.set((first << 8) | static_cast<unsigned char>(text[1]));

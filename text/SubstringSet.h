@@ -9,10 +9,14 @@
 #include <string_view>
 #include <vector>
 
-// A set of byte strings searched for all at once: one pass over a subject finds every occurrence
-// of every member. Members are kept in a hash table by content; the pass looks up only where a
-// member's first two bytes stand, and from there only the lengths that members have, so a
-// subject that holds none of them costs little more than reading it, however many there are.
+#include "text/TextSearcher.h"
+
+// A set of byte strings searched for all at once: one pass over a subject finds where each member
+// occurs. Members are kept in a hash table by content; the pass looks up only where a member's
+// first two bytes stand, and from there only the lengths that members have, so a subject that
+// holds none of them costs little more than reading it, however many there are. A member longer
+// than kLongMember is looked for on its own, in linear time, so that no place of the subject is
+// read more than kLongMember times.
 class SubstringSet {
  public:
   // Adds a copy of a non-empty text and returns its id; equal texts share one id. Ids count
@@ -21,7 +25,11 @@ class SubstringSet {
   int GetCount() const { return static_cast<int>(m_lengths.size()); }
   int GetLength(int id) const { return static_cast<int>(m_lengths[id]); }
 
-  // Calls `found(id, begin)` for each occurrence in `subject`, in order of `begin`.
+  static constexpr std::size_t kLongMember = 64;
+
+  // Calls `found(id, begin)` for occurrences in `subject`: every member that occurs is reported,
+  // first at its first occurrence. Members up to kLongMember bytes are reported at every
+  // occurrence, in order of `begin`; the longer ones after them, at their first only.
   template <class Found>
   void Scan(std::string_view subject, Found&& found) const;
 
@@ -39,7 +47,12 @@ class SubstringSet {
   std::vector<int> m_slots;  // open addressing: member ids, -1 for free
   std::bitset<256> m_firstBytes;
   std::bitset<65536> m_firstPairs;  // the first two bytes of members of two bytes or more
-  std::vector<bool> m_isLength;     // by length: whether a member has it
+  std::vector<bool> m_isLength;     // by length: whether a member up to kLongMember has it
+  struct LongMember {
+    int id;
+    TextSearcher searcher;
+  };
+  std::vector<LongMember> m_longMembers;
 };
 
 template <class Found>
@@ -63,5 +76,10 @@ void SubstringSet::Scan(std::string_view subject, Found&& found) const {
       if (!m_isLength[length]) continue;
       if (const int id = Lookup(hash, subject.data() + begin, length); id != -1) found(id, begin);
     }
+  }
+  for (const LongMember& member : m_longMembers) {
+    if (member.searcher.GetLength() > size) continue;
+    if (const std::size_t begin = member.searcher.FindIn(subject); begin != std::string_view::npos)
+      found(member.id, begin);
   }
 }

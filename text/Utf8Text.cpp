@@ -1,15 +1,8 @@
 #include "text/Utf8Text.h"
 
 #include <array>
-#include <iterator>
-
-// Only the header-only UTF traits of Boost.Locale are used; there is no library to link.
-#define BOOST_LOCALE_NO_LIB
-#include <boost/locale/utf.hpp>
 
 namespace {
-
-using Utf8 = boost::locale::utf::utf_traits<char>;
 
 // Windows-1252 differs from Latin-1 only in 0x80-0x9F.
 constexpr std::array<char16_t, 32> kCp1252High = {
@@ -19,15 +12,50 @@ constexpr std::array<char16_t, 32> kCp1252High = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
+// The code points below 0x10000 that reach here take two or three bytes.
+void AppendUtf8(std::string& text, char32_t point) {
+  if (point < 0x800) {
+    text += static_cast<char>(0xC0 | (point >> 6));
+  } else {
+    text += static_cast<char>(0xE0 | (point >> 12));
+    text += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+  }
+  text += static_cast<char>(0x80 | (point & 0x3F));
+}
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view bytes) {
-  auto next = bytes.begin();
-  while (next != bytes.end()) {
-    const boost::locale::utf::code_point point = Utf8::decode(next, bytes.end());
-    if (point == boost::locale::utf::illegal || point == boost::locale::utf::incomplete) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    if (lead < 0x80) {
+      ++at;
+      continue;
+    }
+    // The range of the second byte shuts out overlong forms, surrogates and points past
+    // U+10FFFF; every later byte is a plain continuation byte.
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
       return false;
     }
+    if (bytes.size() - at < length) return false;
+    for (std::size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(bytes[at + i]);
+      if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return false;
+    }
+    at += length;
   }
   return true;
 }
@@ -42,7 +70,7 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
       continue;
     }
     const char32_t point = value <= 0x9F ? kCp1252High[value - 0x80] : value;
-    Utf8::encode(point, std::back_inserter(text));
+    AppendUtf8(text, point);
   }
   return text;
 }

@@ -194,7 +194,8 @@ class DialogTest : public QObject {
     QContextMenuEvent event(menuKey ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
                             QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(widget, &event);
-    QCOMPARE(dialog.menuEntries, QStringList({"Close", "-", "&About Resultor..."}));
+    QCOMPARE(dialog.menuEntries,
+             QStringList({"Close", "-", "&About Resultor...", "-", "Read the whole sentence"}));
     QVERIFY(dialog.isVisible());  // dismissing the menu changes nothing
   }
 
@@ -254,7 +255,7 @@ class DialogTest : public QObject {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                             dialog.mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(&dialog, &event);
-    QCOMPARE(dialog.menuEntries, QStringList({"Close"}));
+    QCOMPARE(dialog.menuEntries, QStringList({"Close", "-", "Read the whole sentence"}));
   }
 
   void droppedFileFillsPathBox_data() {

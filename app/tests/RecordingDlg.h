@@ -14,7 +14,8 @@
 #include "app/ResultorDlg.h"
 
 // The main dialog with its nested modal loops answered by the test: message boxes are
-// recorded, the open-file dialog returns `fileToChoose`, the window menu picks `menuChoice`.
+// recorded, the open-file dialog returns `fileToChoose`, the window menu picks `menuChoice`
+// (and triggers it, as the menu does).
 class RecordingDlg : public CResultorDlg {
  public:
   struct Message {
@@ -60,6 +61,8 @@ class RecordingDlg : public CResultorDlg {
       menuEntries << (action->isSeparator() ? QStringLiteral("-") : action->text());
       if (!action->isSeparator() && action->text() == menuChoice) chosen = action;
     }
+    // As the menu does: a chosen item is triggered, which toggles a checkable one.
+    if (chosen) chosen->trigger();
     return chosen;
   }
 };

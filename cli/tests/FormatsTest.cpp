@@ -41,7 +41,9 @@ class Documents : public ::testing::Test {
   void SetUp() override {
     m_paths = {
         m_dir.Write("games.txt", "Leeds 2-1 Hull.\nYork 0-0 Bury\n"),
-        m_dir.Write("a,\"quoted\" name.txt", "\"Leeds\" beat Hull 3 -\r\n2 on Sunday.\n"),
+        // "York" starts its field with a quote and needs quoting for that alone.
+        m_dir.Write("a,\"quoted\" name.txt",
+                    "\"Leeds\" beat Hull 3 -\r\n2 on Sunday.\n\"York\" 0-0 Bury.\n"),
         (m_dir.Path() / "missing.txt").string(),
         m_dir.Write("bytes.txt",
                     "Le\0eds 1-0 Hull\nM\xE1laga 2-2 C\xE1"
@@ -57,6 +59,7 @@ class Documents : public ::testing::Test {
         {m_paths[0], "Leeds 2-1 Hull", "Leeds", "Hull", "2-1", "Leeds"},
         {m_paths[0], "York 0-0 Bury", "York", "Bury", "0-0", std::nullopt},
         {quoted, "\"Leeds\" beat Hull 3 -\n2 on Sunday", "Leeds\"", "Sunday", "3 -\n2", "Leeds\""},
+        {quoted, "\"York\" 0-0 Bury", "York\"", "Bury", "0-0", std::nullopt},
         {m_paths[3], "Le\0eds 1-0 Hull"s, "Le\0eds"s, "Hull", "1-0", "Le\0eds"s},
         {m_paths[3],
          "M\xC3\xA1laga 2-2 C\xC3\xA1"
@@ -153,7 +156,8 @@ TEST_F(Documents, TextGivesEachDocumentUnderItsName) {
       ReportEntry("York 0-0 Bury", "York vs Bury", "0-0", "Dogfall") + "\r\n" + header(m_paths[1]) +
       ReportEntry("\"Leeds\" beat Hull 3 -\n2 on Sunday", "Leeds\" vs Sunday", "3 -\n2",
                   "Leeds\"") +
-      "\r\n" + header(m_paths[2]) + "\r\n" + header(m_paths[3]) +
+      ReportEntry("\"York\" 0-0 Bury", "York\" vs Bury", "0-0", "Dogfall") + "\r\n" +
+      header(m_paths[2]) + "\r\n" + header(m_paths[3]) +
       ReportEntry("Le\0eds 1-0 Hull"s, "Le\0eds vs Hull"s, "1-0", "Le\0eds"s) +
       ReportEntry(
           "M\xE1laga 2-2 C\xE1"

@@ -12,8 +12,18 @@ namespace {
 
 const std::string kProgram = RESULTOR_REPORT;
 constexpr char kUsage[] =
-    "usage: resultor-report [--stopwords FILE] [--format text|jsonl|csv] [--jobs N] "
-    "DOCUMENT...\n";
+    "usage: resultor-report [--stopwords FILE] [--analysis clause|context] "
+    "[--format text|jsonl|csv] [--jobs N] DOCUMENT...\n";
+// --help: the usage line, then what each analysis does.
+const std::string kHelp =
+    std::string(kUsage) +
+    "  --analysis clause   (the default) each clause around a score: its first score, two\n"
+    "                      capitalised names near it (stop words left out), the winner by the\n"
+    "                      higher number; what the dialog shows by default\n"
+    "  --analysis context  the whole sentence around each score: the two sides and the winner\n"
+    "                      as its verb or noun states them (beat, lost to, drew with, win over),\n"
+    "                      a tennis set line as one match; years, dates, odds and running\n"
+    "                      scores left out; sides.dat beside the program names known sides\n";
 
 struct ReportCase {
   const char* name;
@@ -103,7 +113,7 @@ TEST(ReportCommand, FailuresGiveOneMessageAndTheirExitStatus) {
       {"no jobs", {"--jobs=0", document}, 2, "", kUsage},
       {"version", {"--version"}, 0, "resultor-report " RESULTOR_VERSION "\n", ""},
       {"option without its file", {document, "--stopwords"}, 2, "", kUsage},
-      {"help", {"--help"}, 0, kUsage, ""},
+      {"help", {"--help"}, 0, kHelp, ""},
       {"empty document name", {""}, 2, "", "Enter a filename before trying it.\n"},
       {"an empty name among others",
        {document, "", document},

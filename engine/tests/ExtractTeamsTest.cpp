@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -212,6 +213,57 @@ TEST(ExtractTeams, ChoosesWhatTheStepByStepFormChooses) {
   }
   EXPECT_GT(found, 1000);
   EXPECT_GT(longOnes, 200);
+}
+
+// `prefix`, then `count` times `byte`. (Built in place: GCC 12 warns wrongly about a literal
+// added to a long temporary string.)
+std::string Repeated(std::string prefix, std::size_t count, char byte) {
+  prefix.append(count, byte);
+  return prefix;
+}
+
+// Each of these took seconds, growing with the square of its length: a name or a score that
+// repeats one byte made the searcher's tables that big, and a stop word was compared at every
+// place of a candidate as far as its own length.
+TEST(ExtractTeams, LongRepetitiveNamesScoresAndStopWordsTakeLinearTime) {
+  const std::string longName = Repeated("A", 160000, 'a');
+  const std::string longCandidate = Repeated("E", 100000, 'e');
+  const std::string digits(160000, '1');
+  const std::string first = Repeated("A", 3000, 'a');
+  const std::string second = Repeated("B", 3000, 'b');
+  const std::string third = Repeated("C", 3000, 'c');
+  const TeamsCase cases[] = {
+      {"one long name", {}, longName + " 2-1 Bb", "2-1", 1, longName + " vs Bb"},
+      {"a long stop word",
+       {Repeated("ee", 99998, 'x')},
+       longCandidate + " 2-1 Bb",
+       "2-1",
+       1,
+       longCandidate + " vs Bb"},
+      {"digit runs around the dash", {}, digits + "-" + digits, digits + "-" + digits, 0, ""},
+      {"three long names",
+       {Repeated("b", 2000, 'b')},
+       first + " and " + second + " drew 2-1 with " + third + " today",
+       "2-1",
+       1,
+       Repeated("B", 999, 'b') + " vs " + third},
+  };
+  for (const auto& c : cases) {
+    const CStringArray stopWords = ListOf(c.stopWords);
+    const GameAnalysis analysis(stopWords);
+    const auto started = std::chrono::steady_clock::now();
+    CString score;
+    ASSERT_TRUE(analysis.FindScore(c.statement, score)) << c.name;
+    EXPECT_EQ(score.View(), c.score) << c.name;
+    CString teams;
+    EXPECT_EQ(ExtractTeams(analysis, c.statement, teams, score), c.found) << c.name;
+    EXPECT_EQ(teams.View(), c.teams) << c.name;
+    // A gross bound only: they take milliseconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << c.name;
+    CString literalTeams;
+    EXPECT_EQ(LiteralExtractTeams(c.statement, literalTeams, score, stopWords), c.found) << c.name;
+    EXPECT_EQ(literalTeams.View(), c.teams) << c.name;
+  }
 }
 
 }  // namespace

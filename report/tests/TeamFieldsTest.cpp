@@ -29,16 +29,17 @@ std::string Printed(const char* format, const std::string& document, const char*
 }
 
 // The stop word cuts "D" out of "Dvs Efg", which leaves a first name that holds " vs ": the
-// fields keep the names as chosen, while the text report's winner still splits the teams text.
+// fields keep the names as chosen, winner included, while the text report's winner still splits
+// the teams text.
 TEST(TeamFields, HoldTheNamesAsChosenEvenWhenOneHoldsVs) {
   const std::string document = "Abc Dvs Efg 2-1 Hull\n";
   EXPECT_EQ(Printed("jsonl", document, "D"),
             R"({"document":"d.txt","statement":"Abc Dvs Efg 2-1 Hull","team1":"Abc vs Efg",)"
-            R"("team2":"Hull","score":"2-1","winner":"Abc"})"
+            R"("team2":"Hull","score":"2-1","winner":"Abc vs Efg"})"
             "\n");
   EXPECT_EQ(Printed("csv", document, "D"),
             "document,statement,team1,team2,score,winner\r\n"
-            "d.txt,Abc Dvs Efg 2-1 Hull,Abc vs Efg,Hull,2-1,Abc\r\n");
+            "d.txt,Abc Dvs Efg 2-1 Hull,Abc vs Efg,Hull,2-1,Abc vs Efg\r\n");
   EXPECT_EQ(Printed("text", document, "D"),
             "Related Statement: Abc Dvs Efg 2-1 Hull\r\nTeams: Abc vs Efg vs Hull\r\n"
             "Score: 2-1\r\nWinner: Abc\r\n\r\n");

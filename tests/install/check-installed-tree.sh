@@ -2,7 +2,7 @@
 # Checks an installed tree: the programs and their data together in lib/resultor, bin holding
 # only relative links to them, the desktop files and the manual page where freedesktop and man
 # look, and resultor-report, started through its link from another folder, using the
-# stop-word list that lies beside its real file.
+# stop-word list and the side list that lie beside its real file.
 # Usage: check-installed-tree.sh PREFIX [dialog]   (dialog: the tree holds the dialog program)
 set -eu
 prefix=$(cd "$1" && pwd)
@@ -12,7 +12,7 @@ fail() {
 }
 
 programs=resultor-report
-files="lib/resultor/resultor-report lib/resultor/stopwords.dat share/man/man1/resultor-report.1.gz"
+files="lib/resultor/resultor-report lib/resultor/stopwords.dat lib/resultor/sides.dat share/man/man1/resultor-report.1.gz"
 if [ "${2:-}" = dialog ]; then
   programs="resultor $programs"
   files="$files lib/resultor/resultor lib/resultor/resultor.html share/man/man1/resultor.1.gz
@@ -49,4 +49,12 @@ esac
 [ "$through_link" = "$delivered" ] ||
   fail "bin/resultor-report did not use lib/resultor/stopwords.dat: $through_link"
 [ "$without_list" != "$delivered" ] || fail "the report is the same without the list"
-echo "check-installed-tree.sh: $prefix: layout and stop-word list as expected"
+# The side list makes the listed Leeds, not the unknown name before it, the side of "their".
+printf 'Carter Smith and the Leeds fans cheered their side'"'"'s 2-0 win over Hull.\n' > fans.txt
+: > sides.dat
+context=$("$report" --analysis context fans.txt)
+case $context in
+  *"Teams: Leeds vs Hull"*) ;;
+  *) fail "bin/resultor-report did not use lib/resultor/sides.dat: $context" ;;
+esac
+echo "check-installed-tree.sh: $prefix: layout, stop-word list and side list as expected"

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/ReferenceSearch.h"
 #include "text/CString.h"
 #include "text/CStringArray.h"
 #include "text/Patterns.h"
-#include "text/RegEx.h"
 
 // Team extraction written step by step with the string operations, each Find a scan of the whole
 // statement: slow on long statements, but plain to check by eye. The engine's own, which finds
@@ -14,13 +15,9 @@
 inline int LiteralExtractTeams(std::string_view statementBytes, CString& teams, CString score,
                                const CStringArray& stopWords) {
   const CString statement(statementBytes);
-  std::vector<CString> matches;
-  {
-    const RegEx::ReferenceRuleScope referenceRule;
-    RegEx(kTeamNamePattern).Grep(matches, statement);
-  }
   CStringArray candidates;
-  for (CString candidate : matches) {
+  for (const std::string& match : ReferenceSearch(kTeamNamePattern).AllMatches(statementBytes)) {
+    CString candidate(match);
     candidate.TrimLeft(" :");
     candidate.TrimRight(" :");
     const CString before = statement.Mid(statement.Find(candidate) - 3, 2);

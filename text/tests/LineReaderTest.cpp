@@ -151,6 +151,8 @@ TEST_F(LineReader, LineEndsAcrossTheBufferBoundary) {
     Lines expected;
   };
   const std::string full = FillerLine(kBuffer - 1);
+  std::string games;
+  while (games.size() < 75000) games += "York 0-0 Bury.\n";
   const Case cases[] = {
       {"CR last in the buffer, LF first in the next", full + "\r\nnext\n", {full, "next"}},
       {"CR last in the buffer, LF alone in the next", full + "\r\n", {full}},
@@ -177,6 +179,7 @@ TEST_F(LineReader, LineEndsAcrossTheBufferBoundary) {
            "abc\x1A"
            "gone\n",
        {full, "abc"}},
+      {"more than a buffer after Ctrl-Z", "Leeds 2-1 Hull.\n\x1A" + games, {"Leeds 2-1 Hull."}},
   };
   int index = 0;
   for (const auto& c : cases) {

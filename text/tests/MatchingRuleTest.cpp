@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ReferenceSearch.h"
 #include "text/Patterns.h"
-#include "text/RegEx.h"
 #include "text/tests/MatchList.h"
 
 // Each pattern is searched by a scanner of its own; these tests hold the scanners to the
@@ -19,8 +19,7 @@ namespace {
 using namespace std::string_literals;
 
 MatchList ReferenceMatches(const Pattern& pattern, const std::string& text) {
-  const RegEx::ReferenceRuleScope reference;
-  return GrepAll(pattern, text);
+  return ReferenceSearch(pattern).AllMatches(text);
 }
 
 void ExpectSameUnderBothRules(const std::string& name, const std::string& text) {
@@ -126,7 +125,7 @@ TEST(MatchingRule, ReferenceRuleStopsAtTheWorkLimitOnALongDigitRun) {
   try {
     ReferenceMatches(kStatementPattern, text);
     ADD_FAILURE() << "the search ended without reaching the work limit";
-  } catch (const RegExWorkLimitExceeded& error) {
+  } catch (const ReferenceSearchStopped& error) {
     EXPECT_STREQ(error.what(), "Max regex search depth exceeded.");
   }
 }

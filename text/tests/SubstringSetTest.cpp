@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +72,22 @@ TEST(SubstringSet, FindsEveryOccurrenceOfEveryMember) {
 TEST(SubstringSet, LongMemberIsFoundOnlyWhole) {
   const std::string name = "L" + std::string(5000, 'e');
   EXPECT_EQ(AllOccurrences({name}, name.substr(0, 4999) + " " + name), (Occurrences{{name, 5000}}));
+}
+
+TEST(SubstringSet, LongMemberIsReportedAtItsFirstOccurrenceAfterTheShortOnes) {
+  const std::string run(SubstringSet::kLongMember + 1, 'e');
+  EXPECT_EQ(AllOccurrences({"xe", run}, "x" + run + "xe" + run),
+            (Occurrences{{"xe", 0}, {"xe", run.size() + 1}, {run, 1}}));
+}
+
+// Each place of the subject was compared with the longest member: 100,000 e against a member of
+// 100,000 bytes starting "ee" took 13 s.
+TEST(SubstringSet, LongMemberCostsOnePassOverTheSubject) {
+  const std::string member = "ee" + std::string(99998, 'x');
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(AllOccurrences({member, "ex"}, std::string(100000, 'e')), Occurrences{});
+  // A gross bound only.
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "app/ResultorEngine.h"
 #include "tests/support/ReportEntry.h"
 #include "tests/support/TempDir.h"
-#include "text/RegEx.h"
 
 namespace {
 
@@ -149,25 +148,14 @@ TEST(ProcessDocument, DocumentBeyond32BitPositionsIsRefusedBeforeReading) {
   }
 }
 
-TEST(ProcessDocument, SearchStoppedByItsWorkLimitIsReported) {
+// The plain leftmost-longest search gives up on a clause with a long digit run; the analysis
+// reads it like any other.
+TEST(ProcessDocument, LongDigitRunIsAnalysedLikeAnyOtherClause) {
   TempDir dir;
   const std::string path =
       dir.Write("digits.txt", "Leeds " + std::string(20000, '1') + "-2 Hull.\n");
   const CResultorEngine engine;
-  CResultorEngine::DocumentResult result;
-  {
-    // The plain leftmost-longest search gives up on this clause; the one in use does not.
-    const RegEx::ReferenceRuleScope reference;
-    result = engine.ProcessDocument(CString(path));
-  }
-  EXPECT_EQ(result.returned, 0);
-  EXPECT_EQ(result.resultText.View(), "");
-  ASSERT_TRUE(result.failure);
-  EXPECT_EQ(result.failure->text.View(), "The file " + path + " is too complex to analyse");
-  EXPECT_EQ(result.failure->caption.View(), "");
-  EXPECT_EQ(result.failure->icon, MessageIcon::Error);
-
-  result = engine.ProcessDocument(CString(path));
+  const CResultorEngine::DocumentResult result = engine.ProcessDocument(CString(path));
   EXPECT_EQ(result.returned, 1);
   EXPECT_FALSE(result.failure);
   EXPECT_NE(result.resultText.Find("Teams: Leeds vs Hull"), -1);

@@ -1,0 +1,74 @@
+// --analysis through the command: both analyses of one document in every format.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/ReportEntry.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const std::string kProgram = RESULTOR_REPORT;
+
+// Without stop words the clause analysis keeps the country in the player's name and makes the
+// loser the winner; the sentence says who lost, and the set line is one match.
+constexpr char kDocument[] =
+    "Rain held up play in Dunmore. Britain's Tom Askew lost 6-4 6-2 to Lars Berg on Tuesday.\n";
+constexpr char kSentence[] = "Britain's Tom Askew lost 6-4 6-2 to Lars Berg on Tuesday.";
+
+struct FormatCase {
+  std::string format;
+  std::string out;
+};
+
+TEST(AnalysisOption, ContextReadsTheWholeSentenceInEveryFormat) {
+  TempDir dir;
+  const std::string document = dir.Write("match.txt", kDocument);
+  const std::string stopWords = dir.Write("stop.dat", "");
+  const FormatCase cases[] = {
+      {"text", ReportEntry(kSentence, "Lars Berg vs Tom Askew", "6-4 6-2", "Lars Berg")},
+      {"jsonl", "{\"document\":\"" + document + "\",\"statement\":\"" + kSentence +
+                    "\",\"team1\":\"Lars Berg\",\"team2\":\"Tom Askew\",\"score\":\"6-4 6-2\","
+                    "\"winner\":\"Lars Berg\"}\n"},
+      {"csv", "document,statement,team1,team2,score,winner\r\n" + document + "," + kSentence +
+                  ",Lars Berg,Tom Askew,6-4 6-2,Lars Berg\r\n"},
+  };
+  for (const FormatCase& c : cases) {
+    const auto result = RunProgram(kProgram, {"--analysis", "context", "--stopwords", stopWords,
+                                              "--format", c.format, document});
+    EXPECT_EQ(result.status, 0) << c.format;
+    EXPECT_EQ(result.out, c.out) << c.format;
+    EXPECT_EQ(result.err, "") << c.format;
+  }
+}
+
+TEST(AnalysisOption, ClauseIsTheDefaultAndUnchanged) {
+  TempDir dir;
+  const std::string document = dir.Write("match.txt", kDocument);
+  const std::string stopWords = dir.Write("stop.dat", "");
+  const auto byDefault = RunProgram(kProgram, {"--stopwords", stopWords, document});
+  const auto clause =
+      RunProgram(kProgram, {"--analysis=clause", "--stopwords", stopWords, document});
+  EXPECT_EQ(byDefault.status, 0);
+  EXPECT_EQ(byDefault.out,
+            ReportEntry(" Britain's Tom Askew lost 6-4 6-2 to Lars Berg on Tuesday",
+                        "Britain's Tom Askew vs Lars Berg", "6-4", "Britain's Tom Askew"));
+  EXPECT_EQ(clause.out, byDefault.out);
+}
+
+TEST(AnalysisOption, ANameOtherThanTheTwoIsAUsageError) {
+  TempDir dir;
+  const std::string document = dir.Write("match.txt", kDocument);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--analysis", "sentence", document},
+        std::vector<std::string>{"--analysis", document},
+        std::vector<std::string>{"--analysis", "context", "--analysis", "context", document}}) {
+    const auto result = RunProgram(kProgram, arguments);
+    EXPECT_EQ(result.status, 2) << arguments[1];
+    EXPECT_TRUE(result.err.starts_with("usage: resultor-report")) << result.err;
+  }
+}
+
+}  // namespace

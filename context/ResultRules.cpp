@@ -1,0 +1,320 @@
+#include "context/ResultRules.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <span>
+
+#include "context/Vocabulary.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::array kBy = {"by"sv};
+constexpr std::array kLossPrepositions = {"to"sv, "against"sv, "at"sv, "by"sv};
+constexpr std::array kDrawPrepositions = {"with"sv, "against"sv, "at"sv, "by"sv};
+constexpr std::array kWinPrepositions = {"against"sv, "over"sv, "at"sv, "away"sv};
+// "a 35-3 hammering of Bath"
+constexpr std::array kWinNounPrepositions = {"over"sv, "against"sv, "at"sv, "of"sv};
+constexpr std::array kLossNounPrepositions = {"by"sv, "to"sv, "against"sv, "at"sv};
+constexpr std::array kDrawNounPrepositions = {"with"sv, "against"sv, "at"sv};
+
+// How far from the score a result's verb or preposition may stand, in tokens.
+constexpr std::size_t kVerbReach = 10;
+constexpr std::size_t kPrepositionReach = 8;
+constexpr std::size_t kNounReach = 5;
+
+bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
+  return !word.empty() && std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// "a 5-0 beating", "the draw": the word is a noun there, not a verb.
+bool StandsAsNoun(const SentenceModel& model, std::size_t word) {
+  if (word == 0) return false;
+  return model.IsScore(word - 1) || model.Tokens()[word - 1].possessive ||
+         OneOf(model.Word(word - 1), {"a", "an", "the", "their", "his", "her", "its", "our"});
+}
+
+bool IsPassiveHelper(std::string_view word) {
+  return OneOf(word, {"were", "was", "been", "be", "being", "is", "are", "get", "got"});
+}
+
+// The verbs before the score, nearest first, within reach and not across a clause mark that
+// starts something new.
+std::vector<std::size_t> WordsBefore(const SentenceModel& model, std::size_t score) {
+  std::vector<std::size_t> words;
+  for (std::size_t i = score; i > 0 && score - i < kVerbReach; --i) {
+    if (model.IsMark(i - 1, ";") || model.IsMark(i - 1, "(") || model.IsMark(i - 1, "\"")) break;
+    if (!model.Word(i - 1).empty()) words.push_back(i - 1);
+  }
+  return words;
+}
+
+std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span) {
+  if (!span) return std::nullopt;
+  return model.SideOf(*span);
+}
+
+// What a pronoun stands for: a side named earlier in the sentence, or else the one the
+// sentence before was about; never `other`, the side it plays against.
+std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t before,
+                                   const ReadingContext& context, std::string_view other = {}) {
+  if (auto topic = model.Topic(before, other)) return topic;
+  if (context.previousTopic && context.previousTopic->name != other) return context.previousTopic;
+  return std::nullopt;
+}
+
+// "He", "The Swiss", "the 22-year-old", "the top seed": words that stand for a side named
+// before.
+bool StandsForNamedSide(const SentenceModel& model, std::size_t word) {
+  if (const auto span = model.SpanAt(word)) return model.NamesNoOne(*span);
+  const std::string_view text = model.Word(word);
+  // "the world number one"
+  const bool rank = word > 0 && model.Word(word - 1) == "number";
+  return vocabulary::IsPronoun(text) || vocabulary::IsRoleWord(text) || rank ||
+         text.ends_with("-year-old");
+}
+
+// The subject of a clause that a participle continues ("Burnley have had two outings,
+// drawing 1-1 at Derby and losing 1-0 at Preston"): the nearest name before a helper verb.
+std::optional<Side> ClauseSubject(const SentenceModel& model, std::size_t participle) {
+  const auto isHelper = [&](std::size_t i) {
+    return OneOf(model.Word(i), {"have", "has", "had", "were", "was", "are", "is", "will"});
+  };
+  for (std::size_t i = participle; i > 0; --i) {
+    if (!isHelper(i - 1)) continue;
+    std::size_t before = i - 1;
+    while (before > 0 && isHelper(before - 1)) --before;
+    if (before == 0) return std::nullopt;
+    if (const auto span = model.SpanAt(before - 1); span && !model.NamesNoOne(*span)) {
+      return model.SideOf(*span);
+    }
+    i = before;
+  }
+  return std::nullopt;
+}
+
+bool SkippableBeforeVerb(const SentenceModel& model, std::size_t i) {
+  const std::string_view word = model.Word(i);
+  return !word.empty() && !model.Tokens()[i].capitalised &&
+         (vocabulary::IsAuxiliary(word) || IsPassiveHelper(word) || word.ends_with("ly"));
+}
+
+// The side a verb at `verb` is said of: the name right before it, past helpers, adverbs, an
+// aside between commas or dashes; or what a word standing for a side stands for.
+std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
+                              const ReadingContext& context) {
+  const bool participle = model.Word(verb).ends_with("ing");
+  if (participle && verb > 0 && (model.IsMark(verb - 1, ",") || model.Word(verb - 1) == "and")) {
+    return ClauseSubject(model, verb);
+  }
+  constexpr std::size_t kAsideReach = 8;
+  std::size_t i = verb;
+  bool afterComma = false;
+  while (i > 0) {
+    --i;
+    if (model.IsMark(i, ",")) {
+      afterComma = true;
+      continue;
+    }
+    if (model.IsMark(i, "-")) {
+      std::size_t open = i;
+      while (open > 0 && !model.IsMark(open - 1, "-")) --open;
+      if (open == 0) return std::nullopt;
+      i = open - 1;
+      continue;
+    }
+    if (SkippableBeforeVerb(model, i)) continue;
+    // "Rotherham, from the second level, beat them": past the aside to the name before it.
+    if (afterComma && !model.SpanAt(i)) {
+      for (std::size_t c = i; c > 1 && i - c < kAsideReach; --c) {
+        if (model.IsMark(c - 1, ",") && model.SpanAt(c - 2)) {
+          i = c - 2;
+          break;
+        }
+      }
+    }
+    break;
+  }
+  if (StandsForNamedSide(model, i)) return ResolvePronoun(model, i, context);
+  if (const auto span = model.SpanAt(i)) return model.SideOf(*span);
+  // "Leeds came from behind to beat Hull 2-1": an infinitive is said of the sentence's side.
+  if (model.Word(verb - 1) == "to") return model.Topic(verb);
+  return std::nullopt;
+}
+
+// The side after the first of `prepositions` from `from` on, skipping grounds ("at Anfield").
+std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, std::size_t until,
+                                  std::span<const std::string_view> prepositions) {
+  for (std::size_t i = from; i < until && i < model.Size(); ++i) {
+    const std::string_view word = model.Word(i);
+    if (word.empty() ||
+        std::find(prepositions.begin(), prepositions.end(), word) == prepositions.end()) {
+      continue;
+    }
+    // A tennis match is played at a place, never at the opponent's.
+    if (word == "at" && model.Tennis()) continue;
+    if (const auto side = SideAt(model, model.ObjectFrom(i + 1, model.Size()));
+        side && model.CanBeSide(*side)) {
+      return side;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Reading> MakeReading(std::optional<Side> subject, std::optional<Side> other,
+                                   Relation relation, std::size_t key) {
+  if (!subject || !other) return std::nullopt;
+  return Reading{*subject, *other, relation, key};
+}
+
+}  // namespace
+
+std::optional<Reading> ReadBareForm(const SentenceModel& model, std::size_t score,
+                                    const ReadingContext& /*context*/) {
+  if (score == 0 || model.Tokens()[score - 1].possessive) return std::nullopt;
+  const auto first = model.SpanAt(score - 1);
+  const auto second = model.SpanAt(score + 1);
+  if (!first || !second || second->begin != score + 1) return std::nullopt;
+  return MakeReading(model.SideOf(*first), model.SideOf(*second), Relation::InOrder, score);
+}
+
+std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score,
+                                   const ReadingContext& context) {
+  for (const std::size_t verb : WordsBefore(model, score)) {
+    const bool phrase = vocabulary::IsWinPhrase(model.Word(verb), model.Word(verb + 1));
+    if (!phrase && !vocabulary::IsWinVerb(model.Word(verb))) continue;
+    if (StandsAsNoun(model, verb) || (verb > 0 && IsPassiveHelper(model.Word(verb - 1)))) continue;
+    const std::size_t objectAt = verb + (phrase ? 2 : 1);
+    const auto subject = SubjectOf(model, verb, context);
+    auto object = SideAt(model, model.ObjectFrom(objectAt, score));
+    if (!object && objectAt == score) {
+      object = SideAt(model, model.ObjectFrom(score + 1, model.Size()));
+    }
+    // An object pronoun looks back further than a subject one: the sentence's own sides are
+    // mostly the subject's company.
+    if (!object && subject && OneOf(model.Word(objectAt), {"them", "him", "her"})) {
+      object = context.previousTopic && context.previousTopic->name != subject->name
+                   ? context.previousTopic
+                   : model.Topic(verb, subject->name);
+    }
+    return MakeReading(subject, object, Relation::SubjectWon, verb);
+  }
+  return std::nullopt;
+}
+
+std::optional<Reading> ReadPassiveVerb(const SentenceModel& model, std::size_t score,
+                                       const ReadingContext& context) {
+  for (const std::size_t verb : WordsBefore(model, score)) {
+    if (!vocabulary::IsPassiveWinVerb(model.Word(verb))) continue;
+    const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach, kBy);
+    if (!winner) continue;
+    return MakeReading(SubjectOf(model, verb, context), winner, Relation::SubjectLost, verb);
+  }
+  return std::nullopt;
+}
+
+std::optional<Reading> ReadLossVerb(const SentenceModel& model, std::size_t score,
+                                    const ReadingContext& context) {
+  for (const std::size_t verb : WordsBefore(model, score)) {
+    const std::string_view word = model.Word(verb);
+    if (!vocabulary::IsLossVerb(word) || StandsAsNoun(model, verb)) continue;
+    const bool goesDown = OneOf(word, {"went", "go", "goes", "going", "crashed", "bowed"});
+    if (goesDown && !OneOf(model.Word(verb + 1), {"down", "out"})) continue;
+    const auto winner =
+        OpponentAfter(model, verb + 1, score + kPrepositionReach, kLossPrepositions);
+    return MakeReading(SubjectOf(model, verb, context), winner, Relation::SubjectLost, verb);
+  }
+  return std::nullopt;
+}
+
+std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t score,
+                                    const ReadingContext& context) {
+  for (const std::size_t verb : WordsBefore(model, score)) {
+    if (!vocabulary::IsDrawVerb(model.Word(verb)) || StandsAsNoun(model, verb)) continue;
+    const auto subject = SubjectOf(model, verb, context);
+    if (!subject) return std::nullopt;
+    // "Leeds held Hull to a 1-1 draw"
+    if (model.Word(verb) == "held") {
+      if (const auto held = SideAt(model, model.ObjectFrom(verb + 1, score))) {
+        return MakeReading(subject, held, Relation::Drawn, verb);
+      }
+    }
+    // "Leeds and Hull drew 1-1": the subject is the second side, the first stands before "and".
+    const std::size_t subjectAt =
+        static_cast<std::size_t>(subject->name.data() - model.Text().data());
+    for (std::size_t i = 2; i < verb; ++i) {
+      if (model.Tokens()[i].at != subjectAt || model.Word(i - 1) != "and") continue;
+      if (const auto first = SideAt(model, model.SpanAt(i - 2))) {
+        return MakeReading(first, subject, Relation::Drawn, verb);
+      }
+    }
+    const auto other = OpponentAfter(model, verb + 1, score + kPrepositionReach, kDrawPrepositions);
+    return MakeReading(subject, other, Relation::Drawn, verb);
+  }
+  return std::nullopt;
+}
+
+std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score,
+                                   const ReadingContext& context) {
+  for (const std::size_t verb : WordsBefore(model, score)) {
+    if (!vocabulary::IsWonVerb(model.Word(verb)) || StandsAsNoun(model, verb)) continue;
+    const auto loser = OpponentAfter(model, verb + 1, score + kPrepositionReach, kWinPrepositions);
+    return MakeReading(SubjectOf(model, verb, context), loser, Relation::SubjectWon, verb);
+  }
+  return std::nullopt;
+}
+
+std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
+                                      const ReadingContext& context) {
+  for (std::size_t noun = score + 1; noun < model.Size() && noun <= score + kNounReach; ++noun) {
+    const std::string_view word = model.Word(noun);
+    if (word.empty()) return std::nullopt;  // only the words of a result's name come between
+    Relation relation;
+    std::span<const std::string_view> prepositions;
+    if (vocabulary::IsWinNoun(word)) {
+      relation = Relation::SubjectWon;
+      prepositions = kWinNounPrepositions;
+    } else if (vocabulary::IsLossNoun(word)) {
+      relation = Relation::SubjectLost;
+      prepositions = kLossNounPrepositions;
+    } else if (vocabulary::IsDrawNoun(word)) {
+      relation = Relation::Drawn;
+      prepositions = kDrawNounPrepositions;
+    } else {
+      continue;
+    }
+    const auto other = OpponentAfter(model, noun + 1, noun + 4, prepositions);
+    // The owner: "Wales' 11-9 win", "their side's 3-0 win", "a 2-1 win" in a sentence about Leeds.
+    std::optional<Side> owner;
+    const auto span = score > 0 ? model.SpanAt(score - 1) : std::nullopt;
+    if (span && !model.NamesNoOne(*span)) {
+      owner = model.SideOf(*span);
+    } else {
+      owner = ResolvePronoun(model, score, context, other ? other->name : std::string_view());
+    }
+    return MakeReading(owner, other, relation, noun);
+  }
+  return std::nullopt;
+}
+
+std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
+                                  const ReadingContext& context) {
+  using Rule = std::optional<Reading> (*)(const SentenceModel&, std::size_t, const ReadingContext&);
+  constexpr Rule kRules[] = {ReadBareForm, ReadPassiveVerb, ReadLossVerb,  ReadWinVerb,
+                             ReadDrawVerb, ReadWonVerb,     ReadResultNoun};
+  std::optional<Reading> best;
+  const auto distance = [&](const Reading& reading) {
+    return reading.key > score ? reading.key - score : score - reading.key;
+  };
+  for (const Rule rule : kRules) {
+    auto reading = rule(model, score, context);
+    if (!reading || !model.CanBeSide(reading->subject) || !model.CanBeSide(reading->other) ||
+        reading->subject.name == reading->other.name) {
+      continue;
+    }
+    if (!best || distance(*reading) < distance(*best)) best = reading;
+  }
+  return best;
+}

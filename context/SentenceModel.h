@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "context/SideList.h"
+#include "context/Tokens.h"
+
+// A run of capitalised words that may name a side, by token index [begin, end). Runs are cut
+// after a possessive ("Arsenal's Patrick Vieira" is two) and may hold "of", "of the" and "&"
+// ("Queen of the South"); openers and nationality words in front are left out of it.
+struct Span {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+// What the words of a span are, as far as the sentence and the side list tell.
+enum class SideKind { Listed, Unknown, Person, NotASide };
+
+struct Side {
+  std::string_view name;
+  SideKind kind = SideKind::NotASide;
+};
+
+// One sentence as the rules see it: its tokens, its capitalised spans, the side list, and
+// whether it reports a tennis match (a set line or tennis words), where players are sides.
+class SentenceModel {
+ public:
+  SentenceModel(std::string_view text, const SideList& sides);
+
+  std::string_view Text() const { return m_text; }
+  const std::vector<Token>& Tokens() const { return m_tokens; }
+  std::size_t Size() const { return m_tokens.size(); }
+  bool Tennis() const { return m_tennis; }
+
+  // The word at `index` (empty for any other token or beyond the end).
+  std::string_view Word(std::size_t index) const;
+  bool IsScore(std::size_t index) const;
+  bool IsMark(std::size_t index, std::string_view mark) const;
+
+  // The span that holds token `index`.
+  std::optional<Span> SpanAt(std::size_t index) const;
+  std::string_view NameOf(const Span& span) const;
+  Side SideOf(const Span& span) const;
+  // Whether the side may stand in a result: listed or unknown, or a player in tennis.
+  bool CanBeSide(const Side& side) const;
+  // The side named at `index` or soon after it, past articles and lower-case adjectives ("a
+  // determined Nottingham Forest side"); a possessive right before a name gives way to it
+  // ("Albania's Partizani Tirana"). Empty when no span starts within reach.
+  std::optional<Span> ObjectFrom(std::size_t index, std::size_t limit) const;
+  // The first span of the sentence before `before` that may be a side, preferring a listed one:
+  // what "they", "their side" and an elided subject stand for.
+  // Never `other`.
+  std::optional<Side> Topic(std::size_t before, std::string_view other = {}) const;
+  // Whether the span is made only of openers, pronouns and nationality words ("He", "The
+  // Swiss"): it stands for a side named elsewhere.
+  bool NamesNoOne(const Span& span) const;
+  // Whether the sentence opens with words that stand for a side named before ("He", "The
+  // Swiss", "The 22-year-old").
+  bool OpensWithReference() const;
+
+ private:
+  std::string_view m_text;
+  std::vector<Token> m_tokens;
+  std::vector<Span> m_spans;
+  std::vector<int> m_spanOf;  // per token, the index of its span or -1
+  const SideList& m_sides;
+  bool m_tennis = false;
+};

@@ -1,0 +1,205 @@
+#include "context/Tokens.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+unsigned char Byte(std::string_view text, std::size_t at) {
+  return at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
+}
+
+// The typographic marks of UTF-8 text all begin E2 80: quotes, apostrophes and dashes.
+bool IsTypographic(std::string_view text, std::size_t at) {
+  return Byte(text, at) == 0xE2 && Byte(text, at + 1) == 0x80;
+}
+bool IsCurlyApostrophe(std::string_view text, std::size_t at) {
+  return IsTypographic(text, at) && (Byte(text, at + 2) == 0x98 || Byte(text, at + 2) == 0x99);
+}
+bool IsEnDash(std::string_view text, std::size_t at) {
+  return IsTypographic(text, at) && Byte(text, at + 2) == 0x93;
+}
+
+// Bytes of a word: ASCII letters and the bytes of non-ASCII letters (any byte above 0x7F that
+// does not start a typographic mark).
+bool IsLetterAt(std::string_view text, std::size_t at) {
+  if (at >= text.size()) return false;
+  if (IsAsciiLetter(text[at])) return true;
+  return Byte(text, at) >= 0x80 && !IsTypographic(text, at);
+}
+
+bool IsCapital(std::string_view text, std::size_t at) {
+  const unsigned char c = Byte(text, at);
+  if (c >= 'A' && c <= 'Z') return true;
+  // Latin-1 capitals in UTF-8 (C3 80 to C3 9E, but not the multiplication sign).
+  return c == 0xC3 && Byte(text, at + 1) >= 0x80 && Byte(text, at + 1) <= 0x9E &&
+         Byte(text, at + 1) != 0x97;
+}
+
+// The length of the apostrophe at `at` (1 or 3 bytes), or 0.
+std::size_t ApostropheAt(std::string_view text, std::size_t at) {
+  if (at < text.size() && text[at] == '\'') return 1;
+  return IsCurlyApostrophe(text, at) ? 3 : 0;
+}
+
+std::size_t DigitsEnd(std::string_view text, std::size_t at) {
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return at;
+}
+
+// The end of a score "digits [space] dash [space] digits" that begins at `at`, or 0.
+std::size_t PlainScoreEnd(std::string_view text, std::size_t at, bool allowSpaces) {
+  std::size_t i = DigitsEnd(text, at);
+  if (i == at) return 0;
+  if (allowSpaces && i < text.size() && text[i] == ' ') ++i;
+  if (i < text.size() && text[i] == '-') {
+    ++i;
+  } else if (IsEnDash(text, i)) {
+    i += 3;
+  } else {
+    return 0;
+  }
+  if (allowSpaces && i < text.size() && text[i] == ' ') ++i;
+  const std::size_t end = DigitsEnd(text, i);
+  // "3-2-1" or "4-4-2" is a formation, not a score.
+  if (end == i || (end < text.size() && (text[end] == '-' || IsLetterAt(text, end)))) return 0;
+  return end;
+}
+
+bool IsSetScore(const ScorePair& pair) {
+  const long long high = std::max(pair.first, pair.second);
+  const long long low = std::min(pair.first, pair.second);
+  if (high == 6) return low <= 4;
+  if (high == 7) return low == 5 || low == 6;
+  return high > 7 && high - low == 2;  // a long final set
+}
+
+// "(7-4)" or "(4)" after a tie-break set.
+std::size_t TieBreakEnd(std::string_view text, std::size_t at) {
+  std::size_t i = at;
+  if (i < text.size() && text[i] == ' ') ++i;
+  if (i >= text.size() || text[i] != '(') return 0;
+  std::size_t end = DigitsEnd(text, i + 1);
+  if (end == i + 1) return 0;
+  if (end < text.size() && text[end] == '-') end = DigitsEnd(text, end + 1);
+  return end < text.size() && text[end] == ')' ? end + 1 : 0;
+}
+
+// Extends a set score over the sets that follow it ("6-3 6-4", "6-3, 6-4", tie-breaks).
+std::size_t SetLineEnd(std::string_view text, std::size_t begin, std::size_t end) {
+  if (!IsSetScore(ScorePairs(text.substr(begin, end - begin)).front())) return end;
+  int sets = 1;
+  std::size_t last = end;
+  for (;;) {
+    // A tie-break's points belong to the set before them.
+    if (const std::size_t tieBreak = TieBreakEnd(text, last)) last = tieBreak;
+    std::size_t next = last;
+    if (next < text.size() && text[next] == ',') ++next;
+    if (next >= text.size() || text[next] != ' ') break;
+    ++next;
+    const std::size_t setEnd = PlainScoreEnd(text, next, false);
+    if (!setEnd || !IsSetScore(ScorePairs(text.substr(next, setEnd - next)).front())) break;
+    last = setEnd;
+    ++sets;
+  }
+  return sets > 1 ? last : end;
+}
+
+}  // namespace
+
+std::vector<ScorePair> ScorePairs(std::string_view score) {
+  std::vector<ScorePair> pairs;
+  for (std::size_t i = 0; i < score.size();) {
+    if (score[i] == '(') {  // a tie-break's points decide nothing of the match
+      const std::size_t close = score.find(')', i);
+      i = close == std::string_view::npos ? score.size() : close + 1;
+      continue;
+    }
+    if (!IsDigit(score[i])) {
+      ++i;
+      continue;
+    }
+    ScorePair pair;
+    const std::size_t firstEnd = DigitsEnd(score, i);
+    std::from_chars(score.data() + i, score.data() + firstEnd, pair.first);
+    std::size_t j = firstEnd;
+    while (j < score.size() && !IsDigit(score[j])) ++j;
+    const std::size_t secondEnd = DigitsEnd(score, j);
+    std::from_chars(score.data() + j, score.data() + secondEnd, pair.second);
+    pairs.push_back(pair);
+    i = secondEnd;
+  }
+  return pairs;
+}
+
+std::vector<Token> Tokenise(std::string_view sentence) {
+  std::vector<Token> tokens;
+  std::size_t i = 0;
+  while (i < sentence.size()) {
+    const char c = sentence[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      ++i;
+      continue;
+    }
+    Token token;
+    token.at = i;
+    std::size_t end = i;
+    if (IsDigit(c)) {
+      if (const std::size_t scoreEnd = PlainScoreEnd(sentence, i, true)) {
+        token.kind = Token::Kind::Score;
+        end = SetLineEnd(sentence, i, scoreEnd);
+      } else {
+        token.kind = Token::Kind::Number;
+        end = DigitsEnd(sentence, i);
+        while (end + 1 < sentence.size() && (sentence[end] == '.' || sentence[end] == ',') &&
+               IsDigit(sentence[end + 1])) {
+          end = DigitsEnd(sentence, end + 1);
+        }
+        // "25-year-old" and "49-match" are words, and so is a formation such as "4-4-2".
+        if (end + 1 < sentence.size() && sentence[end] == '-' && IsLetterAt(sentence, end + 1)) {
+          token.kind = Token::Kind::Word;
+        }
+        while (end + 1 < sentence.size() && sentence[end] == '-' && IsDigit(sentence[end + 1])) {
+          end = DigitsEnd(sentence, end + 1);
+        }
+      }
+    }
+    if (token.kind == Token::Kind::Word ||
+        (token.kind == Token::Kind::Mark && IsLetterAt(sentence, i))) {
+      token.kind = Token::Kind::Word;
+      token.capitalised = IsCapital(sentence, i);
+      for (;;) {
+        while (IsLetterAt(sentence, end) || (end < sentence.size() && IsDigit(sentence[end])))
+          ++end;
+        const std::size_t apostrophe = ApostropheAt(sentence, end);
+        const std::size_t joiner = apostrophe ? apostrophe : (Byte(sentence, end) == '-' ? 1 : 0);
+        if (!joiner || !IsLetterAt(sentence, end + joiner)) break;
+        end += joiner;
+      }
+      token.text = sentence.substr(i, end - i);
+      // "Leeds's" and "Wales'" own what follows them.
+      for (const std::string_view ending :
+           {std::string_view("'s"), std::string_view("\xE2\x80\x99s")}) {
+        if (token.text.size() > ending.size() && token.text.ends_with(ending)) {
+          token.text.remove_suffix(ending.size());
+          token.possessive = true;
+        }
+      }
+      if (const std::size_t apostrophe = ApostropheAt(sentence, end);
+          apostrophe && !token.possessive && token.text.ends_with('s')) {
+        token.possessive = true;
+        end += apostrophe;
+      }
+      tokens.push_back(token);
+      i = end;
+      continue;
+    }
+    if (token.kind == Token::Kind::Mark) end = i + (IsTypographic(sentence, i) ? 3 : 1);
+    token.text = sentence.substr(i, end - i);
+    tokens.push_back(token);
+    i = end;
+  }
+  return tokens;
+}

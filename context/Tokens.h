@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+// One unit of a sentence. A score is one token however it is written ("2-1", "10 - 12"), and a
+// tennis set line ("6-3 6-4 7-6 (7-4)") is one token too, since it reports one match.
+struct Token {
+  enum class Kind { Word, Number, Score, Mark };
+
+  Kind kind = Kind::Mark;
+  // A word without its possessive ending ("Wales'" and "Leeds's" give "Wales" and "Leeds").
+  std::string_view text;
+  bool capitalised = false;
+  bool possessive = false;
+  std::size_t at = 0;  // byte offset of the token in the sentence
+};
+
+std::vector<Token> Tokenise(std::string_view sentence);
+
+// The numbers of a score token: one pair per set of a set line, one pair otherwise.
+struct ScorePair {
+  long long first = 0;
+  long long second = 0;
+};
+std::vector<ScorePair> ScorePairs(std::string_view score);

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "context/NotAResult.h"
+
+namespace {
+
+struct FigureCase {
+  std::string sentence;
+  bool notAResult;
+};
+
+// The first score token of the sentence.
+std::size_t FirstScore(const SentenceModel& model) {
+  for (std::size_t i = 0; i < model.Size(); ++i) {
+    if (model.IsScore(i)) return i;
+  }
+  ADD_FAILURE() << "no score in: " << model.Text();
+  return 0;
+}
+
+TEST(IsNotAResult, TellsYearsDatesMeasuresChancesAndRunningScoresFromResults) {
+  const SideList sides;
+  const FigureCase cases[] = {
+      {"He coached Dunmore between 1971-75 with success.", true},
+      {"The 2003-04 season was his best.", true},
+      {"The trials take place on 9-10 June in Ardens.", true},
+      {"Entries close on the 3-4 of May.", true},
+      {"Boys aged 12-14 may enter.", true},
+      {"Hullbury are 5-2 favourites with the bookmakers.", true},
+      {"It is 50-50 whether he plays.", true},
+      {"Hullbury closed on 253-6 at stumps.", true},
+      {"The finals are on June 4-5 in Ardens.", true},
+      {"Oxley Town are 33-1 outsiders.", true},
+      {"Carter made it 3-0 before the break.", true},
+      {"Oxley were 2-1 down at the interval.", true},
+      {"If we lose 2-0 at home we are out.", true},
+      // Results, however they are written.
+      {"Hullbury beat Oxley 2-1 on Sunday.", false},
+      {"Dunmore 0-0 Ardens", false},
+      {"Reyes won 6-4 6-3 in the final.", false},
+      {"Wessex claimed a 24-19 victory over Tarn.", false},
+      {"The 1-1 draw at Oxley suited both.", false},
+  };
+  for (const FigureCase& c : cases) {
+    const SentenceModel model(c.sentence, sides);
+    EXPECT_EQ(IsNotAResult(model, FirstScore(model)), c.notAResult) << c.sentence;
+  }
+}
+
+}  // namespace

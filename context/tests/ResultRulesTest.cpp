@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "context/ResultRules.h"
+
+namespace {
+
+using Rule = std::optional<Reading> (*)(const SentenceModel&, std::size_t, const ReadingContext&);
+
+// A rule's reading of one sentence: subject, other and relation, or "-" for none.
+struct RuleCase {
+  std::string sentence;
+  std::string subject;
+  std::string other;
+  Relation relation = Relation::InOrder;
+};
+
+const char* NameOf(Relation relation) {
+  switch (relation) {
+    case Relation::InOrder:
+      return "in order";
+    case Relation::SubjectWon:
+      return "subject won";
+    case Relation::SubjectLost:
+      return "subject lost";
+    case Relation::Drawn:
+      return "drawn";
+  }
+  return "?";
+}
+
+SideList TestSides() {
+  SideList sides;
+  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\nTarn Rovers\n");
+  return sides;
+}
+
+std::string Read(Rule rule, const std::string& sentence, const SideList& sides,
+                 std::string_view previous = {}) {
+  const SentenceModel model(sentence, sides);
+  ReadingContext context;
+  if (!previous.empty()) context.previousTopic = Side{previous, SideKind::Unknown};
+  for (std::size_t i = 0; i < model.Size(); ++i) {
+    if (!model.IsScore(i)) continue;
+    const auto reading = rule(model, i, context);
+    if (!reading) return "-";
+    return std::string(reading->subject.name) + " | " + std::string(reading->other.name) + " | " +
+           NameOf(reading->relation);
+  }
+  return "no score";
+}
+
+void ExpectReadings(Rule rule, std::initializer_list<RuleCase> cases) {
+  const SideList sides = TestSides();
+  for (const RuleCase& c : cases) {
+    const std::string expected =
+        c.subject == "-" ? "-" : c.subject + " | " + c.other + " | " + NameOf(c.relation);
+    EXPECT_EQ(Read(rule, c.sentence, sides, "Dunmore"), expected) << c.sentence;
+  }
+}
+
+TEST(ReadBareForm, TakesTheNamesRightBeforeAndAfterTheScore) {
+  ExpectReadings(ReadBareForm,
+                 {
+                     {"Hullbury 2-1 Oxley Town", "Hullbury", "Oxley Town", Relation::InOrder},
+                     {"Kelso Athletic 0-3 Brora Rangers", "Kelso Athletic", "Brora Rangers",
+                      Relation::InOrder},
+                     {"Late on Sunday: Ardens 1-1 Wessex", "Ardens", "Wessex", Relation::InOrder},
+                     {"Hullbury's 2-1 win over Ardens", "-", "", Relation::InOrder},
+                     {"Hullbury won 2-1 at home", "-", "", Relation::InOrder},
+                 });
+}
+
+TEST(ReadWinVerb, TheSubjectBeatTheObject) {
+  ExpectReadings(
+      ReadWinVerb,
+      {
+          {"Hullbury beat Oxley Town 3-0 on Saturday.", "Hullbury", "Oxley Town",
+           Relation::SubjectWon},
+          {"Wessex have thrashed Tarn Rovers 41-3.", "Wessex", "Tarn Rovers", Relation::SubjectWon},
+          {"Ardens saw off a spirited Wessex side 2-1.", "Ardens", "Wessex", Relation::SubjectWon},
+          // A possessive country gives way to the club or player it owns.
+          {"Kelso overcame Norway's Brann Vik 4-2.", "Kelso", "Brann Vik", Relation::SubjectWon},
+          // An aside between commas or dashes, and helpers, stand between subject and verb.
+          {"Tarn Rovers, from the league below, eventually beat Ardens 2-1.", "Tarn Rovers",
+           "Ardens", Relation::SubjectWon},
+          {"Oxley Town - then bottom - defeated Hullbury 1-0.", "Oxley Town", "Hullbury",
+           Relation::SubjectWon},
+          // "He" and "The Swiss" stand for the side the sentence before was about.
+          {"He beat Marco Reyes 6-3 6-2.", "Dunmore", "Marco Reyes", Relation::SubjectWon},
+          {"The Swiss beat Marco Reyes 6-4 6-4.", "Dunmore", "Marco Reyes", Relation::SubjectWon},
+          {"The world number one beat Marco Reyes 6-2 6-1.", "Dunmore", "Marco Reyes",
+           Relation::SubjectWon},
+          // "them" is the side named before, other than the subject.
+          {"Wessex beat them 2-0 last year.", "Wessex", "Dunmore", Relation::SubjectWon},
+          // A noun, and a passive, are not this rule's.
+          {"It was a 5-0 beating for Ardens.", "-", "", Relation::InOrder},
+          {"Ardens were beaten 2-1 by Wessex.", "-", "", Relation::InOrder},
+      });
+}
+
+TEST(ReadPassiveVerb, TheSideAfterByWon) {
+  ExpectReadings(
+      ReadPassiveVerb,
+      {
+          {"Ardens were beaten 2-1 by Wessex.", "Ardens", "Wessex", Relation::SubjectLost},
+          {"Tarn Rovers, beaten 5-1 by Hullbury last week, play again.", "Tarn Rovers", "Hullbury",
+           Relation::SubjectLost},
+          {"Oxley Town were crushed by Ardens 30-6.", "Oxley Town", "Ardens",
+           Relation::SubjectLost},
+          {"Oxley Town were crushed 5-1 at Whitmoor Park.", "-", "", Relation::InOrder},
+      });
+}
+
+TEST(ReadLossVerb, TheSideAfterToOrAtWon) {
+  ExpectReadings(
+      ReadLossVerb,
+      {
+          {"Hullbury lost 11-9 to Wessex.", "Hullbury", "Wessex", Relation::SubjectLost},
+          {"Ardens went down 3-1 to Tarn Rovers.", "Ardens", "Tarn Rovers", Relation::SubjectLost},
+          {"They fell to a 2-0 defeat at home to Wessex.", "Dunmore", "Wessex",
+           Relation::SubjectLost},
+          {"Ardens lost 1-0 at Oxley Town.", "Ardens", "Oxley Town", Relation::SubjectLost},
+          // A tennis match is played at a place, not at the opponent's.
+          {"Marco Reyes lost 6-4 6-4 at Kelso.", "-", "", Relation::InOrder},
+          // A ground is no side.
+          {"Ardens lost 1-0 at Whitmoor Park.", "-", "", Relation::InOrder},
+          // A participle is said of the clause's subject.
+          {"Hullbury have had a bad week, losing 2-1 to Wessex.", "Hullbury", "Wessex",
+           Relation::SubjectLost},
+      });
+}
+
+TEST(ReadDrawVerb, BothSidesDrew) {
+  ExpectReadings(
+      ReadDrawVerb,
+      {
+          {"Hullbury drew 1-1 with Oxley Town.", "Hullbury", "Oxley Town", Relation::Drawn},
+          {"Ardens and Wessex drew 2-2 in the rain.", "Ardens", "Wessex", Relation::Drawn},
+          {"Tarn Rovers were held 0-0 by Kelso.", "Tarn Rovers", "Kelso", Relation::Drawn},
+          {"Ardens held Hullbury to a 1-1 draw.", "Ardens", "Hullbury", Relation::Drawn},
+          {"Hullbury have played twice, drawing 0-0 with Ardens.", "Hullbury", "Ardens",
+           Relation::Drawn},
+          {"They came back to draw 1-1.", "-", "", Relation::InOrder},
+      });
+}
+
+TEST(ReadWonVerb, TheSubjectWonAgainstTheSideThatFollows) {
+  ExpectReadings(
+      ReadWonVerb,
+      {
+          {"Wessex won 24-19 against Tarn Rovers.", "Wessex", "Tarn Rovers", Relation::SubjectWon},
+          {"Hullbury won 3-2 at Ardens on Tuesday.", "Hullbury", "Ardens", Relation::SubjectWon},
+          {"Hullbury won 4-2 on penalties.", "-", "", Relation::InOrder},
+      });
+}
+
+TEST(ReadResultNoun, TheOwnerOfAWinOrDefeatAndItsOpponent) {
+  ExpectReadings(
+      ReadResultNoun,
+      {
+          {"Tarn Rovers' 11-9 win over Wessex was deserved.", "Tarn Rovers", "Wessex",
+           Relation::SubjectWon},
+          {"Hullbury's 2-1 defeat by Ardens ends the run.", "Hullbury", "Ardens",
+           Relation::SubjectLost},
+          {"Hullbury's 3-1 loss to Oxley Town hurt.", "Hullbury", "Oxley Town",
+           Relation::SubjectLost},
+          {"Wessex's 35-3 hammering of Ardens was a record.", "Wessex", "Ardens",
+           Relation::SubjectWon},
+          {"The 0-0 draw with Wessex left Ardens top.", "Dunmore", "Wessex", Relation::Drawn},
+          // The owner is the side the sentence is about when a possessive pronoun stands there.
+          {"Ardens boss Ian Hale praised his side's 2-0 cup win over Kelso.", "Ardens", "Kelso",
+           Relation::SubjectWon},
+          {"Oxley Town claimed a 24-18 victory over a tired Hullbury side.", "Oxley Town",
+           "Hullbury", Relation::SubjectWon},
+          // A ground after "at" is no opponent.
+          {"Ardens' 1-0 defeat at Whitmoor Park was their third.", "-", "", Relation::InOrder},
+      });
+}
+
+TEST(ReadResult, PrefersTheReadingNearestTheScoreAndRejectsNonSides) {
+  ExpectReadings(ReadResult,
+                 {
+                     // The passive is nearer than "beat".
+                     {"Ardens, who beat Kelso last week, were beaten 2-1 by Wessex.", "Ardens",
+                      "Wessex", Relation::SubjectLost},
+                     // A competition or a coach is no side.
+                     {"Hullbury beat the Premier Cup holders 2-1.", "-", "", Relation::InOrder},
+                     {"Hullbury beat coach Ian Hale 2-1.", "-", "", Relation::InOrder},
+                     // In tennis the players are the sides.
+                     {"Top seed Marco Reyes beat Norway's Lars Berg 6-4 7-5.", "Marco Reyes",
+                      "Lars Berg", Relation::SubjectWon},
+                 });
+}
+
+}  // namespace

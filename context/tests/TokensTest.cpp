@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "context/Tokens.h"
+
+namespace {
+
+// Each token as text, a score in brackets, a possessive marked with a trailing '~'.
+std::string Describe(const std::string& sentence) {
+  std::string out;
+  for (const Token& token : Tokenise(sentence)) {
+    if (!out.empty()) out += ' ';
+    if (token.kind == Token::Kind::Score) {
+      out += "[" + std::string(token.text) + "]";
+    } else {
+      out += std::string(token.text) + (token.possessive ? "~" : "");
+    }
+  }
+  return out;
+}
+
+struct TokenCase {
+  std::string sentence;
+  std::string tokens;
+};
+
+TEST(Tokenise, MakesOneTokenOfEachScoreAndOfATennisSetLine) {
+  const TokenCase cases[] = {
+      {"Dunmore 2-1 Oxley", "Dunmore [2-1] Oxley"},
+      {"lost 10 - 12 away", "lost [10 - 12] away"},
+      {"won 6-3 6-4 7-5 today", "won [6-3 6-4 7-5] today"},
+      {"won 6-3, 4-6, 6-2.", "won [6-3, 4-6, 6-2] ."},
+      {"won 7-6 (7-4) 6-3 at last", "won [7-6 (7-4) 6-3] at last"},
+      {"won 6-4 7-6 (5) in Rome", "won [6-4 7-6 (5)] in Rome"},
+      {"a long final set 6-4 3-6 12-10", "a long final set [6-4 3-6 12-10]"},
+      // Two football scores side by side stay two results.
+      {"2-1 3-0", "[2-1] [3-0]"},
+      // Not scores: a formation, an age, a decimal.
+      {"a 4-4-2 system", "a 4-4-2 system"},
+      {"the 25-year-old ran 7.96", "the 25-year-old ran 7.96"},
+      {"Dunmore\xE2\x80\x93Oxley 3\xE2\x80\x93"
+       "1",
+       "Dunmore \xE2\x80\x93 Oxley [3\xE2\x80\x93"
+       "1]"},
+  };
+  for (const TokenCase& c : cases) EXPECT_EQ(Describe(c.sentence), c.tokens) << c.sentence;
+}
+
+TEST(Tokenise, MarksPossessivesAndKeepsApostrophesInsideNames) {
+  const TokenCase cases[] = {
+      {"Hullbury's win", "Hullbury~ win"},
+      {"Rhodes' 11-9 win", "Rhodes~ [11-9] win"},
+      {"Ardens\xE2\x80\x99s defeat", "Ardens~ defeat"},
+      {"O'Hara and D'Arcy", "O'Hara and D'Arcy"},
+      {"the players' union", "the players~ union"},
+      {"Saint-Lo beat Neath-Bray", "Saint-Lo beat Neath-Bray"},
+  };
+  for (const TokenCase& c : cases) EXPECT_EQ(Describe(c.sentence), c.tokens) << c.sentence;
+}
+
+TEST(ScorePairs, ReadsEveryPairAndSkipsTieBreakPoints) {
+  const auto pairs = ScorePairs("7-6 (7-4) 3-6 10 - 8");
+  ASSERT_EQ(pairs.size(), 3u);
+  EXPECT_EQ(pairs[0].first, 7);
+  EXPECT_EQ(pairs[0].second, 6);
+  EXPECT_EQ(pairs[1].first, 3);
+  EXPECT_EQ(pairs[1].second, 6);
+  EXPECT_EQ(pairs[2].first, 10);
+  EXPECT_EQ(pairs[2].second, 8);
+}
+
+}  // namespace

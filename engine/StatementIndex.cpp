@@ -1,0 +1,69 @@
+#include "engine/StatementIndex.h"
+
+#include <algorithm>
+
+#include "text/SubstringSet.h"
+
+namespace {
+
+// Below this product of the statement's length and the texts' total length a search per text
+// costs less than making the one-pass search, and its worst case stays small.
+constexpr std::size_t kSearchEachLimit = 1 << 20;
+
+int SpacesIn(std::string_view bytes) {
+  return static_cast<int>(std::count(bytes.begin(), bytes.end(), ' '));
+}
+
+}  // namespace
+
+StatementIndex::StatementIndex(std::string_view statement,
+                               const std::vector<std::string_view>& texts)
+    : m_statement(statement) {
+  std::size_t total = 0;
+  for (const std::string_view text : texts) total += text.size();
+  m_firstOccurrences.reserve(texts.size());
+  if (statement.size() * total <= kSearchEachLimit) {
+    for (const std::string_view text : texts) {
+      const std::size_t at = statement.find(text);
+      m_firstOccurrences.emplace_back(text,
+                                      at == std::string_view::npos ? -1 : static_cast<int>(at));
+    }
+  } else {
+    SubstringSet set;
+    std::vector<int> ids;
+    for (const std::string_view text : texts) ids.push_back(text.empty() ? -1 : set.Add(text));
+    std::vector<int> first(set.GetCount(), -1);
+    set.Scan(statement, [&](int id, std::size_t begin) {
+      if (first[id] == -1) first[id] = static_cast<int>(begin);
+    });
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      m_firstOccurrences.emplace_back(texts[i], ids[i] == -1 ? 0 : first[ids[i]]);
+    }
+  }
+  std::sort(m_firstOccurrences.begin(), m_firstOccurrences.end());
+
+  m_spacesBeforeBlock.push_back(0);
+  for (std::size_t block = 0; block + kBlock <= statement.size(); block += kBlock) {
+    m_spacesBeforeBlock.push_back(m_spacesBeforeBlock.back() +
+                                  SpacesIn(statement.substr(block, kBlock)));
+  }
+}
+
+int StatementIndex::FirstOccurrence(std::string_view text) const {
+  return std::lower_bound(m_firstOccurrences.begin(), m_firstOccurrences.end(),
+                          std::pair<std::string_view, int>(text, -1))
+      ->second;
+}
+
+int StatementIndex::SpacesBefore(int position) const {
+  const int block = position / kBlock;
+  return m_spacesBeforeBlock[block] +
+         SpacesIn(m_statement.substr(static_cast<std::size_t>(block) * kBlock,
+                                     static_cast<std::size_t>(position % kBlock)));
+}
+
+std::string_view StatementIndex::LettersBefore(int position) const {
+  const auto first =
+      std::min(static_cast<std::size_t>(std::max(position - 3, 0)), m_statement.size());
+  return m_statement.substr(first, 2);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// What the team rule asks of one statement, each answered quickly however long the statement
+// and however many names it holds: where a text first occurs (as CString::Find gives it), how
+// many spaces stand before a position, and which two bytes Mid(position - 3, 2) gives.
+class StatementIndex {
+ public:
+  // `texts` are all the texts whose first occurrence will be asked for; they are looked for
+  // together, in one pass over the statement. The statement and the texts must outlive the index.
+  StatementIndex(std::string_view statement, const std::vector<std::string_view>& texts);
+
+  int GetLength() const { return static_cast<int>(m_statement.size()); }
+  // -1 when `text` (one of those given) does not occur; an empty text is found at 0.
+  int FirstOccurrence(std::string_view text) const;
+  // The spaces in the statement's first `position` bytes; `position` from 0 to the length.
+  int SpacesBefore(int position) const;
+  // The two bytes at position - 3 and position - 2; near the start, the statement's first two.
+  std::string_view LettersBefore(int position) const;
+
+ private:
+  static constexpr int kBlock = 64;
+
+  std::string_view m_statement;
+  // By text, for a binary search: a statement asks about a handful of texts, seldom more.
+  std::vector<std::pair<std::string_view, int>> m_firstOccurrences;
+  std::vector<int> m_spacesBeforeBlock;  // the spaces before each kBlock-byte block
+};

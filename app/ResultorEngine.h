@@ -29,6 +29,15 @@ class CResultorEngine {
   // Analyses the document at `path`. An empty path does nothing.
   DocumentResult ProcessDocument(CString path) const;
 
+  // The games of the document at `path`, each to `onGame` as it is made, and how far the
+  // analysis has come; the failure when the document could not be read or analysed. Safe on
+  // any thread while the list stays as loaded.
+  std::optional<Message> AnalyseDocument(const CString& path, const GameAnalysis::GameSink& onGame,
+                                         const GameAnalysis::ProgressSink& onProgress) const {
+    return (m_contextAnalysis ? *m_contextAnalysis : m_analysis)
+        .AnalyseDocument(path, onGame, onProgress);
+  }
+
   // Loads "stopwords.dat" from the folder of `executablePath` (empty: the platform could not
   // tell it), once; returns the messages the user is to see, in order.
   std::vector<Message> LoadStopWords(const CString& executablePath);

@@ -47,27 +47,32 @@ GameAnalysis::GameAnalysis(const CStringArray& stopWords, NamedFiles named)
 GameAnalysis::GameAnalysis(TextAnalysis textAnalysis, NamedFiles named)
     : m_stopWordFilter(CStringArray()), m_textAnalysis(std::move(textAnalysis)), m_named(named) {}
 
-std::optional<Message> GameAnalysis::AnalyseDocument(const CString& path,
-                                                     const GameSink& onGame) const {
-  return Analyse(path, false, onGame);
+std::optional<Message> GameAnalysis::AnalyseDocument(const CString& path, const GameSink& onGame,
+                                                     const ProgressSink& onProgress) const {
+  return Analyse(path, false, onGame, onProgress);
 }
 
 std::optional<Message> GameAnalysis::AnalyseStandardInput(const CString& name,
                                                           const GameSink& onGame) const {
-  return Analyse(name, true, onGame);
+  return Analyse(name, true, onGame, ProgressSink());
 }
 
 std::optional<Message> GameAnalysis::Analyse(const CString& path, bool standardInput,
-                                             const GameSink& onGame) const {
+                                             const GameSink& onGame,
+                                             const ProgressSink& onProgress) const {
   try {
     const CString text = ReadDocument(path, standardInput, m_named);
+    const std::string_view view = text.View();
+    const auto total = static_cast<long long>(view.size());
+    if (onProgress) onProgress(0, total);
     if (m_textAnalysis) {
-      m_textAnalysis(text.View(), onGame);
+      m_textAnalysis(view, onGame);
       return std::nullopt;
     }
     GameEntry entry;
-    RegEx(kStatementPattern).ForEachMatch(text.View(), [&](std::string_view statement) {
+    RegEx(kStatementPattern).ForEachMatch(view, [&](std::string_view statement) {
       if (AnalyseStatement(statement, entry)) onGame(entry);
+      if (onProgress) onProgress(statement.data() + statement.size() - view.data(), total);
     });
     return std::nullopt;
   } catch (const CFileException&) {

@@ -20,6 +20,8 @@ class GameAnalysis {
                         NamedFiles named = NamedFiles::RegularOnly);
 
   using GameSink = std::function<void(const GameEntry&)>;
+  // How far an analysis has come: the bytes of the document text done, of all of them.
+  using ProgressSink = std::function<void(long long done, long long total)>;
   // How a document's text becomes games when the statement analysis is not the one wanted (the
   // context analysis reads whole sentences); called from any thread.
   using TextAnalysis = std::function<void(std::string_view text, const GameSink& onGame)>;
@@ -28,7 +30,9 @@ class GameAnalysis {
 
   // Reads the document at `path` and hands each game to `onGame` as it is made, in statement
   // order; the failure (with the error icon) when the document could not be read or analysed.
-  std::optional<Message> AnalyseDocument(const CString& path, const GameSink& onGame) const;
+  // `onProgress`, when given, hears after each statement.
+  std::optional<Message> AnalyseDocument(const CString& path, const GameSink& onGame,
+                                         const ProgressSink& onProgress = {}) const;
   // The same for the text on standard input, which messages call `name`.
   std::optional<Message> AnalyseStandardInput(const CString& name, const GameSink& onGame) const;
 
@@ -39,8 +43,8 @@ class GameAnalysis {
   static GameOutcome OutcomeOf(CString score);
 
  private:
-  std::optional<Message> Analyse(const CString& path, bool standardInput,
-                                 const GameSink& onGame) const;
+  std::optional<Message> Analyse(const CString& path, bool standardInput, const GameSink& onGame,
+                                 const ProgressSink& onProgress) const;
   bool AnalyseStatement(std::string_view statement, GameEntry& entry) const;
 
   StopWordFilter m_stopWordFilter;

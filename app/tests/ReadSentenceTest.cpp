@@ -38,7 +38,7 @@ QAction* Item(RecordingDlg& dialog) {
 
 QString ResultFor(RecordingDlg& dialog, const QString& path) {
   dialog.PathBox()->setText(path);
-  dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+  if (!dialog.GetResult()) return QStringLiteral("(the analysis did not end)");
   return dialog.ResultBox()->toPlainText();
 }
 

@@ -1,21 +1,26 @@
 #pragma once
 
-// Resource and command ids. Each control's Qt object name is its id's name, so that tests and
-// tools find controls the way the resource script names them.
-inline constexpr int IDOK = 1;
-inline constexpr int IDD_ABOUT_DIALOG = 100;
-inline constexpr unsigned IDS_ABOUT_ITEM = 101;
-inline constexpr int IDD_MAIN_DIALOG = 102;
-inline constexpr int IDI_MAIN_ICON = 128;
-inline constexpr int IDC_DOCUMENT_EDIT = 1000;
-inline constexpr int IDC_BROWSE_BUTTON = 1001;
-inline constexpr int IDC_GET_RESULT_BUTTON = 1002;
-inline constexpr int IDC_RESULT_EDIT = 1003;
+// Resource and command ids, one list for both dialogs: the Qt dialog names each control's object
+// after its id, so that tests and tools find controls the way the resource script names them,
+// and the Windows dialog's resource script reads the #define lines (a resource compiler reads
+// no C++, and defines RC_INVOKED).
+#define IDD_ABOUT_DIALOG 100
+#define IDS_ABOUT_ITEM 101
+#define IDD_MAIN_DIALOG 102
+#define IDI_MAIN_ICON 128
+#define IDC_DOCUMENT_EDIT 1000
+#define IDC_BROWSE_BUTTON 1001
+#define IDC_GET_RESULT_BUTTON 1002
+#define IDC_RESULT_EDIT 1003
 
-// Window-menu commands. The low four bits of a command id are reserved for the system, so
+// The window-menu entry. The low four bits of a command id are reserved for the system, so
 // OnSysCommand compares `id & 0xFFF0`.
-inline constexpr unsigned ID_SYS_ABOUT = 0x0010;
-inline constexpr unsigned SC_CLOSE = 0xF060;
+#define ID_SYS_ABOUT 0x0010
+
+#ifndef RC_INVOKED
+// The Qt dialog's own window-menu "Close" (the system's SC_CLOSE).
+inline constexpr unsigned ID_SYS_CLOSE = 0xF060;
 
 // The framework's Help command, raised by F1.
 inline constexpr unsigned ID_HELP = 0xE146;
+#endif

@@ -177,7 +177,7 @@ void CResultorDlg::OnInitDialog() {
 QMenu* CResultorDlg::GetSystemMenu() {
   if (!m_systemMenu) {
     m_systemMenu = new QMenu(this);
-    m_systemMenu->addAction(QString::fromLatin1(kClose))->setData(SC_CLOSE);
+    m_systemMenu->addAction(QString::fromLatin1(kClose))->setData(ID_SYS_CLOSE);
   }
   return m_systemMenu;
 }
@@ -186,7 +186,7 @@ void CResultorDlg::OnSysCommand(unsigned id) {
   if ((id & 0xFFF0) == ID_SYS_ABOUT) {
     CAboutDlg about(this);
     about.exec();
-  } else if ((id & 0xFFF0) == SC_CLOSE) {
+  } else if ((id & 0xFFF0) == ID_SYS_CLOSE) {
     close();  // as the close box: the dialog ends with Cancel
   }
 }

@@ -1,0 +1,67 @@
+#include "app/windows/Dialog.h"
+
+#include "app/windows/HelpPage.h"
+
+INT_PTR CDialog::DoModal(HWND parent) {
+  return ::DialogBoxParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_templateId), parent,
+                           &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+}
+
+void CDialog::EndDialog(INT_PTR result) { ::EndDialog(m_hWnd, result); }
+
+bool CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        EndDialog(LOWORD(wParam));
+        result = TRUE;
+        return true;
+      }
+      return false;
+    case WM_HELP:
+      // F1 anywhere in a dialog; a dialog shown over another answers only once.
+      OnHelp(m_hWnd);
+      result = TRUE;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Where the dialog manager leaves a new dialog, the dialog framework centres it: over its
+// owner, or on the screen's work area when it has none.
+void CDialog::CenterWindow(HWND over) {
+  RECT area;
+  if (over) {
+    ::GetWindowRect(over, &area);
+  } else {
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+  }
+  RECT own;
+  ::GetWindowRect(m_hWnd, &own);
+  const int width = own.right - own.left;
+  const int height = own.bottom - own.top;
+  const int x = area.left + (area.right - area.left - width) / 2;
+  const int y = area.top + (area.bottom - area.top - height) / 2;
+  ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    auto* dialog = reinterpret_cast<CDialog*>(lParam);
+    ::SetWindowLongPtrW(window, DWLP_USER, lParam);
+    dialog->m_hWnd = window;
+    dialog->CenterWindow(::GetWindow(window, GW_OWNER));
+    return dialog->OnInitDialog();
+  }
+  auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(window, DWLP_USER));
+  if (!dialog) return FALSE;  // the few messages that come before WM_INITDIALOG
+  INT_PTR result = FALSE;
+  if (!dialog->OnMessage(message, wParam, lParam, result)) return FALSE;
+  // A dialog procedure answers most messages through DWLP_MSGRESULT and returns TRUE.
+  if (message != WM_INITDIALOG && message != WM_CTLCOLORSTATIC && message != WM_QUERYDRAGICON) {
+    ::SetWindowLongPtrW(window, DWLP_MSGRESULT, result);
+    return TRUE;
+  }
+  return result;
+}

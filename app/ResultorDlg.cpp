@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
 #include <array>
@@ -19,14 +19,15 @@
 #include "app/DialogUnits.h"
 #include "app/MainIcon.h"
 #include "app/ReportText.h"
+#include "app/ReportView.h"
 #include "app/Resource.h"
-#include "engine/Messages.h"
 
 namespace {
 
 constexpr char kCaption[] = "Resultor";
 constexpr char kOpenFilter[] = "Text Files (*.txt)";
 constexpr char kClose[] = "Close";
+constexpr char kCancel[] = "Cancel";
 constexpr QSize kDialogSize(286, 200);
 
 enum class ControlKind { PathBox, PushButton, StaticText, ResultBox };
@@ -70,16 +71,9 @@ QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) {
       return label;
     }
     case ControlKind::ResultBox: {
-      auto* edit = new QPlainTextEdit(parent);
-      edit->setReadOnly(true);
-      edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-      edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-      edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-      edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-      edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      edit->setTabChangesFocus(true);
-      edit->setAcceptDrops(false);
-      return edit;
+      auto* view = new CReportView(parent);
+      view->setAcceptDrops(false);
+      return view;
     }
   }
   return nullptr;
@@ -94,31 +88,22 @@ QString DroppedFilePath(const QMimeData* data) {
   return QString();
 }
 
-QMessageBox::Icon MessageBoxIcon(CResultOwner::MessageIcon icon) {
+QMessageBox::Icon MessageBoxIcon(CDialogView::MessageIcon icon) {
   switch (icon) {
-    case CResultOwner::MessageIcon::Information:
+    case CDialogView::MessageIcon::Information:
       return QMessageBox::Information;
-    case CResultOwner::MessageIcon::Error:
+    case CDialogView::MessageIcon::Error:
       return QMessageBox::Critical;
-    case CResultOwner::MessageIcon::None:
+    case CDialogView::MessageIcon::None:
       break;
   }
   return QMessageBox::NoIcon;
 }
 
-// The busy cursor for the length of an analysis.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 }  // namespace
 
 CResultorDlg::CResultorDlg(QWidget* parent)
-    : QDialog(parent), CResultorEngine(static_cast<CResultOwner&>(*this)), m_hIcon(LoadMainIcon()) {
+    : QDialog(parent), m_hIcon(LoadMainIcon()), m_behaviour(static_cast<CDialogView&>(*this)) {
   setObjectName(QStringLiteral("IDD_MAIN_DIALOG"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -147,8 +132,10 @@ void CResultorDlg::CreateControls() {
   }
 }
 
+CResultorDlg::~CResultorDlg() = default;
+
 void CResultorDlg::DoDataExchange() {
-  m_editResult = findChild<QPlainTextEdit*>(QStringLiteral("IDC_RESULT_EDIT"));
+  m_editResult = findChild<CReportView*>(QStringLiteral("IDC_RESULT_EDIT"));
   m_editDocument = findChild<QLineEdit*>(QStringLiteral("IDC_DOCUMENT_EDIT"));
 }
 
@@ -171,7 +158,7 @@ void CResultorDlg::OnInitDialog() {
   setWindowIcon(m_hIcon);
   m_editDocument->setFocus();
   // Last, so that a message about the list comes before the dialog appears.
-  LoadStopWords();
+  m_behaviour.OnInitDialog();
 }
 
 QMenu* CResultorDlg::GetSystemMenu() {
@@ -196,17 +183,14 @@ void CResultorDlg::OnBrowse() {
   if (!path.isEmpty()) m_editDocument->setText(path);
 }
 
-void CResultorDlg::OnGetResult() {
-  const QString path = m_editDocument->text();
-  if (path.isEmpty()) {
-    ShowMessage(kEnterFilenameText, GetApplicationName(), MessageIcon::None);
-    return;
-  }
-  BusyCursor busy;
-  ProcessDocument(FileNameBytes(path));
-}
+void CResultorDlg::OnGetResult() { m_behaviour.OnGetResult(FileNameBytes(m_editDocument->text())); }
 
 void CResultorDlg::keyPressEvent(QKeyEvent* event) {
+  if (!m_inputEnabled) {
+    // During a run Escape is the progress's Cancel, and nothing else ends the dialog.
+    if (event->key() == Qt::Key_Escape) m_behaviour.Cancel();
+    return;
+  }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool plain = !event->modifiers() ||
                      (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
@@ -222,18 +206,30 @@ void CResultorDlg::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);  // Escape: Cancel
 }
 
+void CResultorDlg::closeEvent(QCloseEvent* event) {
+  if (m_inputEnabled) {
+    QDialog::closeEvent(event);
+    return;
+  }
+  // The close box during a run cancels the run; the dialog stays, as it takes no other input.
+  event->ignore();
+  m_behaviour.Cancel();
+}
+
 // The window manager owns the title bar's window menu, so the dialog's own entries live in
 // its context menu.
 void CResultorDlg::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = GetSystemMenu();
-  if (!menu) return;
+  if (!menu || !m_inputEnabled) return;
   if (QAction* chosen = ExecSystemMenu(*menu, event->globalPos())) {
     OnSysCommand(chosen->data().toUInt());
   }
 }
 
 void CResultorDlg::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DroppedFilePath(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (m_inputEnabled && !DroppedFilePath(event->mimeData()).isEmpty()) {
+    event->acceptProposedAction();
+  }
 }
 
 void CResultorDlg::dropEvent(QDropEvent* event) {
@@ -259,9 +255,7 @@ QAction* CResultorDlg::ExecSystemMenu(QMenu& menu, const QPoint& globalPosition)
   return menu.exec(globalPosition);
 }
 
-void CResultorDlg::SetResultText(const CString& text) {
-  m_editResult->setPlainText(DecodeReportText(text));
-}
+void CResultorDlg::SetResult(CReportBuffer report) { m_editResult->SetReport(std::move(report)); }
 
 void CResultorDlg::ShowMessage(const CString& text, const CString& caption, MessageIcon icon) {
   // A message during an analysis must not show the busy cursor.
@@ -269,6 +263,56 @@ void CResultorDlg::ShowMessage(const CString& text, const CString& caption, Mess
   if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
   ShowMessageBox(DecodeReportText(text), DecodeReportText(caption), MessageBoxIcon(icon));
   if (busy) QApplication::restoreOverrideCursor();
+}
+
+void CResultorDlg::ShowProgress() {
+  // Window-modal: while it shows, the dialog takes no input but its Cancel.
+  m_progress = new QProgressDialog(QString(), QString::fromLatin1(kCancel), 0, 0, this);
+  m_progress->setWindowTitle(QString::fromLatin1(kCaption));
+  m_progress->setWindowModality(Qt::WindowModal);
+  m_progress->setAutoReset(false);
+  m_progress->setAutoClose(false);
+  m_progress->setMinimumDuration(0);
+  connect(m_progress, &QProgressDialog::canceled, this, [this] { m_behaviour.Cancel(); });
+  m_progress->show();
+}
+
+void CResultorDlg::UpdateProgress(long long done, long long total) {
+  if (!m_progress) return;
+  // Per mille, as a progress bar counts in int.
+  if (total > 0) {
+    m_progress->setRange(0, 1000);
+    m_progress->setValue(int(std::min(done, total) * 1000 / total));
+  }
+}
+
+void CResultorDlg::HideProgress() {
+  if (!m_progress) return;
+  m_progress->hide();
+  m_progress->deleteLater();
+  m_progress = nullptr;
+}
+
+void CResultorDlg::EnableInput(bool enabled) {
+  if (enabled == m_inputEnabled) return;
+  m_inputEnabled = enabled;
+  if (!enabled) {
+    m_focusBeforeRun = focusWidget();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  for (const char* name : {"IDC_DOCUMENT_EDIT", "IDC_BROWSE_BUTTON", "IDC_GET_RESULT_BUTTON"}) {
+    findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(enabled);
+  }
+  if (enabled) {
+    QApplication::restoreOverrideCursor();
+    if (m_focusBeforeRun) m_focusBeforeRun->setFocus();
+  }
+}
+
+// On the run's thread: the notice is queued to the dialog's own thread.
+void CResultorDlg::PostRunNotice() {
+  QMetaObject::invokeMethod(
+      this, [this] { m_behaviour.OnRunNotice(); }, Qt::QueuedConnection);
 }
 
 CString CResultorDlg::GetModuleFileName() const {

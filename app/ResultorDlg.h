@@ -3,25 +3,32 @@
 #include <QDialog>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 
-#include "engine/ResultorEngine.h"
+#include "dialog/DialogBehaviour.h"
+#include "dialog/DialogView.h"
 
 class QAction;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
+class QProgressDialog;
+class CReportView;
 
 // The main dialog, template IDD_MAIN_DIALOG: path box, "Browse", "Get the result!" and the
-// result box. It owns the analysis, so ProcessDocument fills its result box and its messages
-// come up over it.
-class CResultorDlg : public QDialog, private CResultOwner, public CResultorEngine {
+// result box. A view over the dialog's behaviour, which holds the analysis: the behaviour
+// decides, the dialog shows.
+class CResultorDlg : public QDialog, private CDialogView {
   Q_OBJECT
 
  public:
   explicit CResultorDlg(QWidget* parent = nullptr);
+  ~CResultorDlg() override;
 
   // Initialises the dialog (OnInitDialog) the first time it is shown.
   void setVisible(bool visible) override;
+
+  int GetStopWordCount() const { return m_behaviour.GetStopWordCount(); }
+  bool IsAnalysing() const { return m_behaviour.IsRunning(); }
 
  protected:
   // The nested modal loops (message boxes, the open-file dialog, the window menu), kept
@@ -41,21 +48,31 @@ class CResultorDlg : public QDialog, private CResultOwner, public CResultorEngin
   QMenu* GetSystemMenu();
 
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void SetResultText(const CString& text) override;
+  void SetResult(CReportBuffer report) override;
   void ShowMessage(const CString& text, const CString& caption, MessageIcon icon) override;
+  void ShowProgress() override;
+  void UpdateProgress(long long done, long long total) override;
+  void HideProgress() override;
+  void EnableInput(bool enabled) override;
+  void PostRunNotice() override;
   CString GetModuleFileName() const override;
   CString GetApplicationName() const override;
 
   void CreateControls();
 
   QLineEdit* m_editDocument = nullptr;
-  QPlainTextEdit* m_editResult = nullptr;
+  CReportView* m_editResult = nullptr;
   QIcon m_hIcon;
   QMenu* m_systemMenu = nullptr;
   bool m_initialised = false;
+  bool m_inputEnabled = true;
+  QPointer<QWidget> m_focusBeforeRun;
+  QPointer<QProgressDialog> m_progress;
+  CDialogBehaviour m_behaviour;  // last: its run ends before the controls go
 };

@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -60,14 +58,14 @@ class DialogTest : public QObject {
 
   void opensReadyWithCaretInPathBox() {
     RecordingDlg dialog;
-    QCOMPARE(dialog.m_stopWords.GetSize(), 0);  // loaded as the dialog opens, not before
+    QCOMPARE(dialog.GetStopWordCount(), 0);  // loaded as the dialog opens, not before
     ShowAndActivate(dialog);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Resultor"));
     QCOMPARE(QApplication::focusWidget(), dialog.PathBox());
     QVERIFY(dialog.PathBox()->text().isEmpty());
     QVERIFY(dialog.ResultBox()->toPlainText().isEmpty());
     QVERIFY(StopWordFileLines() > 0);
-    QCOMPARE(dialog.m_stopWords.GetSize(), StopWordFileLines());
+    QCOMPARE(dialog.GetStopWordCount(), StopWordFileLines());
     QVERIFY(dialog.messages.empty());
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());  // fixed size
     QVERIFY(!dialog.windowIcon().isNull());
@@ -78,12 +76,13 @@ class DialogTest : public QObject {
     RecordingDlg dialog;
     ShowAndActivate(dialog);
     dialog.PathBox()->setText(m_weekend);
-    dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+    QVERIFY(dialog.GetResult());
     const QString report = dialog.ResultBox()->toPlainText();
     QCOMPARE(report, Displayed(kWeekendReport));
 
     dialog.PathBox()->clear();
     dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+    QVERIFY(!dialog.IsAnalysing());
     QCOMPARE(dialog.messages.size(), std::size_t{1});
     QCOMPARE(dialog.messages[0].text, QStringLiteral("Enter a filename before trying it."));
     QCOMPARE(dialog.messages[0].caption, QString::fromLatin1(kApplicationName));
@@ -128,7 +127,7 @@ class DialogTest : public QObject {
     ShowAndActivate(dialog);
     dialog.ResultBox()->setPlainText("previous report");
     dialog.PathBox()->setText(WriteFixture(m_dir, name, document));
-    dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+    QVERIFY(dialog.GetResult());
     QCOMPARE(dialog.ResultBox()->toPlainText(), shown);
     QVERIFY(dialog.messages.empty());
     QVERIFY(dialog.isVisible());
@@ -148,7 +147,7 @@ class DialogTest : public QObject {
     ShowAndActivate(dialog);
     dialog.ResultBox()->setPlainText("previous report");
     dialog.PathBox()->setText(path);
-    dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+    QVERIFY(dialog.GetResult());
     QCOMPARE(dialog.messages.size(), std::size_t{1});
     QCOMPARE(dialog.messages[0].caption, QStringLiteral("File Open Failed"));
     QCOMPARE(dialog.messages[0].text, "The file " + path + " could not be opened for reading");
@@ -304,8 +303,8 @@ class DialogTest : public QObject {
     ShowAndActivate(dialog);
     const QString longClause = QString("Leeds ").repeated(30) + "2-1 Hull";
     dialog.PathBox()->setText(WriteFixture(m_dir, "long.txt", longClause.toLatin1()));
-    dialog.Button("IDC_GET_RESULT_BUTTON")->click();
-    QPlainTextEdit* result = dialog.ResultBox();
+    QVERIFY(dialog.GetResult());
+    CReportView* result = dialog.ResultBox();
     const QString shown = result->toPlainText();
     QVERIFY(shown.startsWith("Related Statement: Leeds Leeds"));
 
@@ -315,8 +314,7 @@ class DialogTest : public QObject {
     QCOMPARE(result->toPlainText(), shown);
 
     // The first line is wider than the box: it wraps instead of scrolling sideways.
-    QTextBlock first = result->document()->firstBlock();
-    QVERIFY(first.layout()->lineCount() > 1);
+    QVERIFY(result->WrappedLineCount(0) > 1);
     QVERIFY(!result->horizontalScrollBar()->isVisible());
     QVERIFY(result->verticalScrollBar()->isVisible());
 

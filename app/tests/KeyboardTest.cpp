@@ -94,6 +94,7 @@ class KeyboardTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), control);
 
     QTest::keyClick(control, key, modifiers);
+    QVERIFY(dialog.WaitForAnalysis());
 
     QCOMPARE(NameOf(OutcomeOf(dialog)), NameOf(outcome));
     QCOMPARE(dialog.ResultBox()->toPlainText(), analysed ? Displayed(kWeekendReport) : "");

@@ -4,12 +4,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <vector>
 
+#include "app/ReportView.h"
 #include "app/ResultorDlg.h"
 
 // The main dialog with its nested modal loops answered by the test: message boxes are
@@ -29,11 +30,18 @@ class RecordingDlg : public CResultorDlg {
   QStringList menuEntries;  // as last shown, a separator as "-"
 
   QLineEdit* PathBox() { return findChild<QLineEdit*>(QStringLiteral("IDC_DOCUMENT_EDIT")); }
-  QPlainTextEdit* ResultBox() {
-    return findChild<QPlainTextEdit*>(QStringLiteral("IDC_RESULT_EDIT"));
-  }
+  CReportView* ResultBox() { return findChild<CReportView*>(QStringLiteral("IDC_RESULT_EDIT")); }
   QPushButton* Button(const char* name) {
     return findChild<QPushButton*>(QString::fromLatin1(name));
+  }
+  // Waits, with the event loop running, until an analysis that may have started has ended.
+  bool WaitForAnalysis(int milliseconds = 30000) {
+    return QTest::qWaitFor([this] { return !IsAnalysing(); }, milliseconds);
+  }
+  // Clicks "Get the result!" and waits for the analysis.
+  bool GetResult() {
+    Button("IDC_GET_RESULT_BUTTON")->click();
+    return WaitForAnalysis();
   }
 
  protected:

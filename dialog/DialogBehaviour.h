@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "dialog/AnalysisRun.h"
+#include "dialog/DialogView.h"
+#include "dialog/ReportBuffer.h"
+#include "engine/ResultorEngine.h"
+#include "text/CString.h"
+
+// The main dialog's behaviour, whatever window shows it: start-up, "Get the result!" with its
+// run off the window's thread, and every failure, each told to the view (DialogView.h). It
+// holds the analysis engine and the stop-word list.
+class CDialogBehaviour : private CResultOwner {
+ public:
+  explicit CDialogBehaviour(CDialogView& view);
+  // Cancels a run that is still active and waits for it.
+  ~CDialogBehaviour() override;
+  CDialogBehaviour(const CDialogBehaviour&) = delete;
+  CDialogBehaviour& operator=(const CDialogBehaviour&) = delete;
+
+  // The last step of the dialog's initialisation: loads the stop-word list beside the
+  // executable, whose messages come before the dialog is shown.
+  void OnInitDialog();
+  // "Get the result!" with the path box's text, as the platform's file-name bytes. Ignored
+  // while a run is active.
+  void OnGetResult(const CString& path);
+  // The progress's Cancel: the run stops soon and leaves the result box empty.
+  void Cancel();
+  // On the window's thread, after the view's PostRunNotice.
+  void OnRunNotice();
+
+  bool IsRunning() const { return m_run != nullptr; }
+  int GetStopWordCount() const { return m_engine.m_stopWords.GetSize(); }
+
+ protected:
+  using Failure = CResultorEngine::Failure;
+  // One document's analysis, on the run's thread: each game to `onEntry`, or the failure.
+  // Tests put slow or failing analyses in its place.
+  virtual std::optional<Failure> AnalyseDocument(const CString& path, CRunControl& run,
+                                                 const CResultorEngine::GameEntrySink& onEntry);
+
+ private:
+  struct Outcome {
+    CReportBuffer report;
+    std::optional<Failure> failure;
+    bool cancelled = false;
+  };
+
+  // The run's work: never throws, every failure ends in the outcome.
+  void Run(const CString& path, CRunControl& run);
+  void EndRun();
+
+  void SetResultText(const CString& text) override;
+  void ShowMessage(const CString& text, const CString& caption, MessageIcon icon) override;
+  CString GetModuleFileName() const override;
+  CString GetApplicationName() const override;
+
+  CDialogView& m_view;
+  // Fetched once on the window's thread, as the run's failures name it too.
+  CString m_applicationName;
+  CResultorEngine m_engine;
+  Outcome m_outcome;  // written by the run, read once it has ended
+  bool m_progressShown = false;
+  std::unique_ptr<CAnalysisRun> m_run;  // last: destroyed, and so waited for, first
+};

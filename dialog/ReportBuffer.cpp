@@ -1,0 +1,146 @@
+#include "dialog/ReportBuffer.h"
+
+#include <algorithm>
+
+#include "text/Utf8Text.h"
+
+namespace {
+
+constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
+
+bool IsAscii(std::string_view bytes) {
+  unsigned char any = 0;
+  for (const char byte : bytes) any |= static_cast<unsigned char>(byte);
+  return any < 0x80;
+}
+
+bool IsUtf8Piece(std::string_view bytes) { return IsAscii(bytes) || IsValidUtf8(bytes); }
+
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+}  // namespace
+
+CReportBuffer::CReportBuffer(std::string_view text) { Append(text); }
+
+void CReportBuffer::Append(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (m_pieces.empty() || m_tailClosed) {
+      m_pieces.push_back({m_length, {}});
+      m_pieces.back().bytes.reserve(kPieceBytes + kPieceBytes / 8);
+      m_tailClosed = false;
+    }
+    std::string& tail = m_pieces.back().bytes;
+    // The piece closes at the first LF that brings it to its size.
+    const std::size_t room = tail.size() < kPieceBytes ? kPieceBytes - tail.size() : 1;
+    const std::size_t lineEnd = bytes.find('\n', room - 1);
+    const std::size_t taken = lineEnd == std::string_view::npos ? bytes.size() : lineEnd + 1;
+    tail.append(bytes.data(), taken);
+    m_length += static_cast<long long>(taken);
+    bytes.remove_prefix(taken);
+    if (lineEnd != std::string_view::npos) {
+      m_closedPiecesUtf8 = m_closedPiecesUtf8 && IsUtf8Piece(tail);
+      m_tailClosed = true;
+    }
+  }
+}
+
+bool CReportBuffer::IsUtf8() const {
+  if (!m_closedPiecesUtf8) return false;
+  return m_tailClosed || m_pieces.empty() || IsUtf8Piece(m_pieces.back().bytes);
+}
+
+const CReportBuffer::Piece& CReportBuffer::PieceAt(long long offset) const {
+  auto after = std::upper_bound(m_pieces.begin(), m_pieces.end(), offset,
+                                [](long long at, const Piece& piece) { return at < piece.start; });
+  return *std::prev(after);
+}
+
+CReportBuffer::Unit CReportBuffer::UnitAt(long long offset) const {
+  offset = std::clamp(offset, 0ll, m_length);
+  if (m_length == 0) return {0, 0, 0, 0, 1};
+  const Piece& piece = PieceAt(std::min(offset, m_length - 1));
+  const std::string& bytes = piece.bytes;
+  const auto local = static_cast<std::size_t>(offset - piece.start);
+  const std::size_t before = local == 0 ? std::string::npos : bytes.rfind('\n', local - 1);
+  const std::size_t lineStart = before == std::string::npos ? 0 : before + 1;
+  const std::size_t lf = bytes.find('\n', local);
+  Unit line;
+  line.lineStart = piece.start + static_cast<long long>(lineStart);
+  if (lf == std::string::npos) {
+    line.lineEnd = piece.start + static_cast<long long>(bytes.size());
+    line.nextLine = m_length + 1;
+  } else {
+    const bool cr = lf > lineStart && bytes[lf - 1] == '\r';
+    line.lineEnd = piece.start + static_cast<long long>(lf) - (cr ? 1 : 0);
+    line.nextLine = piece.start + static_cast<long long>(lf) + 1;
+  }
+  return MakeUnit(piece, line, std::min(offset, line.lineEnd));
+}
+
+CReportBuffer::Unit CReportBuffer::MakeUnit(const Piece& piece, Unit line, long long offset) const {
+  const long long length = line.lineEnd - line.lineStart;
+  const long long last = length > 0 ? (length - 1) / kUnitBytes : 0;
+  long long index = std::min((offset - line.lineStart) / kUnitBytes, last);
+  if (index < last && UnitStart(piece, line.lineStart, index + 1) <= offset) ++index;
+  line.start = UnitStart(piece, line.lineStart, index);
+  line.end = index == last ? line.lineEnd : UnitStart(piece, line.lineStart, index + 1);
+  return line;
+}
+
+long long CReportBuffer::UnitStart(const Piece& piece, long long lineStart, long long index) const {
+  if (index == 0) return lineStart;
+  const long long target = lineStart + index * kUnitBytes;
+  const auto byteAt = [&](long long offset) {
+    return piece.bytes[static_cast<std::size_t>(offset - piece.start)];
+  };
+  for (long long cut = target; cut > target - kCutWindow; --cut) {
+    if (byteAt(cut - 1) == ' ') return cut;
+  }
+  for (long long cut = target; cut > target - kCutWindow; --cut) {
+    if (!IsContinuation(byteAt(cut))) return cut;
+  }
+  return target;
+}
+
+bool CReportBuffer::NextUnit(Unit& unit) const {
+  if (!unit.EndsLine()) {
+    unit = MakeUnit(PieceAt(unit.end), unit, unit.end);
+    return true;
+  }
+  if (unit.nextLine > m_length) return false;
+  unit = UnitAt(unit.nextLine);
+  return true;
+}
+
+bool CReportBuffer::PreviousUnit(Unit& unit) const {
+  if (unit.start > unit.lineStart) {
+    unit = MakeUnit(PieceAt(unit.start - 1), unit, unit.start - 1);
+    return true;
+  }
+  if (unit.lineStart == 0) return false;
+  unit = UnitAt(unit.lineStart - 1);
+  return true;
+}
+
+std::string_view CReportBuffer::LineBytes(long long start, long long end) const {
+  if (end <= start) return {};
+  const Piece& piece = PieceAt(start);
+  return std::string_view(piece.bytes)
+      .substr(static_cast<std::size_t>(start - piece.start), static_cast<std::size_t>(end - start));
+}
+
+std::string CReportBuffer::Bytes(long long start, long long end) const {
+  start = std::clamp(start, 0ll, m_length);
+  end = std::clamp(end, start, m_length);
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(end - start));
+  while (start < end) {
+    const Piece& piece = PieceAt(start);
+    const long long pieceEnd = piece.start + static_cast<long long>(piece.bytes.size());
+    const long long stop = std::min(end, pieceEnd);
+    bytes.append(piece.bytes, static_cast<std::size_t>(start - piece.start),
+                 static_cast<std::size_t>(stop - start));
+    start = stop;
+  }
+  return bytes;
+}

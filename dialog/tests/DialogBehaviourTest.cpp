@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dialog/DialogBehaviour.h"
+#include "dialog/tests/FakeView.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+constexpr char kWeekend[] = "Leeds 2-1 Hull.\nYork 0-0 Bury";
+constexpr char kWeekendReport[] =
+    "Related Statement: Leeds 2-1 Hull\r\nTeams: Leeds vs Hull\r\nScore: 2-1\r\nWinner: Leeds\r\n"
+    "\r\nRelated Statement: York 0-0 Bury\r\nTeams: York vs Bury\r\nScore: 0-0\r\nWinner: "
+    "Dogfall\r\n\r\n";
+
+// An analysis that takes its time: a game every millisecond, for `games` games or until the
+// user cancels, saying how far it has come; or one that runs out of memory after a game.
+class ScriptedBehaviour : public CDialogBehaviour {
+ public:
+  using CDialogBehaviour::CDialogBehaviour;
+  int games = 0;
+  bool runOutOfMemory = false;
+
+ protected:
+  std::optional<Failure> AnalyseDocument(const CString&, CRunControl& run,
+                                         const CResultorEngine::GameEntrySink& onEntry) override {
+    GameEntry entry;
+    entry.statement = "Leeds 2-1 Hull";
+    entry.teams = "Leeds vs Hull";
+    entry.score = "2-1";
+    entry.winnerLine = "Winner: Leeds";
+    for (int game = 0; game < games; ++game) {
+      onEntry(entry);
+      if (runOutOfMemory) throw std::bad_alloc();
+      run.SetProgress(game + 1, games);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::nullopt;
+  }
+};
+
+// The first game of the weekend's report, which ScriptedBehaviour repeats.
+std::string WeekendEntry() {
+  const std::string report = kWeekendReport;
+  return report.substr(0, report.find("Related", 1));
+}
+
+TEST(DialogBehaviour, StartUpLoadsTheListBesideTheExecutable) {
+  const struct {
+    const char* name;
+    const char* list;  // nullptr: no list
+    bool modulePathKnown;
+    int words;  // -1: not checked
+    Calls calls;
+  } cases[] = {
+      {"a list", "Monday\nFC\r\n\nTown", true, 3, {}},
+      {"no list", nullptr, true, 0, {}},
+      {"no module path",
+       nullptr,
+       false,
+       -1,
+       {"message Resultor: Failed to get module .exe path. [information]"}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    if (c.list) dir.Write("stopwords.dat", c.list);
+    FakeView view;
+    if (c.modulePathKnown) view.modulePath = (dir.Path() / "resultor.exe").string();
+    CDialogBehaviour behaviour(view);
+    EXPECT_EQ(behaviour.GetStopWordCount(), 0) << c.name;
+    behaviour.OnInitDialog();
+    if (c.words >= 0) {
+      EXPECT_EQ(behaviour.GetStopWordCount(), c.words) << c.name;
+    }
+    EXPECT_EQ(view.calls, c.calls) << c.name;
+  }
+}
+
+TEST(DialogBehaviour, ListReadInPartKeepsItsWordsAndSaysSo) {
+  TempDir dir;
+  std::string list;
+  while (list.size() <= (16u << 20)) list += "Monday\n";
+  const std::string path = dir.Write("stopwords.dat", list);
+  FakeView view;
+  view.modulePath = (dir.Path() / "resultor.exe").string();
+  CDialogBehaviour behaviour(view);
+  behaviour.OnInitDialog();
+  EXPECT_EQ(behaviour.GetStopWordCount(), (16 << 20) / 7);
+  EXPECT_EQ(view.calls, Calls({"message Resultor: The file " + path +
+                               " could not be read completely [information]"}));
+}
+
+TEST(DialogBehaviour, GetResultShowsTheReportOrOneMessage) {
+  TempDir dir;
+  const std::string weekend = dir.Write("weekend.txt", kWeekend);
+  const std::string quiet = dir.Write("quiet.txt", "No games were played.\n");
+  const std::string missing = (dir.Path() / "missing.txt").string();
+  const std::string folder = dir.Path().string();
+  // Larger than any text can be, and sparse, so that it costs no disk.
+  const std::string huge = dir.Write("huge.txt", "");
+  std::filesystem::resize_file(huge, (2ull << 30) + 1);
+  const struct {
+    const char* name;
+    std::string path;
+    Calls calls;
+    std::string result;
+  } cases[] = {
+      {"empty path", "", {"message Resultor: Enter a filename before trying it. [none]"}, "kept"},
+      {"two games", weekend, {"input off", "clear", "result", "input on"}, kWeekendReport},
+      {"no game",
+       quiet,
+       {"input off", "clear", "result", "input on"},
+       "Sorry, no info could be found."},
+      {"missing file",
+       missing,
+       {"input off", "clear",
+        "message File Open Failed: The file " + missing +
+            " could not be opened for reading [error]",
+        "input on"},
+       ""},
+      {"a folder",
+       folder,
+       {"input off", "clear",
+        "message File Open Failed: The file " + folder + " could not be opened for reading [error]",
+        "input on"},
+       ""},
+      {"too large",
+       huge,
+       {"input off", "clear",
+        "message Resultor: The file " + huge + " is too large to analyse [error]", "input on"},
+       ""},
+  };
+  for (const auto& c : cases) {
+    FakeView view;
+    view.modulePath = (dir.Path() / "resultor.exe").string();
+    CDialogBehaviour behaviour(view);
+    behaviour.OnInitDialog();
+    view.result = "kept";
+    behaviour.OnGetResult(CString(c.path));
+    EXPECT_TRUE(view.PumpRun(behaviour)) << c.name;
+    EXPECT_EQ(view.calls, c.calls) << c.name;
+    EXPECT_EQ(view.result, c.result) << c.name;
+    EXPECT_TRUE(view.inputEnabled) << c.name;
+  }
+}
+
+TEST(DialogBehaviour, RunningOutOfMemoryGivesTheMemoryMessage) {
+  FakeView view;
+  ScriptedBehaviour behaviour(view);
+  behaviour.games = 10;
+  behaviour.runOutOfMemory = true;
+  behaviour.OnGetResult("big.txt");
+  ASSERT_TRUE(view.PumpRun(behaviour));
+  EXPECT_EQ(
+      view.calls,
+      Calls({"input off", "clear",
+             "message Resultor: There is not enough memory to analyse the file big.txt [error]",
+             "input on"}));
+}
+
+TEST(DialogBehaviour, LongRunShowsProgressAfterHalfASecond) {
+  FakeView view;
+  ScriptedBehaviour behaviour(view);
+  behaviour.games = 1000;  // a second at least
+  const auto start = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration shownAfter{};
+  behaviour.OnGetResult("long.txt");
+  ASSERT_TRUE(
+      view.PumpRun(behaviour, [&] { shownAfter = std::chrono::steady_clock::now() - start; }));
+  EXPECT_EQ(view.calls, Calls({"input off", "clear", "progress shown", "progress hidden", "result",
+                               "input on"}));
+  EXPECT_GE(shownAfter, CAnalysisRun::kQuietTime);
+  EXPECT_LT(shownAfter, std::chrono::seconds(5));
+  EXPECT_EQ(view.progressTotal, 1000);
+  std::string report;
+  for (int game = 0; game < 1000; ++game) report += WeekendEntry();
+  EXPECT_EQ(view.result, report);
+}
+
+TEST(DialogBehaviour, CancelEndsTheRunWithAnEmptyResult) {
+  FakeView view;
+  ScriptedBehaviour behaviour(view);
+  behaviour.games = 1'000'000;  // over a quarter of an hour, unless cancelled
+  behaviour.OnGetResult("endless.txt");
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(view.PumpRun(behaviour, [&] { behaviour.Cancel(); }));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_EQ(view.calls,
+            Calls({"input off", "clear", "progress shown", "progress hidden", "input on"}));
+  EXPECT_EQ(view.result, "");
+}
+
+TEST(DialogBehaviour, NoSecondRunWhileOneIsActive) {
+  FakeView view;
+  ScriptedBehaviour behaviour(view);
+  behaviour.games = 200;
+  behaviour.OnGetResult("first.txt");
+  behaviour.OnGetResult("second.txt");
+  behaviour.OnGetResult("");  // not even the empty-path message
+  EXPECT_TRUE(behaviour.IsRunning());
+  EXPECT_EQ(view.calls, Calls({"input off", "clear"}));
+  ASSERT_TRUE(view.PumpRun(behaviour));
+  EXPECT_EQ(view.calls.back(), "input on");
+  EXPECT_EQ(std::count(view.calls.begin(), view.calls.end(), "result"), 1);
+}
+
+TEST(DialogBehaviour, ClosingDuringARunCancelsAndWaitsForIt) {
+  FakeView view;
+  const auto start = std::chrono::steady_clock::now();
+  {
+    ScriptedBehaviour behaviour(view);
+    behaviour.games = 1'000'000;
+    behaviour.OnGetResult("endless.txt");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  EXPECT_EQ(view.calls, Calls({"input off", "clear"}));
+}
+
+}  // namespace

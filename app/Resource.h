@@ -13,6 +13,10 @@
 #define IDC_GET_RESULT_BUTTON 1002
 #define IDC_RESULT_EDIT 1003
 
+// The Windows dialog's progress window, shown over the main dialog during a long run.
+#define IDD_PROGRESS_DIALOG 103
+#define IDC_PROGRESS_BAR 1004
+
 // The window-menu entry. The low four bits of a command id are reserved for the system, so
 // OnSysCommand compares `id & 0xFFF0`.
 #define ID_SYS_ABOUT 0x0010

@@ -7,6 +7,16 @@ INT_PTR CDialog::DoModal(HWND parent) {
                            &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
 }
 
+bool CDialog::Create(HWND parent) {
+  return ::CreateDialogParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_templateId), parent,
+                              &CDialog::DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
+}
+
+void CDialog::DestroyWindow() {
+  if (m_hWnd) ::DestroyWindow(m_hWnd);
+  m_hWnd = nullptr;
+}
+
 void CDialog::EndDialog(INT_PTR result) { ::EndDialog(m_hWnd, result); }
 
 bool CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& result) {
@@ -58,10 +68,9 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
   if (!dialog) return FALSE;  // the few messages that come before WM_INITDIALOG
   INT_PTR result = FALSE;
   if (!dialog->OnMessage(message, wParam, lParam, result)) return FALSE;
-  // A dialog procedure answers most messages through DWLP_MSGRESULT and returns TRUE.
-  if (message != WM_INITDIALOG && message != WM_CTLCOLORSTATIC && message != WM_QUERYDRAGICON) {
-    ::SetWindowLongPtrW(window, DWLP_MSGRESULT, result);
-    return TRUE;
-  }
-  return result;
+  // A dialog procedure answers most messages through DWLP_MSGRESULT and returns TRUE; a few,
+  // such as the drag icon, it returns itself.
+  if (message == WM_QUERYDRAGICON) return result;
+  ::SetWindowLongPtrW(window, DWLP_MSGRESULT, result);
+  return TRUE;
 }

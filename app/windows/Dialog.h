@@ -14,6 +14,10 @@ class CDialog {
 
   // Runs the dialog over `parent` (none: centred on the screen) until it ends; its result.
   INT_PTR DoModal(HWND parent = nullptr);
+  // Shows the dialog over `parent` without a loop of its own; false when it cannot be made.
+  bool Create(HWND parent);
+  // Ends a dialog made by Create.
+  void DestroyWindow();
   HWND GetSafeHwnd() const { return m_hWnd; }
 
  protected:

@@ -6,12 +6,14 @@
 
 #include "app/windows/AboutDlg.h"
 #include "app/windows/ModulePath.h"
+#include "app/windows/ProgressDlg.h"
 #include "app/windows/WideText.h"
-#include "engine/Messages.h"
 
 namespace {
 
 constexpr wchar_t kOpenFilter[] = L"Text Files (*.txt)\0*.txt\0";
+// Sent by the dialog to itself when the run has news: the run's thread may not touch windows.
+constexpr UINT kRunNoticeMessage = WM_APP + 1;
 // Room for any path the system can open, far past MAX_PATH.
 constexpr DWORD kOpenPathCapacity = 32768;
 
@@ -28,13 +30,13 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-UINT MessageBoxIcon(CResultOwner::MessageIcon icon) {
+UINT MessageBoxIcon(CDialogView::MessageIcon icon) {
   switch (icon) {
-    case CResultOwner::MessageIcon::Information:
+    case CDialogView::MessageIcon::Information:
       return MB_ICONINFORMATION;
-    case CResultOwner::MessageIcon::Error:
+    case CDialogView::MessageIcon::Error:
       return MB_ICONERROR;
-    case CResultOwner::MessageIcon::None:
+    case CDialogView::MessageIcon::None:
       break;
   }
   return 0;
@@ -44,9 +46,9 @@ UINT MessageBoxIcon(CResultOwner::MessageIcon icon) {
 
 CResultorDlg::CResultorDlg()
     : CDialog(IDD_MAIN_DIALOG),
-      CResultorEngine(static_cast<CResultOwner&>(*this)),
       m_hIcon(LoadMainIcon(SM_CXICON, SM_CYICON)),
-      m_hSmallIcon(LoadMainIcon(SM_CXSMICON, SM_CYSMICON)) {}
+      m_hSmallIcon(LoadMainIcon(SM_CXSMICON, SM_CYSMICON)),
+      m_behaviour(static_cast<CDialogView&>(*this)) {}
 
 CResultorDlg::~CResultorDlg() {
   if (m_hSmallIcon) ::DestroyIcon(m_hSmallIcon);
@@ -68,7 +70,7 @@ BOOL CResultorDlg::OnInitDialog() {
   ::SendMessageW(m_editResult, EM_SETLIMITTEXT, 0, 0);
   ::SetFocus(m_editDocument);
   // Last, so that a message about the list comes before the dialog appears.
-  LoadStopWords();
+  m_behaviour.OnInitDialog();
   return FALSE;  // the focus is where it belongs
 }
 
@@ -103,14 +105,30 @@ bool CResultorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
         OnGetResult();
         return true;
       }
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        OnOkOrCancel(LOWORD(wParam));
+        return true;
+      }
       break;
+    case kRunNoticeMessage:
+      m_behaviour.OnRunNotice();
+      return true;
   }
   return CDialog::OnMessage(message, wParam, lParam, result);
+}
+
+void CResultorDlg::OnOkOrCancel(int id) {
+  if (m_inputEnabled) {
+    EndDialog(id);
+  } else if (id == IDCANCEL) {
+    m_behaviour.Cancel();
+  }
 }
 
 bool CResultorDlg::OnSysCommand(UINT id) {
   // Moving, closing and the other standard commands go to the default processing.
   if ((id & 0xFFF0) != ID_SYS_ABOUT) return false;
+  if (!m_inputEnabled) return true;
   CAboutDlg about;
   about.DoModal(GetSafeHwnd());
   return true;
@@ -138,12 +156,7 @@ void CResultorDlg::OnBrowse() {
 }
 
 void CResultorDlg::OnGetResult() {
-  const std::wstring path = WindowText(m_editDocument);
-  if (path.empty()) {
-    ShowMessage(kEnterFilenameText, GetApplicationName(), MessageIcon::None);
-    return;
-  }
-  ProcessDocument(FileNameBytes(path));
+  m_behaviour.OnGetResult(FileNameBytes(WindowText(m_editDocument)));
 }
 
 int CResultorDlg::ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) {
@@ -166,15 +179,51 @@ std::wstring CResultorDlg::GetOpenFileName() {
   return path;
 }
 
-void CResultorDlg::SetResultText(const CString& text) {
-  const std::wstring shown = ReportDisplayText(text);
+void CResultorDlg::SetResult(CReportBuffer report) {
+  const std::wstring shown = ReportDisplayText(report);
   // The control copies the text; without the memory for it, it refuses.
-  if (!::SetWindowTextW(m_editResult, shown.c_str()) && !shown.empty()) throw std::bad_alloc();
+  if (!::SetWindowTextW(m_editResult, shown.c_str()) && !shown.empty()) {
+    ::SetWindowTextW(m_editResult, L"");
+    throw std::bad_alloc();
+  }
 }
 
 void CResultorDlg::ShowMessage(const CString& text, const CString& caption, MessageIcon icon) {
-  ShowMessageBox(WidenSystemText(text), WidenSystemText(caption), MB_OK | MessageBoxIcon(icon));
+  ShowMessageBox(ReportDisplayText(CReportBuffer(text.View())),
+                 ReportDisplayText(CReportBuffer(caption.View())), MB_OK | MessageBoxIcon(icon));
 }
+
+void CResultorDlg::ShowProgress() {
+  m_progress = std::make_unique<CProgressDlg>([this] { m_behaviour.Cancel(); });
+  if (!m_progress->Create(GetSafeHwnd())) m_progress.reset();
+}
+
+void CResultorDlg::UpdateProgress(long long done, long long total) {
+  if (m_progress) m_progress->SetProgress(done, total);
+}
+
+void CResultorDlg::HideProgress() {
+  if (!m_progress) return;
+  m_progress->DestroyWindow();
+  m_progress.reset();
+}
+
+void CResultorDlg::EnableInput(bool enabled) {
+  if (enabled == m_inputEnabled) return;
+  m_inputEnabled = enabled;
+  if (!enabled) m_focusBeforeRun = ::GetFocus();
+  for (HWND control :
+       {m_editDocument, GetDlgItem(IDC_BROWSE_BUTTON), GetDlgItem(IDC_GET_RESULT_BUTTON)}) {
+    ::EnableWindow(control, enabled);
+  }
+  if (HMENU menu = ::GetSystemMenu(GetSafeHwnd(), FALSE)) {
+    ::EnableMenuItem(menu, ID_SYS_ABOUT, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  }
+  if (enabled && m_focusBeforeRun) ::SetFocus(m_focusBeforeRun);
+}
+
+// On the run's thread: a posted message never waits for the window's thread.
+void CResultorDlg::PostRunNotice() { ::PostMessageW(GetSafeHwnd(), kRunNoticeMessage, 0, 0); }
 
 CString CResultorDlg::GetModuleFileName() const { return FileNameBytes(ModuleFileName()); }
 

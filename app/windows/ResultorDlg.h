@@ -1,18 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/Resource.h"
 #include "app/windows/Dialog.h"
-#include "engine/ResultorEngine.h"
+#include "dialog/DialogBehaviour.h"
+
+class CProgressDlg;
 
 // The main dialog, template IDD_MAIN_DIALOG: path box, "Browse", "Get the result!" and the
-// result box. It owns the analysis, so ProcessDocument fills its result box and its messages
-// come up over it.
-class CResultorDlg : public CDialog, private CResultOwner, public CResultorEngine {
+// result box. A view over the dialog's behaviour, which holds the analysis: the behaviour
+// decides what a press of "Get the result!" does and which message each failure gives.
+class CResultorDlg : public CDialog, private CDialogView {
  public:
   CResultorDlg();
   ~CResultorDlg() override;
+
+  int GetStopWordCount() const { return m_behaviour.GetStopWordCount(); }
+  bool IsAnalysing() const { return m_behaviour.IsRunning(); }
 
  protected:
   BOOL OnInitDialog() override;
@@ -36,11 +42,23 @@ class CResultorDlg : public CDialog, private CResultOwner, public CResultorEngin
   HICON m_hSmallIcon = nullptr;
 
  private:
-  void SetResultText(const CString& text) override;
+  void SetResult(CReportBuffer report) override;
   void ShowMessage(const CString& text, const CString& caption, MessageIcon icon) override;
+  void ShowProgress() override;
+  void UpdateProgress(long long done, long long total) override;
+  void HideProgress() override;
+  void EnableInput(bool enabled) override;
+  void PostRunNotice() override;
   CString GetModuleFileName() const override;
   CString GetApplicationName() const override;
 
   void DoDataExchange();
   void AppendAboutItem();
+  // OK and Cancel: they end the dialog, except during a run, where Cancel stops the run.
+  void OnOkOrCancel(int id);
+
+  std::unique_ptr<CProgressDlg> m_progress;
+  bool m_inputEnabled = true;
+  HWND m_focusBeforeRun = nullptr;
+  CDialogBehaviour m_behaviour;  // last: a run still active is waited for first
 };

@@ -3,7 +3,6 @@
 #include <new>
 
 #include "app/windows/WinApi.h"
-#include "text/Utf8Text.h"
 
 namespace {
 
@@ -49,6 +48,27 @@ std::wstring ShortPathOf(const std::wstring& path) {
 
 std::wstring WidenUtf8(std::string_view utf8) { return Widen(CP_UTF8, utf8); }
 
+namespace {
+
+constexpr UINT kWindows1252 = 1252;
+
+// `bytes` decoded onto the end of `text`, a CR of its own as a line end.
+void AppendDecoded(UINT codePage, std::string_view bytes, std::wstring& text) {
+  if (bytes.empty()) return;
+  const int size = static_cast<int>(bytes.size());
+  const int length = ::MultiByteToWideChar(codePage, 0, bytes.data(), size, nullptr, 0);
+  if (length <= 0) throw std::bad_alloc();
+  const std::size_t start = text.size();
+  text.resize(start + static_cast<std::size_t>(length));
+  ::MultiByteToWideChar(codePage, 0, bytes.data(), size, text.data() + start, length);
+  for (std::size_t cr = text.find(L'\r', start); cr != std::wstring::npos;
+       cr = text.find(L'\r', cr + 2)) {
+    text.insert(cr + 1, 1, L'\n');
+  }
+}
+
+}  // namespace
+
 CString Utf8Bytes(const std::wstring& wide) {
   if (wide.empty()) return CString();
   const int size = static_cast<int>(wide.size());
@@ -60,27 +80,20 @@ CString Utf8Bytes(const std::wstring& wide) {
   return CString(std::string_view(utf8));
 }
 
-std::wstring ReportDisplayText(const CString& report) {
-  std::wstring text = WidenUtf8(ToUtf8(report.View()));
-  std::size_t start = !text.empty() && text.front() == 0xFEFF ? 1 : 0;
-  // Reports end their lines with CR LF; a statement may still hold a lone CR or LF.
+std::wstring ReportDisplayText(const CReportBuffer& report) {
+  // The report's own pieces are decoded one display unit at a time, so that no second copy of
+  // its bytes is made; a unit never ends inside a character.
+  const UINT codePage = report.IsUtf8() ? CP_UTF8 : kWindows1252;
   std::wstring shown;
-  shown.reserve(text.size() - start);
-  for (std::size_t i = start; i < text.size(); ++i) {
-    const wchar_t c = text[i];
-    if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') {
-      shown += L"\r\n";
-      ++i;
-    } else if (c == L'\r' || c == L'\n') {
-      shown += L"\r\n";
-    } else {
-      shown += c;
-    }
-  }
+  shown.reserve(static_cast<std::size_t>(report.GetLength()));
+  CReportBuffer::Unit unit = report.FirstUnit();
+  do {
+    AppendDecoded(codePage, report.LineBytes(unit.start, unit.end), shown);
+    if (unit.EndsLine() && unit.nextLine <= report.GetLength()) shown += L"\r\n";
+  } while (report.NextUnit(unit));
+  if (!shown.empty() && shown.front() == 0xFEFF) shown.erase(0, 1);
   return shown;
 }
-
-std::wstring WidenSystemText(const CString& bytes) { return Widen(CP_ACP, bytes.View()); }
 
 CString FileNameBytes(const std::wstring& path) {
   CString bytes;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "dialog/ReportBuffer.h"
 #include "text/CString.h"
 
 // The one place where the dialog turns bytes into the wide text of the Windows API and back.
@@ -15,11 +16,8 @@ CString Utf8Bytes(const std::wstring& wide);
 
 // The report as the result box shows it: by the rule every output uses (valid UTF-8 as UTF-8,
 // anything else as Windows-1252), without a leading byte order mark, each line ended by CR LF
-// as an edit control needs.
-std::wstring ReportDisplayText(const CString& report);
-
-// A text of the system's code page (a message with a path in it) as wide text.
-std::wstring WidenSystemText(const CString& bytes);
+// as an edit control needs. Messages are decoded by the same rule.
+std::wstring ReportDisplayText(const CReportBuffer& report);
 
 // A path as the engine opens it: in the system code page, which the C library's file functions
 // take. A path that code page cannot spell is handed over by its short (8.3) name, which any

@@ -62,6 +62,17 @@ void RunChecked(const std::function<void(CheckedDlg&)>& check) {
   EXPECT_TRUE(ran) << "the dialog came up";
 }
 
+// The dialog's messages handled, as its modal loop would, until the run has ended.
+void WaitForTheRun(CheckedDlg& dialog) {
+  MSG message;
+  while (dialog.IsAnalysing() && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (!::IsDialogMessageW(dialog.GetSafeHwnd(), &message)) {
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+  }
+}
+
 std::wstring MenuText(HMENU menu, UINT position) {
   wchar_t text[128] = {};
   ::GetMenuStringW(menu, position, text, 128, MF_BYPOSITION);
@@ -133,7 +144,7 @@ TEST(WindowsDialog, IconsFontAndDialogUnits) {
 
 TEST(WindowsDialog, StopWordsLoadedBeforeTheDialogShows) {
   RunChecked([](CheckedDlg& dialog) {
-    EXPECT_GT(dialog.m_stopWords.GetSize(), 100);
+    EXPECT_GT(dialog.GetStopWordCount(), 100);
     EXPECT_TRUE(dialog.m_messages.empty());
   });
 }
@@ -161,6 +172,7 @@ TEST(WindowsDialog, ShowsALongReportWhole) {
   RunChecked([&](CheckedDlg& dialog) {
     ::SetWindowTextW(dialog.PathBox(), std::wstring(path.begin(), path.end()).c_str());
     dialog.OnGetResult();
+    WaitForTheRun(dialog);
     EXPECT_TRUE(dialog.m_messages.empty());
     // Each game is five lines: statement, teams, score, winner and an empty one.
     const int lines = static_cast<int>(::SendMessageW(dialog.ResultBox(), EM_GETLINECOUNT, 0, 0));

@@ -20,14 +20,14 @@ TEST(WindowsReportText, DecodedByTheOneRuleWithCrLfLines) {
       {"valid UTF-8", "M\xC3\xBCnchen 1-0 K\xC3\xB6ln", L"M\u00FCnchen 1-0 K\u00F6ln"},
       {"anything else as Windows-1252",
        "M\xFCnchen \x80 \x93"
-       "a\x94",
-       L"M\u00FCnchen \u20AC \u201Ca\u201D"},
+       "a\x94 \x81",
+       L"M\u00FCnchen \u20AC \u201Ca\u201D \u0081"},
       {"a byte order mark is not shown", "\xEF\xBB\xBFYork", L"York"},
       {"a lone LF or CR becomes a line end", "a\nb\rc\r\nd", L"a\r\nb\r\nc\r\nd"},
       {"empty", "", L""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ReportDisplayText(CString(std::string_view(c.bytes))), c.shown) << c.name;
+    EXPECT_EQ(ReportDisplayText(CReportBuffer(c.bytes)), c.shown) << c.name;
   }
 }
 

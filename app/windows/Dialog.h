@@ -1,6 +1,6 @@
 #pragma once
 
-#include <windows.h>
+#include "app/windows/WinApi.h"
 
 // A modal dialog made from a template in the program's resources. The one dialog procedure
 // hands each message to the object that runs the dialog; what a dialog does not handle gets the

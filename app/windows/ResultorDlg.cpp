@@ -2,11 +2,10 @@
 
 #include <commdlg.h>
 
-#include <new>
-
 #include "app/windows/AboutDlg.h"
 #include "app/windows/ModulePath.h"
 #include "app/windows/ProgressDlg.h"
+#include "app/windows/ReportView.h"
 #include "app/windows/WideText.h"
 
 namespace {
@@ -48,7 +47,9 @@ CResultorDlg::CResultorDlg()
     : CDialog(IDD_MAIN_DIALOG),
       m_hIcon(LoadMainIcon(SM_CXICON, SM_CYICON)),
       m_hSmallIcon(LoadMainIcon(SM_CXSMICON, SM_CYSMICON)),
-      m_behaviour(static_cast<CDialogView&>(*this)) {}
+      m_behaviour(static_cast<CDialogView&>(*this)) {
+  CReportView::Register();
+}
 
 CResultorDlg::~CResultorDlg() {
   if (m_hSmallIcon) ::DestroyIcon(m_hSmallIcon);
@@ -66,8 +67,6 @@ BOOL CResultorDlg::OnInitDialog() {
   ::SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   // The 16-pixel picture of the same icon, which is sharper than the big one scaled down.
   ::SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
-  // An edit control holds 32 K characters unless told otherwise; a report may be far longer.
-  ::SendMessageW(m_editResult, EM_SETLIMITTEXT, 0, 0);
   ::SetFocus(m_editDocument);
   // Last, so that a message about the list comes before the dialog appears.
   m_behaviour.OnInitDialog();
@@ -180,12 +179,7 @@ std::wstring CResultorDlg::GetOpenFileName() {
 }
 
 void CResultorDlg::SetResult(CReportBuffer report) {
-  const std::wstring shown = ReportDisplayText(report);
-  // The control copies the text; without the memory for it, it refuses.
-  if (!::SetWindowTextW(m_editResult, shown.c_str()) && !shown.empty()) {
-    ::SetWindowTextW(m_editResult, L"");
-    throw std::bad_alloc();
-  }
+  CReportView::FromHandle(m_editResult)->SetReport(std::move(report));
 }
 
 void CResultorDlg::ShowMessage(const CString& text, const CString& caption, MessageIcon icon) {

@@ -6,4 +6,5 @@
 // functions by their full names.
 #include <windows.h>
 #undef GetModuleFileName
+#undef GetOpenFileName
 #undef LoadString

@@ -327,11 +327,11 @@ TEST(WindowsDialogDriver, ControlsAsTheTemplateGivesThem) {
        0,
        false},
       {IDC_RESULT_EDIT,
-       L"Edit",
+       L"ResultorReport",
        L"",
        {7, 52, 279, 193},
-       WS_TABSTOP | ES_MULTILINE | ES_READONLY | WS_VSCROLL,
-       WS_HSCROLL | ES_AUTOHSCROLL,
+       WS_TABSTOP | WS_VSCROLL,
+       WS_HSCROLL,
        true},
   };
   const std::vector<HWND> children = ChildrenOf(window);

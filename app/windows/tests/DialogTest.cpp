@@ -163,21 +163,28 @@ TEST(WindowsDialog, EmptyPathAsksForAFilenameAndChangesNothing) {
   });
 }
 
-// A report far past an edit control's default 32 K characters is shown whole.
+// A report far past an edit control's 32 K characters is shown whole: each game of a dense
+// document adds as much to it as the second game does.
 TEST(WindowsDialog, ShowsALongReportWhole) {
   const TempDir dir;
+  constexpr int kGames = 20000;
   std::string document;
-  for (int i = 0; i < 5000; ++i) document += "Ab 1-0 Cd. ";
-  const std::string path = dir.Write("dense.txt", document);
+  for (int i = 0; i < kGames; ++i) document += "Ab 1-0 Cd. ";
+  const std::string one = dir.Write("one.txt", "Ab 1-0 Cd. ");
+  const std::string two = dir.Write("two.txt", "Ab 1-0 Cd. Ab 1-0 Cd. ");
+  const std::string many = dir.Write("dense.txt", document);
   RunChecked([&](CheckedDlg& dialog) {
-    ::SetWindowTextW(dialog.PathBox(), std::wstring(path.begin(), path.end()).c_str());
-    dialog.OnGetResult();
-    WaitForTheRun(dialog);
+    const auto lengthFor = [&](const std::string& path) {
+      ::SetWindowTextW(dialog.PathBox(), std::wstring(path.begin(), path.end()).c_str());
+      dialog.OnGetResult();
+      WaitForTheRun(dialog);
+      return ::GetWindowTextLengthW(dialog.ResultBox());
+    };
+    const int oneGame = lengthFor(one);
+    const int eachMore = lengthFor(two) - oneGame;
+    EXPECT_GT(eachMore, 0);
+    EXPECT_EQ(lengthFor(many), oneGame + eachMore * (kGames - 1));
     EXPECT_TRUE(dialog.m_messages.empty());
-    // Each game is five lines: statement, teams, score, winner and an empty one.
-    const int lines = static_cast<int>(::SendMessageW(dialog.ResultBox(), EM_GETLINECOUNT, 0, 0));
-    EXPECT_GE(lines, 5000 * 5);
-    EXPECT_GT(::GetWindowTextLengthW(dialog.ResultBox()), 32768);
   });
 }
 

@@ -2,7 +2,8 @@
 # Builds the release configuration (in build/, the release preset's folder), makes the Debian
 # package from it with CPack and checks the package: unpacked into a scratch root, its
 # resultor-report runs through /usr/bin with the packaged stop-word list, and lintian finds no
-# error. Prints the package's path last.
+# error. Then the Windows packages (zip and installer) from the Windows build, copied into build/
+# beside the .deb. Prints the packages' paths last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,4 +20,13 @@ dpkg-deb -x "$package" "$root"
 tests/install/check-installed-tree.sh "$root/usr" dialog
 # Errors fail the check; warnings are shown.
 lintian --fail-on error "$package"
+
+# The Windows zip and installer, made with MinGW-w64 and NSIS, and put beside the .deb.
+tools/install-deps.sh --windows
+cmake --preset windows > /dev/null
+cmake --build --preset windows -j"$(nproc)"
+rm -f build-windows/resultor-*-win64.*
+(cd build-windows && cpack > /dev/null)
+cp build-windows/resultor-*-win64.zip build-windows/resultor-*-win64.exe build/
 echo "$package"
+ls build/resultor-*-win64.zip build/resultor-*-win64.exe

@@ -1,5 +1,7 @@
 #include "app/windows/Dialog.h"
 
+#include <new>
+
 #include "app/windows/HelpPage.h"
 
 INT_PTR CDialog::DoModal(HWND parent) {
@@ -67,7 +69,13 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
   auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(window, DWLP_USER));
   if (!dialog) return FALSE;  // the few messages that come before WM_INITDIALOG
   INT_PTR result = FALSE;
-  if (!dialog->OnMessage(message, wParam, lParam, result)) return FALSE;
+  try {
+    if (!dialog->OnMessage(message, wParam, lParam, result)) return FALSE;
+  } catch (const std::bad_alloc&) {
+    // No exception may cross the system's code: a handler without the memory it needs is left
+    // undone. (The analysis tells the user of its own memory running out.)
+    return TRUE;
+  }
   // A dialog procedure answers most messages through DWLP_MSGRESULT and returns TRUE; a few,
   // such as the drag icon, it returns itself.
   if (message == WM_QUERYDRAGICON) return result;

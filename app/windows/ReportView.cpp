@@ -77,7 +77,13 @@ LRESULT CALLBACK CReportView::WindowProc(HWND window, UINT message, WPARAM wPara
     delete view;
     return ::DefWindowProcW(window, message, wParam, lParam);
   }
-  return view->OnMessage(message, wParam, lParam);
+  try {
+    return view->OnMessage(message, wParam, lParam);
+  } catch (const std::bad_alloc&) {
+    // No exception may cross the system's code: without memory for a layout or a copy, that
+    // paint or copy is left undone.
+    return 0;
+  }
 }
 
 void CReportView::SetReport(CReportBuffer report) {

@@ -25,6 +25,7 @@ class CheckedDlg : public CResultorDlg {
   explicit CheckedDlg(std::function<void(CheckedDlg&)> check) : m_check(std::move(check)) {}
 
   using CResultorDlg::OnGetResult;
+  HWND Item(int id) const { return ::GetDlgItem(GetSafeHwnd(), id); }
   HWND PathBox() const { return m_editDocument; }
   HWND ResultBox() const { return m_editResult; }
   HICON Icon() const { return m_hIcon; }
@@ -185,6 +186,46 @@ TEST(WindowsDialog, ShowsALongReportWhole) {
     EXPECT_GT(eachMore, 0);
     EXPECT_EQ(lengthFor(many), oneGame + eachMore * (kGames - 1));
     EXPECT_TRUE(dialog.m_messages.empty());
+  });
+}
+
+// The progress window a long run shows over the dialog, or nullptr.
+HWND ProgressWindow(HWND dialog) {
+  for (HWND window = ::FindWindowExW(nullptr, nullptr, L"#32770", L"Resultor"); window;
+       window = ::FindWindowExW(nullptr, window, L"#32770", L"Resultor")) {
+    if (::GetWindow(window, GW_OWNER) == dialog && ::IsWindowVisible(window)) return window;
+  }
+  return nullptr;
+}
+
+// A run long enough to show its progress: the dialog takes no input meanwhile, the progress's
+// Cancel stops it, and the result box stays empty without a message.
+TEST(WindowsDialog, LongRunShowsProgressAndCancels) {
+  const TempDir dir;
+  std::string document;
+  for (int i = 0; i < 4'000'000; ++i) document += "Ab 1-0 Cd. ";
+  const std::string path = dir.Write("dense.txt", document);
+  RunChecked([&](CheckedDlg& dialog) {
+    ::SetWindowTextW(dialog.PathBox(), std::wstring(path.begin(), path.end()).c_str());
+    dialog.OnGetResult();
+    EXPECT_FALSE(::IsWindowEnabled(dialog.Item(IDC_GET_RESULT_BUTTON)));
+    EXPECT_FALSE(::IsWindowEnabled(dialog.PathBox()));
+    HWND progress = nullptr;
+    MSG message;
+    while (dialog.IsAnalysing() && !(progress = ProgressWindow(dialog.GetSafeHwnd())) &&
+           ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+      ::DispatchMessageW(&message);
+    }
+    ASSERT_NE(progress, nullptr) << "the run ended before its progress showed";
+    wchar_t barClass[32] = {};
+    ::GetClassNameW(::GetDlgItem(progress, IDC_PROGRESS_BAR), barClass, 32);
+    EXPECT_STREQ(barClass, L"msctls_progress32");
+    ::PostMessageW(progress, WM_COMMAND, IDCANCEL, 0);
+    WaitForTheRun(dialog);
+    EXPECT_FALSE(::IsWindow(progress));
+    EXPECT_EQ(::GetWindowTextLengthW(dialog.ResultBox()), 0);
+    EXPECT_TRUE(dialog.m_messages.empty());
+    EXPECT_TRUE(::IsWindowEnabled(dialog.Item(IDC_GET_RESULT_BUTTON)));
   });
 }
 

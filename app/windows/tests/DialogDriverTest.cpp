@@ -371,6 +371,18 @@ TEST(WindowsDialogDriver, FailuresComeAsMessageBoxesAndLeaveTheResultBox) {
   const TempDir dir;
   const std::wstring missing = (dir.Path() / "missing.txt").wstring();
   const std::wstring folder = dir.Path().wstring();
+  // Past 2 GiB, and sparse, so that it costs no disk.
+  const std::wstring huge = (dir.Path() / "huge.txt").wstring();
+  {
+    HANDLE file = ::CreateFileW(huge.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER size;
+    size.QuadPart = (2LL << 30) + 1;
+    ::SetFilePointerEx(file, size, nullptr, FILE_BEGIN);
+    ::SetEndOfFile(file);
+    ::CloseHandle(file);
+  }
   const std::wstring applicationName = L"resultor";
   const struct {
     const char* name;
@@ -388,6 +400,9 @@ TEST(WindowsDialogDriver, FailuresComeAsMessageBoxesAndLeaveTheResultBox) {
        Widen(CP_ACP,
              std::string(CannotOpenFileText(CString(Narrow(CP_ACP, folder).c_str())).View())),
        Widen(CP_ACP, kFileOpenFailedCaption), true},
+      {"a file over 2 GiB", huge,
+       Widen(CP_ACP, std::string(TooLargeText(CString(Narrow(CP_ACP, huge).c_str())).View())),
+       applicationName, true},
   };
   const std::wstring before = L"the report of an earlier run";
   for (const auto& c : cases) {

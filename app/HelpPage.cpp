@@ -5,9 +5,12 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "app/ReportText.h"
+#include "text/FilePath.h"
+
 QString HelpPagePath(const QString& executable) {
-  const QFileInfo file(executable);
-  return QDir::toNativeSeparators(file.dir().filePath(file.completeBaseName() + ".html"));
+  const QString folder = FileNameText(FolderOf(FileNameBytes(executable)));
+  return QDir::toNativeSeparators(folder + QFileInfo(executable).completeBaseName() + ".html");
 }
 
 bool OpenHelpPage(const QString& path) {

@@ -60,7 +60,7 @@ void CReportView::SetReport(CReportBuffer report) {
   m_utf8 = m_report.IsUtf8();
   m_valueScale = std::max(1ll, m_report.GetLength() / (INT_MAX / 2) + 1);
   m_layouts.clear();
-  m_selectionAnchor = m_caret = 0;
+  m_selectionAnchor = m_caret = m_caretUnitStart = 0;
   m_top = Place{m_report.FirstUnit(), 0};
   UpdateScrollRange();
   ScrollTo(m_top);
@@ -100,6 +100,7 @@ void CReportView::copy() const {
 void CReportView::SetSelection(long long anchor, long long position) {
   m_selectionAnchor = std::clamp(anchor, 0ll, m_report.GetLength());
   m_caret = std::clamp(position, 0ll, m_report.GetLength());
+  m_caretUnitStart = m_report.UnitAt(m_caret).start;
   viewport()->update();
 }
 
@@ -287,8 +288,7 @@ void CReportView::paintEvent(QPaintEvent*) {
     }
     const QPointF origin(area.left(), y);
     laidOut.layout->draw(&painter, origin, selections);
-    if (hasFocus() && m_caret >= unit.start && m_caret <= unit.end &&
-        m_report.UnitAt(m_caret).start == unit.start) {
+    if (hasFocus() && unit.start == m_caretUnitStart) {
       laidOut.layout->drawCursor(&painter, origin, IndexOf(unit, m_caret));
     }
     y += laidOut.layout->lineCount() * spacing;
@@ -363,8 +363,10 @@ void CReportView::EnsureCaretVisible() {
   for (int line = 1; line < VisibleLines() && Next(bottom); ++line) {
   }
   if (!Before(bottom, caret)) return;
-  ScrollTo(caret);
-  ScrollLines(1 - VisibleLines());
+  Place top = caret;
+  for (int line = 1; line < VisibleLines() && Previous(top); ++line) {
+  }
+  ScrollTo(top);
 }
 
 void CReportView::keyPressEvent(QKeyEvent* event) {
@@ -439,6 +441,10 @@ void CReportView::mouseMoveEvent(QMouseEvent* event) {
   if (point.y() < 0) ScrollLines(-1);
   if (point.y() > viewport()->height()) ScrollLines(1);
   SetSelection(m_selectionAnchor, OffsetAt(point));
+}
+
+void CReportView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) m_selecting = false;
 }
 
 void CReportView::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -49,6 +49,7 @@ class CReportView : public QAbstractScrollArea {
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -103,6 +104,7 @@ class CReportView : public QAbstractScrollArea {
   long long m_valueScale = 1;
   long long m_selectionAnchor = 0;
   long long m_caret = 0;
+  long long m_caretUnitStart = 0;  // the unit the caret is drawn in
   bool m_selecting = false;
   int m_wheelRemainder = 0;
 };

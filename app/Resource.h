@@ -3,7 +3,8 @@
 // Resource and command ids, one list for both dialogs: the Qt dialog names each control's object
 // after its id, so that tests and tools find controls the way the resource script names them,
 // and the Windows dialog's resource script reads the #define lines (a resource compiler reads
-// no C++, and defines RC_INVOKED).
+// no C++, and defines RC_INVOKED). None may share a name with a windows.h macro, so that a
+// Windows dialog can include both.
 #define IDD_ABOUT_DIALOG 100
 #define IDS_ABOUT_ITEM 101
 #define IDD_MAIN_DIALOG 102
@@ -22,6 +23,9 @@
 #define ID_SYS_ABOUT 0x0010
 
 #ifndef RC_INVOKED
+// The About box's OK button, named "IDOK" as Windows has it (the resource script uses IDOK).
+inline constexpr int IDC_OK_BUTTON = 1;
+
 // The Qt dialog's own window-menu "Close" (the system's SC_CLOSE).
 inline constexpr unsigned ID_SYS_CLOSE = 0xF060;
 

@@ -12,12 +12,14 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 #include <array>
 
 #include "app/AboutDlg.h"
 #include "app/DialogUnits.h"
 #include "app/MainIcon.h"
+#include "app/MessageText.h"
 #include "app/ReportText.h"
 #include "app/ReportView.h"
 #include "app/Resource.h"
@@ -150,7 +152,7 @@ void CResultorDlg::setVisible(bool visible) {
 void CResultorDlg::OnInitDialog() {
   if (QMenu* menu = GetSystemMenu()) {
     CString aboutItem;
-    if (aboutItem.LoadString(IDS_ABOUT_ITEM)) {
+    if (aboutItem.LoadStringResource(IDS_ABOUT_ITEM)) {
       menu->addSeparator();
       menu->addAction(DecodeReportText(aboutItem))->setData(ID_SYS_ABOUT);
     }
@@ -241,7 +243,11 @@ void CResultorDlg::dropEvent(QDropEvent* event) {
 
 void CResultorDlg::ShowMessageBox(const QString& text, const QString& caption,
                                   QMessageBox::Icon icon) {
-  QMessageBox box(icon, caption, text, QMessageBox::Ok, this);
+  QMessageBox box(icon, caption, QString(), QMessageBox::Ok, this);
+  box.setTextFormat(Qt::PlainText);
+  // Half the screen leaves room for the icon, the margins and the box's own frame.
+  const int width = (screen() ? screen()->availableGeometry().width() : 640) / 2;
+  box.setText(FitMessageToWidth(text, QFontMetrics(box.font()), width));
   box.exec();
 }
 

@@ -27,7 +27,7 @@ class CResultorDlg : public QDialog, private CDialogView {
   // Initialises the dialog (OnInitDialog) the first time it is shown.
   void setVisible(bool visible) override;
 
-  int GetStopWordCount() const { return m_behaviour.GetStopWordCount(); }
+  const CResultorEngine& Engine() const { return m_behaviour.Engine(); }
   bool IsAnalysing() const { return m_behaviour.IsRunning(); }
 
  protected:

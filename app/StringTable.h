@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the application's string table (string 101, the About entry) for CString::LoadString.
+// Registers the application's string table (string 101, the About entry) for
+// CString::LoadStringResource.
 void RegisterApplicationStrings();

@@ -4,13 +4,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/ReportView.h"
 #include "app/ResultorDlg.h"
 #include "bench/MedianSeconds.h"
 
@@ -27,10 +27,14 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   dialog.findChild<QLineEdit*>("IDC_DOCUMENT_EDIT")->setText(QString::fromLocal8Bit(argv[1]));
   auto* button = dialog.findChild<QPushButton*>("IDC_GET_RESULT_BUTTON");
-  auto* result = dialog.findChild<QPlainTextEdit*>("IDC_RESULT_EDIT");
+  auto* result = dialog.findChild<CReportView*>("IDC_RESULT_EDIT");
 
   std::printf("click %.6f\n", MedianSeconds(repeat, [&] {
                 button->click();
+                // The run's notices come through the event loop, as for a user.
+                while (dialog.IsAnalysing()) {
+                  QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                }
                 QApplication::processEvents();  // the first paint of the filled box
               }));
   QScrollBar* bar = result->verticalScrollBar();
@@ -41,6 +45,6 @@ int main(int argc, char** argv) {
                                  result->viewport()->repaint();
                                }
                              }) / kPages);
-  std::printf("lines %d\n", result->document()->blockCount());
+  std::printf("report_bytes %lld\n", result->Report().GetLength());
   return 0;
 }

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "bench/MedianSeconds.h"
-#include "engine/ResultorEngine.h"
+#include "engine/GameAnalysis.h"
+#include "engine/StopWordList.h"
 #include "text/Patterns.h"
 #include "text/RegEx.h"
 #include "text/StdioFile.h"
@@ -18,16 +19,6 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: resultor-search-timing [--repeat N] [--stopwords FILE] DOCUMENT\n";
-
-class SilentOwner : public CResultOwner {
- public:
-  void SetResultText(const CString&) override {}
-  void ShowMessage(const CString& text, const CString&, MessageIcon) override {
-    std::fprintf(stderr, "%s\n", text.GetString());
-  }
-  CString GetModuleFileName() const override { return CString(); }
-  CString GetApplicationName() const override { return "resultor-search-timing"; }
-};
 
 CString ReadText(const char* path) {
   CStdioFile file;
@@ -64,9 +55,11 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  SilentOwner owner;
-  CResultorEngine engine(owner);
-  if (stopWords) engine.LoadStopWordsFrom(stopWords);
+  LoadedStopWords loaded;
+  if (stopWords) loaded = LoadStopWordFile(stopWords);
+  for (const Message& message : loaded.messages)
+    std::fprintf(stderr, "%s\n", message.text.GetString());
+  const GameAnalysis analysis(loaded.words);
 
   CString text;
   std::printf("read %.6f\n", MedianSeconds(repeat, [&] { text = ReadText(document); }));
@@ -84,19 +77,21 @@ int main(int argc, char** argv) {
   std::printf("score %.6f\n", MedianSeconds(repeat, [&] {
                 for (std::size_t i = 0; i < statements.size(); ++i) {
                   scores[i] = CString();
-                  engine.ExtractScore(statements[i], scores[i]);
+                  analysis.FindScore(statements[i], scores[i]);
                 }
               }));
-  std::vector<CString> teams(statements.size());
+  std::vector<TeamNames> teams(statements.size());
   std::printf("teams %.6f\n", MedianSeconds(repeat, [&] {
                 for (std::size_t i = 0; i < statements.size(); ++i) {
-                  teams[i] = CString();
-                  if (!scores[i].IsEmpty()) engine.ExtractTeams(statements[i], teams[i], scores[i]);
+                  teams[i] = TeamNames();
+                  if (!scores[i].IsEmpty()) analysis.FindTeams(statements[i], teams[i], scores[i]);
                 }
               }));
   std::printf("winner %.6f\n", MedianSeconds(repeat, [&] {
                 for (std::size_t i = 0; i < statements.size(); ++i) {
-                  if (!teams[i].IsEmpty()) engine.DecideWinner(scores[i], teams[i]);
+                  if (!teams[i].first.IsEmpty()) {
+                    WinnerName(TeamsText(teams[i]), GameAnalysis::OutcomeOf(scores[i]));
+                  }
                 }
               }));
   std::printf("statements %zu\n", statements.size());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The benchmark: resultor-report against grep -aoP with the statement pattern, side by side in
 # one run, on real articles, generated documents and the worst cases; the time of each stage per
-# statement; and a batch of small documents through one call against one process each.
+# statement; the dialog against the command; and a batch of small documents through one call
+# against one process each.
 # Medians of RUNS runs (default 5, after one warm-up). Usage: bench/run.sh [SIZE_MB...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,9 +15,10 @@ pattern='[^\.,;\r\n]+\d+\s*[-]\s*\d+[^\.,;\r\n]+'
 articles=../shared/corpus/sport-articles
 
 tools/install-deps.sh time hyperfine
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRESULTOR_BUILD_APP=OFF -DBUILD_TESTING=OFF \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DRESULTOR_BUILD_APP=ON -DBUILD_TESTING=OFF \
   > /dev/null
-cmake --build "$build" -j2 --target resultor-report resultor-generate resultor-search-timing > /dev/null
+cmake --build "$build" -j2 --target resultor-report resultor-generate resultor-search-timing \
+  resultor-dialog-timing > /dev/null
 bin=$build/bin
 work=$build/bench
 mkdir -p "$work"
@@ -92,6 +94,27 @@ for document in "${documents[@]}"; do
             split("read search score teams winner", stage, " ")
             for (i = 1; i <= 5; i++) printf " %8.2f", t[stage[i]] * 1e6 / n
             printf " %12.0f\n", mb / t["read"] }'
+done
+
+echo
+echo "the dialog (resultor-dialog-timing, offscreen: click to filled result box) against the command:"
+dense2=$work/dense-2M.txt
+[ -f "$dense2" ] || head -c $((2 << 20)) "$dense" > "$dense2"
+printf '%-22s %8s %10s %10s %9s %10s %12s %12s\n' document MB report_s dialog_s dialog/report \
+  report_MB 'peak RSS MB' 'doc+rep+64'
+for document in "$dense2" "$dense" "$work/generated-16M.txt"; do
+  [ -f "$document" ] || continue
+  cat "$document" > /dev/null
+  r=$(seconds null "$bin/resultor-report $document")
+  d=$("$bin/resultor-dialog-timing" "$document" "$runs" 2> /dev/null | awk '$1 == "click" { print $2 }')
+  report=$(calc "$("$bin/resultor-report" "$document" | wc -c) / 1048576")
+  rss=$(for ((run = 0; run < runs; run++)); do
+    /usr/bin/time -f %M -o "$work/rss" "$bin/resultor-dialog-timing" "$document" 1 > /dev/null 2>&1
+    cat "$work/rss"
+  done | median | awk '{ printf "%.1f", $1 / 1024 }')
+  size=$(megabytes "$document")
+  printf '%-22s %8s %10.3f %10.3f %8sx %10s %12s %12s\n' "$(basename "$document" .txt)" "$size" "$r" \
+    "$d" "$(calc "$d / $r" %.2f)" "$report" "$rss" "$(calc "$size + $report + 64")"
 done
 
 echo

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "report/Formats.h"
+
 namespace {
 
 // The value of an option given as "--name VALUE" or "--name=VALUE"; false when `argument` is
@@ -27,6 +29,11 @@ bool ParseJobs(std::string_view text, unsigned& jobs) {
 
 }  // namespace
 
+std::string UsageText() {
+  return "usage: resultor-report [--stopwords FILE] [--format " + FormatNames("|") +
+         "] [--jobs N] DOCUMENT...\n";
+}
+
 bool ParseArguments(int argc, char** argv, Arguments& arguments) {
   bool optionsEnded = false;
   bool formatGiven = false;
@@ -47,9 +54,7 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
     } else if (OptionValue("--format", argc, argv, i, value)) {
       if (!value || formatGiven) return false;
       arguments.format = value;
-      if (arguments.format != "text" && arguments.format != "jsonl" && arguments.format != "csv") {
-        return false;
-      }
+      if (!MakePrinter(arguments.format, false)) return false;
       formatGiven = true;
     } else if (OptionValue("--jobs", argc, argv, i, value)) {
       // A parsed count is never 0, so 0 means none given yet.

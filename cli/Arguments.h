@@ -13,9 +13,8 @@ struct Arguments {
   bool version = false;
 };
 
-inline constexpr char kUsage[] =
-    "usage: resultor-report [--stopwords FILE] [--format text|jsonl|csv] [--jobs N] "
-    "DOCUMENT...\n";
+// The usage line, with every format's name.
+std::string UsageText();
 
 // False for a usage error.
 bool ParseArguments(int argc, char** argv, Arguments& arguments);

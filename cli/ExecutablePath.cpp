@@ -33,13 +33,3 @@ CString ExecutablePath(ModulePathQuery query) {
     buffer.resize(buffer.size() * 2);
   }
 }
-
-CString ApplicationNameOf(const CString& path) {
-  int directoryEnd = path.ReverseFind('/');
-#ifdef _WIN32
-  directoryEnd = std::max(directoryEnd, path.ReverseFind('\\'));
-#endif
-  const CString name = path.Mid(directoryEnd + 1, path.GetLength());
-  const int dot = name.ReverseFind('.');
-  return dot > 0 ? name.Left(dot) : name;
-}

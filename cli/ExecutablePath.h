@@ -14,6 +14,3 @@ std::size_t QueryModulePath(char* buffer, std::size_t size);
 
 // The full path of the running executable, or the empty text when the platform cannot tell.
 CString ExecutablePath(ModulePathQuery query = QueryModulePath);
-
-// The file name of `path` without its directory and its extension.
-CString ApplicationNameOf(const CString& path);

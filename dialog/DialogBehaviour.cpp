@@ -2,40 +2,35 @@
 
 #include <new>
 #include <stdexcept>
+#include <string>
 
-#include "engine/Messages.h"
-#include "engine/TextReport.h"
+#include "report/Formats.h"
 
 namespace {
 
-// Thrown through the analysis from the report's sink when the user has cancelled.
+// Thrown through the analysis when the user has cancelled.
 struct RunCancelled {};
 
-CDialogView::MessageIcon ViewIcon(CResultOwner::MessageIcon icon) {
-  switch (icon) {
-    case CResultOwner::MessageIcon::Information:
-      return CDialogView::MessageIcon::Information;
-    case CResultOwner::MessageIcon::Error:
-      return CDialogView::MessageIcon::Error;
-    case CResultOwner::MessageIcon::None:
-      break;
-  }
-  return CDialogView::MessageIcon::None;
-}
+// The printed games go to the report in blocks of about this size.
+constexpr std::size_t kBlockBytes = 64 << 10;
 
 }  // namespace
 
 CDialogBehaviour::CDialogBehaviour(CDialogView& view)
-    : m_view(view), m_applicationName(view.GetApplicationName()), m_engine(*this) {}
+    : m_view(view), m_applicationName(view.GetApplicationName()) {}
 
 CDialogBehaviour::~CDialogBehaviour() = default;
 
-void CDialogBehaviour::OnInitDialog() { m_engine.LoadStopWords(); }
+void CDialogBehaviour::OnInitDialog() {
+  for (const Message& message : m_engine.LoadStopWords(m_view.GetModuleFileName())) {
+    Show(message);
+  }
+}
 
 void CDialogBehaviour::OnGetResult(const CString& path) {
   if (IsRunning()) return;
   if (path.IsEmpty()) {
-    m_view.ShowMessage(kEnterFilenameText, m_applicationName, CDialogView::MessageIcon::None);
+    Show({kEnterFilenameText, CString(), MessageIcon::None});
     return;
   }
   m_view.EnableInput(false);
@@ -70,50 +65,52 @@ void CDialogBehaviour::EndRun() {
   Outcome outcome = std::move(m_outcome);
   m_outcome = Outcome();
   if (outcome.failure) {
-    m_view.ShowMessage(outcome.failure->text, outcome.failure->caption,
-                       CDialogView::MessageIcon::Error);
+    Show(*outcome.failure);
   } else if (!outcome.cancelled) {
     m_view.SetResult(std::move(outcome.report));
   }
   m_view.EnableInput(true);
 }
 
+void CDialogBehaviour::Show(const Message& message) {
+  m_view.ShowMessage(message.text, message.caption.IsEmpty() ? m_applicationName : message.caption,
+                     message.icon);
+}
+
 void CDialogBehaviour::Run(const CString& path, CRunControl& run) {
   try {
+    const std::unique_ptr<GamePrinter> printer = MakePrinter("text", false);
     CReportBuffer report;
-    CString entryText;
-    m_outcome.failure = AnalyseDocument(path, run, [&](const GameEntry& entry) {
-      if (run.IsCancelled()) throw RunCancelled();
-      entryText = "";
-      AppendReportEntry(entryText, entry);
-      report.Append(entryText.View());
+    std::string block;
+    int games = 0;
+    m_outcome.failure = AnalyseDocument(path, run, [&](const GameEntry& game) {
+      printer->Game(block, std::string_view(), game);
+      ++games;
+      if (block.size() < kBlockBytes) return;
+      report.Append(block);
+      block.clear();
     });
+    if (run.IsCancelled()) throw RunCancelled();
     if (!m_outcome.failure) {
-      m_outcome.report = report.IsEmpty() ? CReportBuffer(kNoInfo) : std::move(report);
+      printer->EndDocument(block, std::string_view(), games, nullptr);  // "Sorry" after none
+      report.Append(block);
+      m_outcome.report = std::move(report);
     }
   } catch (const RunCancelled&) {
+    m_outcome.failure.reset();
     m_outcome.cancelled = true;
   } catch (const std::bad_alloc&) {
     // The report is gone by now, which leaves room for the message.
-    m_outcome.failure = Failure{NotEnoughMemoryText(path), m_applicationName};
+    m_outcome.failure = Message{NotEnoughMemoryText(path), CString(), MessageIcon::Error};
   } catch (const std::length_error&) {
-    m_outcome.failure = Failure{NotEnoughMemoryText(path), m_applicationName};
+    m_outcome.failure = Message{NotEnoughMemoryText(path), CString(), MessageIcon::Error};
   }
 }
 
-std::optional<CDialogBehaviour::Failure> CDialogBehaviour::AnalyseDocument(
-    const CString& path, CRunControl&, const CResultorEngine::GameEntrySink& onEntry) {
-  return m_engine.AnalyseDocument(path, onEntry);
+std::optional<Message> CDialogBehaviour::AnalyseDocument(const CString& path, CRunControl& run,
+                                                         const GameAnalysis::GameSink& onGame) {
+  return m_engine.AnalyseDocument(path, onGame, [&run](long long done, long long total) {
+    if (run.IsCancelled()) throw RunCancelled();
+    run.SetProgress(done, total);
+  });
 }
-
-void CDialogBehaviour::SetResultText(const CString& text) {
-  m_view.SetResult(CReportBuffer(text.View()));
-}
-
-void CDialogBehaviour::ShowMessage(const CString& text, const CString& caption, MessageIcon icon) {
-  m_view.ShowMessage(text, caption, ViewIcon(icon));
-}
-
-CString CDialogBehaviour::GetModuleFileName() const { return m_view.GetModuleFileName(); }
-
-CString CDialogBehaviour::GetApplicationName() const { return m_applicationName; }

@@ -3,20 +3,22 @@
 #include <memory>
 #include <optional>
 
+#include "app/ResultorEngine.h"
 #include "dialog/AnalysisRun.h"
 #include "dialog/DialogView.h"
 #include "dialog/ReportBuffer.h"
-#include "engine/ResultorEngine.h"
+#include "engine/GameAnalysis.h"
+#include "engine/Messages.h"
 #include "text/CString.h"
 
 // The main dialog's behaviour, whatever window shows it: start-up, "Get the result!" with its
 // run off the window's thread, and every failure, each told to the view (DialogView.h). It
-// holds the analysis engine and the stop-word list.
-class CDialogBehaviour : private CResultOwner {
+// holds the dialog's engine and so the stop-word list.
+class CDialogBehaviour {
  public:
   explicit CDialogBehaviour(CDialogView& view);
   // Cancels a run that is still active and waits for it.
-  ~CDialogBehaviour() override;
+  virtual ~CDialogBehaviour();
   CDialogBehaviour(const CDialogBehaviour&) = delete;
   CDialogBehaviour& operator=(const CDialogBehaviour&) = delete;
 
@@ -32,33 +34,28 @@ class CDialogBehaviour : private CResultOwner {
   void OnRunNotice();
 
   bool IsRunning() const { return m_run != nullptr; }
-  int GetStopWordCount() const { return m_engine.m_stopWords.GetSize(); }
+  const CResultorEngine& Engine() const { return m_engine; }
 
  protected:
-  using Failure = CResultorEngine::Failure;
-  // One document's analysis, on the run's thread: each game to `onEntry`, or the failure.
+  // One document's analysis, on the run's thread: each game to `onGame`, or the failure.
   // Tests put slow or failing analyses in its place.
-  virtual std::optional<Failure> AnalyseDocument(const CString& path, CRunControl& run,
-                                                 const CResultorEngine::GameEntrySink& onEntry);
+  virtual std::optional<Message> AnalyseDocument(const CString& path, CRunControl& run,
+                                                 const GameAnalysis::GameSink& onGame);
 
  private:
   struct Outcome {
     CReportBuffer report;
-    std::optional<Failure> failure;
+    std::optional<Message> failure;
     bool cancelled = false;
   };
 
   // The run's work: never throws, every failure ends in the outcome.
   void Run(const CString& path, CRunControl& run);
   void EndRun();
-
-  void SetResultText(const CString& text) override;
-  void ShowMessage(const CString& text, const CString& caption, MessageIcon icon) override;
-  CString GetModuleFileName() const override;
-  CString GetApplicationName() const override;
+  // An empty caption is the application's name.
+  void Show(const Message& message);
 
   CDialogView& m_view;
-  // Fetched once on the window's thread, as the run's failures name it too.
   CString m_applicationName;
   CResultorEngine m_engine;
   Outcome m_outcome;  // written by the run, read once it has ended

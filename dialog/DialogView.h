@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialog/ReportBuffer.h"
+#include "engine/Messages.h"
 #include "text/CString.h"
 
 // What the main dialog's behaviour (CDialogBehaviour) needs of a window. Each toolkit's dialog
@@ -17,7 +18,7 @@
 //   then EnableInput(true)
 class CDialogView {
  public:
-  enum class MessageIcon { None, Information, Error };
+  using MessageIcon = ::MessageIcon;  // None, Information or Error
 
   virtual ~CDialogView() = default;
 
@@ -27,7 +28,8 @@ class CDialogView {
   virtual void SetResult(CReportBuffer report) = 0;
 
   // A modal message box owned by the window, with a single OK button; returns when the user
-  // has closed it. Texts are bytes as the report's (UTF-8, else Windows-1252).
+  // has closed it. Texts are bytes as the report's (UTF-8, else Windows-1252); the caption is
+  // never empty.
   virtual void ShowMessage(const CString& text, const CString& caption, MessageIcon icon) = 0;
 
   // Progress of a run that has lasted about half a second: shown once with a Cancel control

@@ -1,7 +1,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/ResultorEngine.h"
+#include "engine/GameAnalysis.h"
+#include "text/CString.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ int CompareExactly(std::string_view left, std::string_view right) {
 
 }  // namespace
 
-GameOutcome CResultorEngine::DecideOutcome(CString score) const {
+GameOutcome GameAnalysis::OutcomeOf(CString score) {
   for (int space; (space = score.Find(' ')) != -1;) score.Delete(space, 1);
   // A score holds exactly one separator; a colon figure (a time such as 7:30 taken ahead of
   // the dash score) is split like a dash score.
@@ -41,18 +42,17 @@ GameOutcome CResultorEngine::DecideOutcome(CString score) const {
   return order > 0 ? GameOutcome::FirstTeamWon : GameOutcome::SecondTeamWon;
 }
 
-CString CResultorEngine::DecideWinner(CString score, CString teams) const {
-  return WinnerLine(teams, DecideOutcome(score));
-}
+CString TeamsText(const TeamNames& teams) { return teams.first + " vs " + teams.second; }
 
-CString WinnerLine(const CString& teams, GameOutcome outcome) {
+CString WinnerName(const CString& teamsText, GameOutcome outcome) {
+  const int separator = teamsText.Find(" vs ");
   switch (outcome) {
     case GameOutcome::FirstTeamWon:
-      return "Winner: " + FirstTeamOf(teams);
+      return teamsText.Left(separator);
     case GameOutcome::SecondTeamWon:
-      return "Winner: " + SecondTeamOf(teams);
+      return teamsText.Right(teamsText.GetLength() - separator - 4);
     case GameOutcome::Draw:
       break;
   }
-  return "Winner: Dogfall";
+  return CString();
 }

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/ResultorEngine.h"
+#include "engine/GameAnalysis.h"
 #include "engine/StopWordFilter.h"
 #include "text/Patterns.h"
 #include "text/RegEx.h"
@@ -149,15 +149,14 @@ std::vector<int> SpacesIn(std::string_view statement, const std::vector<Stretch>
 
 }  // namespace
 
-int CResultorEngine::ExtractTeams(std::string_view statement, CString& teams, CString score) const {
-  const auto stopWords = StopWords();
+bool GameAnalysis::FindTeams(std::string_view statement, TeamNames& teams, CString score) const {
   std::vector<Candidate> raw;
   RegEx(kTeamNamePattern).ForEachMatch(statement, [&](std::string_view match) {
     Candidate& candidate = raw.emplace_back();
     candidate.matched = CString(match);
     TrimEdges(candidate.matched, kNameEdges);
     candidate.name = candidate.matched;
-    candidate.dropped = !stopWords->Apply(candidate.name);
+    candidate.dropped = !m_stopWordFilter.Apply(candidate.name);
     TrimEdges(candidate.name, kNameEdges);
   });
   TrimEdges(score, kScoreEdges);
@@ -177,11 +176,11 @@ int CResultorEngine::ExtractTeams(std::string_view statement, CString& teams, CS
   }
 
   const int count = static_cast<int>(candidates.size());
-  if (count < 2) return 0;
+  if (count < 2) return false;
   if (count == 2) {
-    if (candidates[0]->name == candidates[1]->name) return 0;
-    teams = candidates[0]->name + " vs " + candidates[1]->name;
-    return 1;
+    if (candidates[0]->name == candidates[1]->name) return false;
+    teams = {candidates[0]->name, candidates[1]->name};
+    return true;
   }
 
   // Three or more: pick the two names nearest the score, measured in spaces between them.
@@ -215,19 +214,13 @@ int CResultorEngine::ExtractTeams(std::string_view statement, CString& teams, CS
   for (int i = 1; i < count - 1; ++i) {
     if (spaces[i] < spaces[i - 1]) secondPick = candidates[i];
   }
-  if (firstPick->name == secondPick->name) return 0;
+  if (firstPick->name == secondPick->name) return false;
 
   // The name that stands earlier in the statement comes first.
   if (occurrences.At(firstPick->nameAt) <= occurrences.At(secondPick->nameAt)) {
-    teams = firstPick->name + " vs " + secondPick->name;
+    teams = {firstPick->name, secondPick->name};
   } else {
-    teams = secondPick->name + " vs " + firstPick->name;
+    teams = {secondPick->name, firstPick->name};
   }
-  return 1;
-}
-
-int CResultorEngine::CountSpaces(CString text) const {
-  int count = 0;
-  for (int at = text.Find(' '); at != -1; at = text.Find(' ', at + 1)) ++count;
-  return count;
+  return true;
 }

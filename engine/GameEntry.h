@@ -4,26 +4,27 @@
 
 #include "text/CString.h"
 
-// The teams text split at its first " vs ", as the winner is decided.
-inline CString FirstTeamOf(const CString& teams) { return teams.Left(teams.Find(" vs ")); }
-inline CString SecondTeamOf(const CString& teams) {
-  return teams.Right(teams.GetLength() - teams.Find(" vs ") - 4);
-}
-
 // Which side a score favours: its first number belongs to the first team.
 enum class GameOutcome { FirstTeamWon, SecondTeamWon, Draw };
 
-// One game that a related statement reports: what a report entry shows.
-struct GameEntry {
-  std::string_view statement;  // into the document text, valid while the analysis runs
-  CString teams;               // first team, " vs ", second team
-  CString score;               // as found in the statement
-  GameOutcome outcome = GameOutcome::Draw;
-  CString winnerLine;  // "Winner: " and a team, or "Winner: Dogfall"
-
-  CString FirstTeam() const { return FirstTeamOf(teams); }
-  CString SecondTeam() const { return SecondTeamOf(teams); }
+// The two names that team extraction chose, in statement order.
+struct TeamNames {
+  CString first;
+  CString second;
 };
 
-// "Winner: " and the team that `outcome` names in the teams text, or "Winner: Dogfall".
-CString WinnerLine(const CString& teams, GameOutcome outcome);
+// One game that a related statement reports.
+struct GameEntry {
+  std::string_view statement;  // into the document text, valid while the analysis runs
+  TeamNames teams;
+  CString score;  // as found in the statement
+  GameOutcome outcome = GameOutcome::Draw;
+  CString winner;  // the winning team's name; empty for a draw
+};
+
+// The teams text as the report shows it: first team, " vs ", second team.
+CString TeamsText(const TeamNames& teams);
+
+// The winner's name as the teams text names it. The text is split at its first " vs ", so a
+// first team whose own name holds " vs " gives away the rest of it to the second.
+CString WinnerName(const CString& teamsText, GameOutcome outcome);

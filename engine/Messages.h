@@ -5,6 +5,16 @@
 // Every text with which a failure reaches the user, whether the dialog shows it in a message box
 // or the command writes it to standard error.
 
+enum class MessageIcon { None, Information, Error };
+
+// One message for the user. An empty caption stands for the application's name, which only the
+// program that shows the message knows.
+struct Message {
+  CString text;
+  CString caption;
+  MessageIcon icon = MessageIcon::None;
+};
+
 inline constexpr char kEnterFilenameText[] = "Enter a filename before trying it.";
 inline constexpr char kModulePathFailedText[] = "Failed to get module .exe path.";
 inline constexpr char kFileOpenFailedCaption[] = "File Open Failed";

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ResultorEngine.h"
+#include "app/ResultorEngine.h"
 #include "tests/support/LiteralTeams.h"
 #include "text/Patterns.h"
 #include "text/RegEx.h"
@@ -34,19 +34,6 @@ constexpr std::size_t kReferenceRuleLimit = 4096;
                detail.data());
   std::abort();
 }
-
-class FuzzOwner : public CResultOwner {
- public:
-  void SetResultText(const CString& text) override { result = std::string(text.View()); }
-  void ShowMessage(const CString& text, const CString&, MessageIcon) override {
-    messages.emplace_back(text.View());
-  }
-  CString GetModuleFileName() const override { return CString(); }
-  CString GetApplicationName() const override { return "resultor-fuzz"; }
-
-  std::string result;
-  std::vector<std::string> messages;
-};
 
 const std::filesystem::path& WorkDirectory() {
   static const std::filesystem::path directory = [] {
@@ -177,7 +164,7 @@ void CheckStatement(const CResultorEngine& engine, const std::string& statement)
   CString teams;
   const int found = engine.ExtractTeams(statement, teams, score);
   CString literalTeams;
-  const int literalFound = LiteralExtractTeams(statement, literalTeams, score, engine.m_stopWords);
+  const int literalFound = LiteralExtractTeams(statement, literalTeams, score, engine.StopWords());
   if (found != literalFound || !(teams == literalTeams)) {
     Fail("team extraction differs from its literal form", statement);
   }
@@ -195,13 +182,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string stopWordPath = WriteFile("stopwords.dat", stopWords);
   const std::string documentPath = WriteFile("document.txt", document);
 
-  FuzzOwner owner;
-  CResultorEngine engine(owner);
-  if (engine.LoadStopWordsFrom(CString(stopWordPath.c_str())) !=
-      CResultorEngine::StopWordsLoad::Loaded) {
-    Fail("stop words not loaded");
-  }
-  const int processed = engine.ProcessDocument(CString(documentPath.c_str()));
+  CResultorEngine engine;
+  // The list is written as "stopwords.dat", where the engine looks beside a program.
+  const std::vector<Message> loadMessages =
+      engine.LoadStopWords(CString((WorkDirectory() / "resultor-fuzz").string()));
+  if (!loadMessages.empty()) Fail("stop words not loaded", loadMessages.front().text.View());
+  const CResultorEngine::DocumentResult processed =
+      engine.ProcessDocument(CString(documentPath.c_str()));
 
   const CString text = ReadText(documentPath);
   const Search found = SearchWithRegEx(kStatementPattern, text.View());
@@ -218,8 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& statement : found.statements) CheckStatement(engine, statement);
   }
 
-  if (processed != 1) Fail("a readable document was not analysed");
-  if (!owner.messages.empty()) Fail("message on success", owner.messages.front());
-  CheckReport(owner.result, found.statements);
+  if (processed.returned != 1) Fail("a readable document was not analysed");
+  if (processed.failure) Fail("message on success", processed.failure->text.View());
+  CheckReport(std::string(processed.resultText.View()), found.statements);
   return 0;
 }

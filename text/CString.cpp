@@ -75,7 +75,7 @@ void CString::Preallocate(int length) {
 #endif
 }
 
-bool CString::LoadString(unsigned id) {
+bool CString::LoadStringResource(unsigned id) {
   const char* text = FindStringResource(id);
   m_bytes = text ? text : "";
   return !m_bytes.empty();

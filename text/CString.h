@@ -26,7 +26,7 @@ class CString {
 
   // Replaces the text with string `id` of the registered string table (StringResources.h).
   // False, with the text emptied, when the table has no such string or it is empty.
-  bool LoadString(unsigned id);
+  bool LoadStringResource(unsigned id);
 
   int GetLength() const { return static_cast<int>(m_bytes.size()); }
   bool IsEmpty() const { return m_bytes.empty(); }

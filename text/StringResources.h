@@ -2,8 +2,8 @@
 
 #include <span>
 
-// The program's string table, which CString::LoadString reads. The application registers its
-// table once at start-up; until then, and for an id the table lacks, a string reads as empty.
+// The program's string table, which CString::LoadStringResource reads. The application registers
+// its table once at start-up; until then, and for an id the table lacks, a string reads as empty.
 // Kept in this header alone so that every user of the text library links without a new source.
 struct StringResource {
   unsigned id;

@@ -35,12 +35,6 @@ int StopWordFileLines() {
   return lines;
 }
 
-void ShowAndActivate(QDialog& dialog) {
-  dialog.show();
-  dialog.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&dialog));
-}
-
 }  // namespace
 
 class DialogTest : public QObject {
@@ -58,14 +52,14 @@ class DialogTest : public QObject {
 
   void opensReadyWithCaretInPathBox() {
     RecordingDlg dialog;
-    QCOMPARE(dialog.GetStopWordCount(), 0);  // loaded as the dialog opens, not before
+    QCOMPARE(dialog.Engine().StopWords().GetSize(), 0);  // loaded as the dialog opens, not before
     ShowAndActivate(dialog);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Resultor"));
     QCOMPARE(QApplication::focusWidget(), dialog.PathBox());
     QVERIFY(dialog.PathBox()->text().isEmpty());
     QVERIFY(dialog.ResultBox()->toPlainText().isEmpty());
     QVERIFY(StopWordFileLines() > 0);
-    QCOMPARE(dialog.GetStopWordCount(), StopWordFileLines());
+    QCOMPARE(dialog.Engine().StopWords().GetSize(), StopWordFileLines());
     QVERIFY(dialog.messages.empty());
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());  // fixed size
     QVERIFY(!dialog.windowIcon().isNull());

@@ -64,6 +64,13 @@ class RecordingDlg : public CResultorDlg {
   }
 };
 
+// Shows the dialog and waits until it is the active window.
+inline void ShowAndActivate(QDialog& dialog) {
+  dialog.show();
+  dialog.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&dialog));
+}
+
 // The report as the result box shows it: each CR LF is one line break.
 inline QString Displayed(QString report) { return report.replace(QStringLiteral("\r\n"), "\n"); }
 

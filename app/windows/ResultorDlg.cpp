@@ -29,13 +29,13 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-UINT MessageBoxIcon(CDialogView::MessageIcon icon) {
+UINT MessageBoxIcon(MessageIcon icon) {
   switch (icon) {
-    case CDialogView::MessageIcon::Information:
+    case MessageIcon::Information:
       return MB_ICONINFORMATION;
-    case CDialogView::MessageIcon::Error:
+    case MessageIcon::Error:
       return MB_ICONERROR;
-    case CDialogView::MessageIcon::None:
+    case MessageIcon::None:
       break;
   }
   return 0;

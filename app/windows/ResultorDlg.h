@@ -17,7 +17,7 @@ class CResultorDlg : public CDialog, private CDialogView {
   CResultorDlg();
   ~CResultorDlg() override;
 
-  int GetStopWordCount() const { return m_behaviour.GetStopWordCount(); }
+  int GetStopWordCount() const { return m_behaviour.Engine().StopWords().GetSize(); }
   bool IsAnalysing() const { return m_behaviour.IsRunning(); }
 
  protected:

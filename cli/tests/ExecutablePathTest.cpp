@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/ExecutablePath.h"
-#include "engine/ResultorEngine.h"
+#include "engine/StopWordList.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -40,60 +40,18 @@ TEST(ExecutablePath, PathsOfAnyLengthComeBackWhole) {
   }
 }
 
-struct NameCase {
-  const char* path;
-  const char* name;
-};
-
-TEST(ApplicationNameOf, DropsTheDirectoryAndTheExtension) {
-  const NameCase cases[] = {
-      {"/usr/bin/resultor-report", "resultor-report"},
-      {"/opt/v1.2/Resultor", "Resultor"},
-      {"resultor.tar.gz", "resultor.tar"},
-      {".hidden", ".hidden"},
-      {"", ""},
-#ifdef _WIN32
-      {"C:\\Program Files\\Resultor\\resultor-report.exe", "resultor-report"},
-      {"C:\\tools/mixed\\Resultor.EXE", "Resultor"},
-#else
-      {"/srv/a\\b.exe", "a\\b"},  // a backslash is an ordinary byte of a name here
-#endif
-  };
-  for (const auto& c : cases) EXPECT_EQ(ApplicationNameOf(c.path).View(), c.name) << c.path;
-}
-
-// The command's owner as main() builds it, but over a platform that cannot tell the path.
-class QueryOwner : public CResultOwner {
- public:
-  explicit QueryOwner(ModulePathQuery query) : m_query(query) {}
-  void SetResultText(const CString&) override {}
-  void ShowMessage(const CString& text, const CString& caption, MessageIcon) override {
-    messages.push_back(std::string(text.View()) + " | " + std::string(caption.View()));
-  }
-  CString GetModuleFileName() const override { return ExecutablePath(m_query); }
-  CString GetApplicationName() const override { return ApplicationNameOf(ExecutablePath()); }
-
-  std::vector<std::string> messages;
-
- private:
-  ModulePathQuery m_query;
-};
-
 TEST(ExecutablePath, UnknownPathIsReportedAndTheCurrentDirectoryServes) {
   const TempDir dir;
   dir.Write("stopwords.dat", "Monday\r\n");
   const fs::path previous = fs::current_path();
   fs::current_path(dir.Path());
-  QueryOwner owner(QueryFails);
-  CResultorEngine engine(owner);
-  engine.LoadStopWords();
+  const LoadedStopWords loaded = LoadStopWordsBeside(ExecutablePath(QueryFails));
   fs::current_path(previous);
 
-  const std::string programName = fs::path(TEST_PROGRAM_NAME).stem().string();
-  EXPECT_EQ(owner.messages,
-            std::vector<std::string>{"Failed to get module .exe path. | " + programName});
-  ASSERT_EQ(engine.m_stopWords.GetSize(), 1);
-  EXPECT_EQ(engine.m_stopWords[0].View(), "Monday");
+  ASSERT_EQ(loaded.messages.size(), 1u);
+  EXPECT_EQ(loaded.messages[0].text.View(), "Failed to get module .exe path.");
+  ASSERT_EQ(loaded.words.GetSize(), 1);
+  EXPECT_EQ(loaded.words[0].View(), "Monday");
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <new>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "dialog/DialogBehaviour.h"
 #include "dialog/tests/FakeView.h"
+#include "engine/GameAnalysis.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -31,15 +33,16 @@ class ScriptedBehaviour : public CDialogBehaviour {
   bool runOutOfMemory = false;
 
  protected:
-  std::optional<Failure> AnalyseDocument(const CString&, CRunControl& run,
-                                         const CResultorEngine::GameEntrySink& onEntry) override {
+  std::optional<Message> AnalyseDocument(const CString&, CRunControl& run,
+                                         const GameAnalysis::GameSink& onGame) override {
     GameEntry entry;
     entry.statement = "Leeds 2-1 Hull";
-    entry.teams = "Leeds vs Hull";
+    entry.teams = TeamNames{"Leeds", "Hull"};
     entry.score = "2-1";
-    entry.winnerLine = "Winner: Leeds";
-    for (int game = 0; game < games; ++game) {
-      onEntry(entry);
+    entry.outcome = GameOutcome::FirstTeamWon;
+    entry.winner = "Leeds";
+    for (int game = 0; game < games && !run.IsCancelled(); ++game) {
+      onGame(entry);
       if (runOutOfMemory) throw std::bad_alloc();
       run.SetProgress(game + 1, games);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -76,10 +79,10 @@ TEST(DialogBehaviour, StartUpLoadsTheListBesideTheExecutable) {
     FakeView view;
     if (c.modulePathKnown) view.modulePath = (dir.Path() / "resultor.exe").string();
     CDialogBehaviour behaviour(view);
-    EXPECT_EQ(behaviour.GetStopWordCount(), 0) << c.name;
+    EXPECT_EQ(behaviour.Engine().StopWords().GetSize(), 0) << c.name;
     behaviour.OnInitDialog();
     if (c.words >= 0) {
-      EXPECT_EQ(behaviour.GetStopWordCount(), c.words) << c.name;
+      EXPECT_EQ(behaviour.Engine().StopWords().GetSize(), c.words) << c.name;
     }
     EXPECT_EQ(view.calls, c.calls) << c.name;
   }
@@ -94,7 +97,7 @@ TEST(DialogBehaviour, ListReadInPartKeepsItsWordsAndSaysSo) {
   view.modulePath = (dir.Path() / "resultor.exe").string();
   CDialogBehaviour behaviour(view);
   behaviour.OnInitDialog();
-  EXPECT_EQ(behaviour.GetStopWordCount(), (16 << 20) / 7);
+  EXPECT_EQ(behaviour.Engine().StopWords().GetSize(), (16 << 20) / 7);
   EXPECT_EQ(view.calls, Calls({"message Resultor: The file " + path +
                                " could not be read completely [information]"}));
 }
@@ -151,6 +154,20 @@ TEST(DialogBehaviour, GetResultShowsTheReportOrOneMessage) {
     EXPECT_EQ(view.result, c.result) << c.name;
     EXPECT_TRUE(view.inputEnabled) << c.name;
   }
+}
+
+// The progress a run shows: bytes of the document text, after each statement.
+TEST(DialogBehaviour, AnalysisTellsHowFarItHasCome) {
+  TempDir dir;
+  const std::string path = dir.Write("weekend.txt", std::string(kWeekend) + ". No game here.");
+  std::vector<std::pair<long long, long long>> progress;
+  const std::optional<Message> failure = GameAnalysis().AnalyseDocument(
+      CString(path), [](const GameEntry&) {},
+      [&](long long done, long long total) { progress.emplace_back(done, total); });
+  EXPECT_FALSE(failure);
+  // The text: "Leeds 2-1 Hull.\nYork 0-0 Bury. No game here.\n"; two statements.
+  const std::vector<std::pair<long long, long long>> expected = {{0, 45}, {14, 45}, {29, 45}};
+  EXPECT_EQ(progress, expected);
 }
 
 TEST(DialogBehaviour, RunningOutOfMemoryGivesTheMemoryMessage) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ResultorEngine.h"
-#include "engine/tests/FakeOwner.h"
+#include "engine/GameAnalysis.h"
+#include "engine/StopWordList.h"
 
 // The list that ships beside the programs. Every entry is cut out of any candidate that holds
 // it, so these tests guard the names it must leave alone as well as the words it must remove.
@@ -12,18 +12,19 @@ namespace {
 class DeliveredStopWords : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(m_engine.LoadStopWordsFrom(DELIVERED_STOP_WORDS),
-              CResultorEngine::StopWordsLoad::Loaded);
+    LoadedStopWords loaded = LoadStopWordFile(DELIVERED_STOP_WORDS);
+    ASSERT_EQ(loaded.outcome, StopWordsLoad::Loaded);
+    ASSERT_TRUE(loaded.messages.empty());
+    m_analysis = GameAnalysis(loaded.words);
   }
 
   std::string Teams(const std::string& statement, const std::string& score) const {
-    CString teams;
-    if (m_engine.ExtractTeams(statement, teams, CString(score)) == 0) return "(none)";
-    return std::string(teams.View());
+    TeamNames teams;
+    if (!m_analysis.FindTeams(statement, teams, CString(score))) return "(none)";
+    return std::string(TeamsText(teams).View());
   }
 
-  FakeOwner m_owner;
-  CResultorEngine m_engine{m_owner};
+  GameAnalysis m_analysis;
 };
 
 TEST_F(DeliveredStopWords, LeavesTeamNamesWhole) {

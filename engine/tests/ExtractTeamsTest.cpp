@@ -4,11 +4,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/ResultorEngine.h"
-#include "engine/tests/FakeOwner.h"
+#include "engine/GameAnalysis.h"
 #include "tests/support/LiteralTeams.h"
 
 namespace {
+
+CStringArray ListOf(const std::vector<std::string>& words) {
+  CStringArray list;
+  for (const auto& word : words) list.Add(CString(word));
+  return list;
+}
+
+// 1 and the teams text as the report shows it, or 0 and `teams` untouched.
+int ExtractTeams(const GameAnalysis& analysis, std::string_view statement, CString& teams,
+                 const CString& score) {
+  TeamNames names;
+  if (!analysis.FindTeams(statement, names, score)) return 0;
+  teams = TeamsText(names);
+  return 1;
+}
 
 struct TeamsCase {
   const char* name;
@@ -118,11 +132,9 @@ TEST(ExtractTeams, ChoosesTwoNamesFromTheCandidates) {
        "Leeds vs Fulham"},
   };
   for (const auto& c : cases) {
-    FakeOwner owner;
-    CResultorEngine engine(owner);
-    for (const auto& word : c.stopWords) engine.m_stopWords.Add(CString(word));
+    const GameAnalysis analysis(ListOf(c.stopWords));
     CString teams;
-    EXPECT_EQ(engine.ExtractTeams(c.statement, teams, CString(c.score)), c.found) << c.name;
+    EXPECT_EQ(ExtractTeams(analysis, c.statement, teams, CString(c.score)), c.found) << c.name;
     EXPECT_EQ(teams.View(), c.teams) << c.name;
   }
 }
@@ -187,50 +199,19 @@ TEST(ExtractTeams, ChoosesWhatTheStepByStepFormChooses) {
     const int pieces = i % 10 == 0 ? 300 + static_cast<int>(random() % 400) : 4 + random() % 20;
     const std::string statement = RandomStatement(random, pieces);
     if (statement.size() > 2000) ++longOnes;
-    FakeOwner owner;
-    CResultorEngine engine(owner);
-    for (const auto& word : lists[i % lists.size()]) engine.m_stopWords.Add(CString(word));
+    const CStringArray stopWords = ListOf(lists[i % lists.size()]);
+    const GameAnalysis analysis(stopWords);
     CString score;
-    if (!engine.ExtractScore(statement, score)) continue;
+    if (!analysis.FindScore(statement, score)) continue;
     CString teams;
     CString literalTeams;
-    const int result = engine.ExtractTeams(statement, teams, score);
-    ASSERT_EQ(result, LiteralExtractTeams(statement, literalTeams, score, engine.m_stopWords))
-        << statement;
+    const int result = ExtractTeams(analysis, statement, teams, score);
+    ASSERT_EQ(result, LiteralExtractTeams(statement, literalTeams, score, stopWords)) << statement;
     ASSERT_EQ(teams.View(), literalTeams.View()) << statement;
     found += result;
   }
   EXPECT_GT(found, 1000);
   EXPECT_GT(longOnes, 200);
-}
-
-TEST(ExtractTeams, FollowsTheStopWordListAsItChanges) {
-  FakeOwner owner;
-  CResultorEngine engine(owner);
-  CString teams;
-  ASSERT_EQ(engine.ExtractTeams("Yesterday Leeds drew with Hull 2-1", teams, "2-1"), 1);
-  EXPECT_EQ(teams.View(), "Yesterday Leeds vs Hull");
-  engine.m_stopWords.Add("Yesterday ");
-  teams = CString();
-  ASSERT_EQ(engine.ExtractTeams("Yesterday Leeds drew with Hull 2-1", teams, "2-1"), 1);
-  EXPECT_EQ(teams.View(), "Leeds vs Hull");
-  engine.m_stopWords[0] = "Hull";
-  teams = CString();
-  EXPECT_EQ(engine.ExtractTeams("Yesterday Leeds drew with Hull 2-1", teams, "2-1"), 0);
-  engine.m_stopWords = CStringArray();
-  teams = CString();
-  ASSERT_EQ(engine.ExtractTeams("Yesterday Leeds drew with Hull 2-1", teams, "2-1"), 1);
-  EXPECT_EQ(teams.View(), "Yesterday Leeds vs Hull");
-}
-
-TEST(CountSpaces, CountsOnlyTheSpaceCharacter) {
-  const struct {
-    const char* text;
-    int spaces;
-  } cases[] = {{"", 0}, {" ", 1}, {"  ", 2}, {"a b ", 2}, {"a\tb\nc", 0}, {"Leeds and Hull ", 3}};
-  FakeOwner owner;
-  const CResultorEngine engine(owner);
-  for (const auto& c : cases) EXPECT_EQ(engine.CountSpaces(c.text), c.spaces) << c.text;
 }
 
 }  // namespace

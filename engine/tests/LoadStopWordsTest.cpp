@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ResultorEngine.h"
-#include "engine/tests/FakeOwner.h"
+#include "engine/StopWordList.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -40,64 +39,56 @@ TEST(LoadStopWords, ReadsOneEntryPerLineBesideTheExecutable) {
   for (const auto& c : cases) {
     TempDir dir;
     dir.Write("stopwords.dat", c.file);
-    FakeOwner owner;
-    owner.modulePath = (dir.Path() / "Resultor").string();
-    CResultorEngine engine(owner);
-    engine.LoadStopWords();
-    EXPECT_EQ(Entries(engine.m_stopWords), c.entries) << c.name;
-    EXPECT_TRUE(owner.messages.empty()) << c.name;
+    const LoadedStopWords loaded = LoadStopWordsBeside(CString((dir.Path() / "Resultor").string()));
+    EXPECT_EQ(Entries(loaded.words), c.entries) << c.name;
+    EXPECT_TRUE(loaded.messages.empty()) << c.name;
   }
 }
 
 TEST(LoadStopWords, MissingFileGivesAnEmptyListSilently) {
   TempDir dir;
-  FakeOwner owner;
-  owner.modulePath = (dir.Path() / "Resultor").string();
-  CResultorEngine engine(owner);
-  engine.LoadStopWords();
-  EXPECT_EQ(engine.m_stopWords.GetSize(), 0);
-  EXPECT_TRUE(owner.messages.empty());
+  const LoadedStopWords loaded = LoadStopWordsBeside(CString((dir.Path() / "Resultor").string()));
+  EXPECT_EQ(loaded.outcome, StopWordsLoad::NotOpened);
+  EXPECT_EQ(loaded.words.GetSize(), 0);
+  EXPECT_TRUE(loaded.messages.empty());
 }
 
-// Runs LoadStopWords with the current directory set to a folder holding "stopwords.dat".
-std::vector<std::string> LoadFromCurrentDirectory(FakeOwner& owner) {
+// Loads the list beside `executable` with the current directory set to a folder holding
+// "stopwords.dat".
+LoadedStopWords LoadFromCurrentDirectory(const char* executable) {
   TempDir dir;
   dir.Write("stopwords.dat", "Monday\n");
   const auto previous = std::filesystem::current_path();
   std::filesystem::current_path(dir.Path());
-  CResultorEngine engine(owner);
-  engine.LoadStopWords();
+  LoadedStopWords loaded = LoadStopWordsBeside(executable);
   std::filesystem::current_path(previous);
-  return Entries(engine.m_stopWords);
+  return loaded;
 }
 
 TEST(LoadStopWords, UnknownExecutablePathIsReportedThenTheBareNameIsTried) {
-  FakeOwner owner;
-  owner.modulePath = "";
-  EXPECT_EQ(LoadFromCurrentDirectory(owner), std::vector<std::string>{"Monday"});
-  ASSERT_EQ(owner.messages.size(), 1u);
-  EXPECT_EQ(owner.messages[0].text, "Failed to get module .exe path.");
-  EXPECT_EQ(owner.messages[0].caption, "Resultor");
-  EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Information);
+  const LoadedStopWords loaded = LoadFromCurrentDirectory("");
+  EXPECT_EQ(Entries(loaded.words), std::vector<std::string>{"Monday"});
+  ASSERT_EQ(loaded.messages.size(), 1u);
+  EXPECT_EQ(loaded.messages[0].text.View(), "Failed to get module .exe path.");
+  EXPECT_EQ(loaded.messages[0].caption.View(), "");  // the application's name
+  EXPECT_EQ(loaded.messages[0].icon, MessageIcon::Information);
 }
 
 TEST(LoadStopWords, ExecutablePathWithoutSeparatorLooksInTheCurrentDirectory) {
-  FakeOwner owner;
-  owner.modulePath = "Resultor";
-  EXPECT_EQ(LoadFromCurrentDirectory(owner), std::vector<std::string>{"Monday"});
-  EXPECT_TRUE(owner.messages.empty());
+  const LoadedStopWords loaded = LoadFromCurrentDirectory("Resultor");
+  EXPECT_EQ(Entries(loaded.words), std::vector<std::string>{"Monday"});
+  EXPECT_TRUE(loaded.messages.empty());
 }
 
 #ifdef __linux__
 TEST(LoadStopWords, ReadErrorIsReportedAndTheDialogGoesOn) {
-  FakeOwner owner;
-  CResultorEngine engine(owner);
   // It opens, but reading fails.
-  EXPECT_EQ(engine.LoadStopWordsFrom("/proc/self/mem"), CResultorEngine::StopWordsLoad::Loaded);
-  EXPECT_EQ(engine.m_stopWords.GetSize(), 0);
-  ASSERT_EQ(owner.messages.size(), 1u);
-  EXPECT_EQ(owner.messages[0].text, "The file /proc/self/mem could not be read completely");
-  EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Information);
+  const LoadedStopWords loaded = LoadStopWordFile("/proc/self/mem");
+  EXPECT_EQ(loaded.outcome, StopWordsLoad::Loaded);
+  EXPECT_EQ(loaded.words.GetSize(), 0);
+  ASSERT_EQ(loaded.messages.size(), 1u);
+  EXPECT_EQ(loaded.messages[0].text.View(), "The file /proc/self/mem could not be read completely");
+  EXPECT_EQ(loaded.messages[0].icon, MessageIcon::Information);
 }
 #endif
 
@@ -112,11 +103,9 @@ TEST(LoadStopWords, WhatCannotBeOpenedIsToldToTheCallerWithoutWaiting) {
   paths.push_back("/dev/zero");
 #endif
   for (const std::string& path : paths) {
-    FakeOwner owner;
-    CResultorEngine engine(owner);
-    EXPECT_EQ(engine.LoadStopWordsFrom(CString(path)), CResultorEngine::StopWordsLoad::NotOpened)
-        << path;
-    EXPECT_TRUE(owner.messages.empty()) << path;
+    const LoadedStopWords loaded = LoadStopWordFile(CString(path));
+    EXPECT_EQ(loaded.outcome, StopWordsLoad::NotOpened) << path;
+    EXPECT_TRUE(loaded.messages.empty()) << path;
   }
 }
 
@@ -131,12 +120,10 @@ TEST(LoadStopWords, StopWordFileThatIsNoRegularFileCountsAsMissing) {
     } else {
       std::filesystem::create_symlink("/dev/zero", stopWords);
     }
-    FakeOwner owner;
-    owner.modulePath = (dir.Path() / "Resultor").string();
-    CResultorEngine engine(owner);
-    EXPECT_EQ(engine.LoadStopWords(), CResultorEngine::StopWordsLoad::NotOpened);
-    EXPECT_EQ(engine.m_stopWords.GetSize(), 0);
-    EXPECT_TRUE(owner.messages.empty());
+    const LoadedStopWords loaded = LoadStopWordsBeside(CString((dir.Path() / "Resultor").string()));
+    EXPECT_EQ(loaded.outcome, StopWordsLoad::NotOpened);
+    EXPECT_EQ(loaded.words.GetSize(), 0);
+    EXPECT_TRUE(loaded.messages.empty());
   }
 }
 #endif
@@ -171,19 +158,18 @@ TEST(LoadStopWords, FileBeyondSixteenMebibytesKeepsTheWordsBeforeTheLimit) {
     TempDir dir;
     const std::string path = dir.Write("stopwords.dat", c.file);
     if (c.sparseSize) std::filesystem::resize_file(path, c.sparseSize);
-    FakeOwner owner;
-    CResultorEngine engine(owner);
-    EXPECT_EQ(engine.LoadStopWordsFrom(CString(path)), CResultorEngine::StopWordsLoad::Loaded)
-        << c.name;
-    const std::vector<std::string> entries = Entries(engine.m_stopWords);
+    const LoadedStopWords loaded = LoadStopWordFile(CString(path));
+    EXPECT_EQ(loaded.outcome, StopWordsLoad::Loaded) << c.name;
+    const std::vector<std::string> entries = Entries(loaded.words);
     EXPECT_TRUE(entries == c.entries) << c.name << ": " << entries.size() << " entries";
     if (c.incomplete) {
-      ASSERT_EQ(owner.messages.size(), 1u) << c.name;
-      EXPECT_EQ(owner.messages[0].text, "The file " + path + " could not be read completely");
-      EXPECT_EQ(owner.messages[0].caption, "Resultor");
-      EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Information);
+      ASSERT_EQ(loaded.messages.size(), 1u) << c.name;
+      EXPECT_EQ(loaded.messages[0].text.View(),
+                "The file " + path + " could not be read completely");
+      EXPECT_EQ(loaded.messages[0].caption.View(), "");
+      EXPECT_EQ(loaded.messages[0].icon, MessageIcon::Information);
     } else {
-      EXPECT_TRUE(owner.messages.empty()) << c.name;
+      EXPECT_TRUE(loaded.messages.empty()) << c.name;
     }
   }
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ResultorEngine.h"
-#include "engine/tests/FakeOwner.h"
+#include "app/ResultorEngine.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ TEST(DecideWinner, ComparesTheNumbersOnEitherSideOfTheSeparator) {
       {"2-1", "A vs B vs C", "Winner: A"},
       {"1-2", "A vs B vs C", "Winner: B vs C"},
   };
-  FakeOwner owner;
-  const CResultorEngine engine(owner);
+  const CResultorEngine engine;
   for (const auto& c : cases) {
     EXPECT_EQ(engine.DecideWinner(CString(c.score), CString(c.teams)).View(), c.winner)
         << "score '" << c.score << "', teams '" << c.teams << "'";
@@ -64,8 +63,7 @@ TEST(DecideWinner, NumbersOfThirtyOneBitsDecideAsAtoiDoes) {
   const std::string numbers[] = {"0",     "00",         "1",           "07",        "9",
                                  "10",    "099",        "100",         "65535",     "65536",
                                  "99999", "2147483646", "02147483647", "2147483647"};
-  FakeOwner owner;
-  const CResultorEngine engine(owner);
+  const CResultorEngine engine;
   for (const std::string& left : numbers) {
     for (const std::string& right : numbers) {
       const int a = atoi(CString(left));
@@ -99,13 +97,38 @@ TEST(ExtractScore, TakesTheFirstScoreLikeFigure) {
       // Bytes after a NUL are searched like any others.
       {"Leeds\0 beat Hull 2-1 away"s, 1, "2-1"},
   };
-  FakeOwner owner;
-  const CResultorEngine engine(owner);
+  const CResultorEngine engine;
   for (const auto& c : cases) {
     CString score;
     EXPECT_EQ(engine.ExtractScore(c.statement, score), c.found) << c.statement;
     EXPECT_EQ(score.View(), c.score) << c.statement;
   }
+}
+
+// The stop word "D" leaves a first name that holds " vs "; the teams text joins the names as
+// chosen, and the winner line splits that text at its first " vs ".
+TEST(ExtractTeams, WritesTheTeamsTextOfTheChosenNames) {
+  const TempDir dir;
+  dir.Write("stopwords.dat", "D\n");
+  CResultorEngine engine;
+  ASSERT_TRUE(engine.LoadStopWords(CString((dir.Path() / "Resultor").string())).empty());
+  CString teams = "untouched";
+  EXPECT_EQ(engine.ExtractTeams("Abc won 2-1 at home", teams, "2-1"), 0);
+  EXPECT_EQ(teams.View(), "untouched");
+  teams = CString();
+  ASSERT_EQ(engine.ExtractTeams("Abc Dvs Efg 2-1 Hull", teams, "2-1"), 1);
+  EXPECT_EQ(teams.View(), "Abc vs Efg vs Hull");
+  EXPECT_EQ(engine.DecideWinner("2-1", teams).View(), "Winner: Abc");
+  EXPECT_EQ(engine.DecideWinner("1-2", teams).View(), "Winner: Efg vs Hull");
+}
+
+TEST(CountSpaces, CountsOnlyTheSpaceCharacter) {
+  const struct {
+    const char* text;
+    int spaces;
+  } cases[] = {{"", 0}, {" ", 1}, {"  ", 2}, {"a b ", 2}, {"a\tb\nc", 0}, {"Leeds and Hull ", 3}};
+  const CResultorEngine engine;
+  for (const auto& c : cases) EXPECT_EQ(engine.CountSpaces(c.text), c.spaces) << c.text;
 }
 
 }  // namespace

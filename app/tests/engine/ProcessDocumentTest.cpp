@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ResultorEngine.h"
-#include "engine/tests/FakeOwner.h"
+#include "app/ResultorEngine.h"
 #include "tests/support/ReportEntry.h"
 #include "tests/support/TempDir.h"
 #include "text/RegEx.h"
@@ -19,7 +18,7 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr char kNoInfo[] = "Sorry, no info could be found.";
+constexpr char kNoInfoText[] = "Sorry, no info could be found.";
 
 struct DocumentCase {
   const char* name;
@@ -33,15 +32,15 @@ TEST(ProcessDocument, ReportsEveryCompleteStatementInDocumentOrder) {
   const DocumentCase cases[] = {
       {"two statements", "Leeds 2-1 Hull.\nYork 0-0 Bury", leeds + york},
       {"CR LF line ends", "Leeds 2-1 Hull.\r\nYork 0-0 Bury\r\n", leeds + york},
-      {"empty document", "", kNoInfo},
-      {"Ctrl-Z first", "\x1ALeeds 2-1 Hull.\n", kNoInfo},
+      {"empty document", "", kNoInfoText},
+      {"Ctrl-Z first", "\x1ALeeds 2-1 Hull.\n", kNoInfoText},
       {"nothing after Ctrl-Z", "York 0-0 Bury\n\x1ALeeds 2-1 Hull\n", york},
-      {"single digits at clause edges", "Leeds beat Hull 2-1.\n2-1 to Leeds\n", kNoInfo},
+      {"single digits at clause edges", "Leeds beat Hull 2-1.\n2-1 to Leeds\n", kNoInfoText},
       {"two-digit second number", "Leeds v Hull 2-10.",
        ReportEntry("Leeds v Hull 2-10", "Leeds vs Hull", "2-10", "Hull")},
       {"the same clause twice", "Leeds 2-1 Hull. Leeds 2-1 Hull.",
        leeds + ReportEntry(" Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds")},
-      {"a score but no two teams", "Leeds won 2-1 at home.", kNoInfo},
+      {"a score but no two teams", "Leeds won 2-1 at home.", kNoInfoText},
       {"a score across a line end", "Leeds 3\n-2 Hull\n",
        ReportEntry("Leeds 3\n-2 Hull", "Leeds vs Hull", "3\n-2", "Leeds")},
       {"score line keeps its spaces", "Leeds 3 - 2 Hull\n",
@@ -66,44 +65,42 @@ TEST(ProcessDocument, ReportsEveryCompleteStatementInDocumentOrder) {
                    "2-1", "Cr\xE8me")},
   };
   TempDir dir;
+  const CResultorEngine engine;
   for (const auto& c : cases) {
-    FakeOwner owner;
-    CResultorEngine engine(owner);
-    EXPECT_EQ(engine.ProcessDocument(CString(dir.Write("document.txt", c.document))), 1) << c.name;
-    EXPECT_EQ(owner.result, c.result) << c.name;
-    EXPECT_TRUE(owner.messages.empty()) << c.name;
+    const auto result = engine.ProcessDocument(CString(dir.Write("document.txt", c.document)));
+    EXPECT_EQ(result.returned, 1) << c.name;
+    EXPECT_TRUE(result.setsResult) << c.name;
+    EXPECT_EQ(result.resultText.View(), c.result) << c.name;
+    EXPECT_FALSE(result.failure) << c.name;
   }
 }
 
 TEST(ProcessDocument, AppliesTheStopWords) {
   TempDir dir;
-  FakeOwner owner;
-  CResultorEngine engine(owner);
-  engine.m_stopWords.Add("Yesterday");
-  engine.ProcessDocument(
+  dir.Write("stopwords.dat", "Yesterday\n");
+  CResultorEngine engine;
+  EXPECT_TRUE(engine.LoadStopWords(CString((dir.Path() / "Resultor").string())).empty());
+  ASSERT_EQ(engine.StopWords().GetSize(), 1);
+  const auto result = engine.ProcessDocument(
       CString(dir.Write("d.txt", "Yesterday Manchester United drew 1-1 with Leeds.")));
-  EXPECT_EQ(owner.result, ReportEntry("Yesterday Manchester United drew 1-1 with Leeds",
-                                      "Manchester United vs Leeds", "1-1", "Dogfall"));
+  EXPECT_EQ(result.resultText.View(), ReportEntry("Yesterday Manchester United drew 1-1 with Leeds",
+                                                  "Manchester United vs Leeds", "1-1", "Dogfall"));
 }
 
-TEST(ProcessDocument, RunsAgainWithTheSameResultAfterClearingTheBox) {
+TEST(ProcessDocument, RunsAgainWithTheSameResult) {
   TempDir dir;
   const CString path(dir.Write("d.txt", "Leeds 2-1 Hull.\n"));
-  FakeOwner owner;
-  CResultorEngine engine(owner);
-  engine.ProcessDocument(path);
-  const std::string first = owner.result;
-  engine.ProcessDocument(path);
-  EXPECT_EQ(owner.result, first);
-  EXPECT_EQ(owner.resultSets, 4);  // cleared, then filled, on each run
+  const CResultorEngine engine;
+  const auto first = engine.ProcessDocument(path);
+  EXPECT_EQ(engine.ProcessDocument(path).resultText.View(), first.resultText.View());
 }
 
 TEST(ProcessDocument, EmptyPathDoesNothing) {
-  FakeOwner owner;
-  CResultorEngine engine(owner);
-  EXPECT_EQ(engine.ProcessDocument(CString()), 0);
-  EXPECT_EQ(owner.resultSets, 0);
-  EXPECT_TRUE(owner.messages.empty());
+  const CResultorEngine engine;
+  const auto result = engine.ProcessDocument(CString());
+  EXPECT_EQ(result.returned, 0);
+  EXPECT_FALSE(result.setsResult);
+  EXPECT_FALSE(result.failure);
 }
 
 TEST(ProcessDocument, UnreadableDocumentIsReportedAndLeavesTheBoxEmpty) {
@@ -117,15 +114,16 @@ TEST(ProcessDocument, UnreadableDocumentIsReportedAndLeavesTheBoxEmpty) {
   std::filesystem::create_symlink("/dev/zero", zero);
   paths.insert(paths.end(), {"/proc/self/mem", fifo, zero});
 #endif
+  const CResultorEngine engine;
   for (const auto& path : paths) {
-    FakeOwner owner;
-    CResultorEngine engine(owner);
-    EXPECT_EQ(engine.ProcessDocument(CString(path)), 0) << path;
-    EXPECT_EQ(owner.result, "") << path;
-    ASSERT_EQ(owner.messages.size(), 1u) << path;
-    EXPECT_EQ(owner.messages[0].text, "The file " + path + " could not be opened for reading");
-    EXPECT_EQ(owner.messages[0].caption, "File Open Failed");
-    EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Error);
+    const auto result = engine.ProcessDocument(CString(path));
+    EXPECT_EQ(result.returned, 0) << path;
+    EXPECT_TRUE(result.setsResult) << path;
+    EXPECT_EQ(result.resultText.View(), "") << path;
+    ASSERT_TRUE(result.failure) << path;
+    EXPECT_EQ(result.failure->text.View(), "The file " + path + " could not be opened for reading");
+    EXPECT_EQ(result.failure->caption.View(), "File Open Failed");
+    EXPECT_EQ(result.failure->icon, MessageIcon::Error);
   }
 }
 
@@ -136,17 +134,18 @@ TEST(ProcessDocument, DocumentBeyond32BitPositionsIsRefusedBeforeReading) {
     const auto path = dir.Path() / "huge.txt";
     dir.Write("huge.txt", "Leeds 2-1 Hull.\n");
     std::filesystem::resize_file(path, size);  // sparse: takes no disk space
-    FakeOwner owner;
-    CResultorEngine engine(owner);
+    const CResultorEngine engine;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(engine.ProcessDocument(CString(path.string())), 0) << size;
+    const auto result = engine.ProcessDocument(CString(path.string()));
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_LT(elapsed.count(), 1.0) << size << " bytes were read";
-    EXPECT_EQ(owner.result, "");
-    ASSERT_EQ(owner.messages.size(), 1u);
-    EXPECT_EQ(owner.messages[0].text, "The file " + path.string() + " is too large to analyse");
-    EXPECT_EQ(owner.messages[0].caption, "Resultor");
-    EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Error);
+    EXPECT_EQ(result.returned, 0) << size;
+    EXPECT_EQ(result.resultText.View(), "");
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->text.View(),
+              "The file " + path.string() + " is too large to analyse");
+    EXPECT_EQ(result.failure->caption.View(), "");  // the application's name
+    EXPECT_EQ(result.failure->icon, MessageIcon::Error);
   }
 }
 
@@ -154,23 +153,24 @@ TEST(ProcessDocument, SearchStoppedByItsWorkLimitIsReported) {
   TempDir dir;
   const std::string path =
       dir.Write("digits.txt", "Leeds " + std::string(20000, '1') + "-2 Hull.\n");
-  FakeOwner owner;
-  CResultorEngine engine(owner);
+  const CResultorEngine engine;
+  CResultorEngine::DocumentResult result;
   {
     // The plain leftmost-longest search gives up on this clause; the one in use does not.
     const RegEx::ReferenceRuleScope reference;
-    EXPECT_EQ(engine.ProcessDocument(CString(path)), 0);
+    result = engine.ProcessDocument(CString(path));
   }
-  EXPECT_EQ(owner.result, "");
-  ASSERT_EQ(owner.messages.size(), 1u);
-  EXPECT_EQ(owner.messages[0].text, "The file " + path + " is too complex to analyse");
-  EXPECT_EQ(owner.messages[0].caption, "Resultor");
-  EXPECT_EQ(owner.messages[0].icon, CResultOwner::MessageIcon::Error);
+  EXPECT_EQ(result.returned, 0);
+  EXPECT_EQ(result.resultText.View(), "");
+  ASSERT_TRUE(result.failure);
+  EXPECT_EQ(result.failure->text.View(), "The file " + path + " is too complex to analyse");
+  EXPECT_EQ(result.failure->caption.View(), "");
+  EXPECT_EQ(result.failure->icon, MessageIcon::Error);
 
-  owner.messages.clear();
-  EXPECT_EQ(engine.ProcessDocument(CString(path)), 1);
-  EXPECT_TRUE(owner.messages.empty());
-  EXPECT_NE(owner.result.find("Teams: Leeds vs Hull"), std::string::npos);
+  result = engine.ProcessDocument(CString(path));
+  EXPECT_EQ(result.returned, 1);
+  EXPECT_FALSE(result.failure);
+  EXPECT_NE(result.resultText.Find("Teams: Leeds vs Hull"), -1);
 }
 
 }  // namespace

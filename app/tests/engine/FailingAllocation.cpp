@@ -1,4 +1,4 @@
-#include "engine/tests/FailingAllocation.h"
+#include "app/tests/engine/FailingAllocation.h"
 
 #include <cstdlib>
 #include <new>

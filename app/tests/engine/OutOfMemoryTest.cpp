@@ -1,0 +1,112 @@
+// Memory running out at each allocation of an analysis or of loading the stop words in turn:
+// every one of them ends in the one message, never in an exception that escapes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "app/ResultorEngine.h"
+#include "app/tests/engine/FailingAllocation.h"
+#include "engine/StopWordList.h"
+#include "tests/support/ReportEntry.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+void ExpectOneMemoryMessage(const std::vector<Message>& messages, const std::string& path,
+                            long index) {
+  ASSERT_EQ(messages.size(), 1u) << "allocation " << index;
+  EXPECT_EQ(messages[0].text.View(), "There is not enough memory to analyse the file " + path)
+      << "allocation " << index;
+  EXPECT_EQ(messages[0].caption.View(), "");  // the application's name
+  EXPECT_EQ(messages[0].icon, MessageIcon::Error);
+}
+
+TEST(OutOfMemory, AtAnyAllocationTheAnalysisEndsWithTheMessage) {
+  const TempDir dir;
+  const std::string path = dir.Write("games.txt", "Leeds 2-1 Hull. York 0-0 Bury, a cup tie\n");
+  const std::string report = ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds") +
+                             ReportEntry(" York 0-0 Bury", "York vs Bury", "0-0", "Dogfall");
+  long allocations = 0;
+  const CResultorEngine engine;
+  for (int run = 0; run < 2; ++run) {  // the first run makes what lives on (locale data)
+    CString argument(path);
+    CResultorEngine::DocumentResult result;
+    {
+      const AllocationFailure counting(-1);
+      result = engine.ProcessDocument(std::move(argument));
+      allocations = counting.Count();
+    }
+    ASSERT_EQ(result.returned, 1);
+    ASSERT_EQ(result.resultText.View(), report);
+  }
+  ASSERT_GT(allocations, 10);
+  for (long index = 0; index < allocations; ++index) {
+    CString argument(path);  // made, and then moved in, outside the failure
+    CResultorEngine::DocumentResult result;
+    bool escaped = false;
+    bool fired = false;
+    {
+      const AllocationFailure failure(index);
+      try {
+        result = engine.ProcessDocument(std::move(argument));
+      } catch (...) {
+        escaped = true;
+      }
+      fired = failure.Fired();
+    }
+    EXPECT_TRUE(fired) << "allocation " << index;
+    EXPECT_FALSE(escaped) << "an exception escaped at allocation " << index;
+    EXPECT_EQ(result.returned, 0) << "allocation " << index;
+    EXPECT_EQ(result.resultText.View(), "") << "allocation " << index;
+    ASSERT_TRUE(result.failure) << "allocation " << index;
+    ExpectOneMemoryMessage({*result.failure}, path, index);
+    if (HasFailure()) break;  // one allocation's story is enough
+  }
+  // Afterwards the same engine analyses as before.
+  const auto result = engine.ProcessDocument(CString(path));
+  EXPECT_EQ(result.returned, 1);
+  EXPECT_EQ(result.resultText.View(), report);
+}
+
+TEST(OutOfMemory, AtAnyAllocationLoadingTheStopWordsEmptiesTheList) {
+  const TempDir dir;
+  const std::string path = dir.Write("stopwords.dat", "Monday\nFC\nA rather long stop word\n");
+  long allocations = 0;
+  for (int run = 0; run < 2; ++run) {
+    const CString argument(path);
+    LoadedStopWords loaded;
+    {
+      const AllocationFailure counting(-1);
+      loaded = LoadStopWordFile(argument);
+      allocations = counting.Count();
+    }
+    ASSERT_EQ(loaded.outcome, StopWordsLoad::Loaded);
+    ASSERT_EQ(loaded.words.GetSize(), 3);
+  }
+  ASSERT_GT(allocations, 3);
+  for (long index = 0; index < allocations; ++index) {
+    const CString argument(path);
+    LoadedStopWords loaded;
+    bool fired = false;
+    bool escaped = false;
+    {
+      const AllocationFailure failure(index);
+      try {
+        loaded = LoadStopWordFile(argument);
+      } catch (...) {
+        escaped = true;
+      }
+      fired = failure.Fired();
+    }
+    EXPECT_TRUE(fired) << "allocation " << index;
+    EXPECT_FALSE(escaped) << "an exception escaped at allocation " << index;
+    EXPECT_EQ(loaded.outcome, StopWordsLoad::OutOfMemory) << "allocation " << index;
+    EXPECT_EQ(loaded.words.GetSize(), 0) << "allocation " << index;
+    ExpectOneMemoryMessage(loaded.messages, path, index);
+    if (HasFailure()) break;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#include "report/Formats.h"
+
+#include <array>
+
+// Each format's printer lives in a file of its own; its factory is declared and registered here.
+std::unique_ptr<GamePrinter> MakeTextPrinter(bool several);
+std::unique_ptr<GamePrinter> MakeJsonLinesPrinter(bool several);
+std::unique_ptr<GamePrinter> MakeCsvPrinter(bool several);
+
+namespace {
+
+constexpr std::array kFormats = {
+    ReportFormat{"text", MakeTextPrinter},
+    ReportFormat{"jsonl", MakeJsonLinesPrinter},
+    ReportFormat{"csv", MakeCsvPrinter},
+};
+
+}  // namespace
+
+std::span<const ReportFormat> ReportFormats() { return kFormats; }
+
+std::unique_ptr<GamePrinter> MakePrinter(std::string_view name, bool several) {
+  for (const ReportFormat& format : kFormats) {
+    if (format.name == name) return format.makePrinter(several);
+  }
+  return nullptr;
+}
+
+std::string FormatNames(std::string_view separator) {
+  std::string names;
+  for (const ReportFormat& format : kFormats) {
+    if (!names.empty()) names += separator;
+    names += format.name;
+  }
+  return names;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/GameEntry.h"
+#include "text/CString.h"
+
+// The text of a document that gives no game.
+inline constexpr char kNoInfo[] = "Sorry, no info could be found.";
+
+// "Winner: " and the winner's name, or "Winner: Dogfall" for a draw.
+CString WinnerLine(GameOutcome outcome, const CString& winner);
+
+// Appends the game's four report lines and the empty line after them, each ended by CR LF.
+void AppendReportEntry(CString& report, const GameEntry& game);

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "report/Formats.h"
+#include "report/tests/GameTable.h"
+#include "tests/support/ReportEntry.h"
+
+namespace {
+
+const std::string kLeeds = ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds");
+const std::string kYork = ReportEntry(" York 0-0 Bury", "York vs Bury", "0-0", "Dogfall");
+const std::string kCreme = ReportEntry("Cr\xE8me 1 - 3 Hull, \"away\"",
+                                       "Cr\xE8me vs Hull, \"away\"", "1 - 3", "Hull, \"away\"");
+
+TEST(TextPrinter, OneDocumentIsTheResultBoxText) {
+  const auto printer = MakePrinter("text", false);
+  const std::string expected[] = {kLeeds + kYork, kCreme, "Sorry, no info could be found.", ""};
+  ASSERT_EQ(std::size(expected), GameTable().size());
+  for (std::size_t i = 0; i < GameTable().size(); ++i) {
+    EXPECT_EQ(Print(*printer, {GameTable()[i]}), expected[i]) << GameTable()[i].name;
+  }
+}
+
+TEST(TextPrinter, SeveralDocumentsStandUnderTheirNames) {
+  EXPECT_EQ(Print(*MakePrinter("text", true)),
+            "==> week1.txt <==\r\n" + kLeeds + kYork + "\r\n" + "==> odd, \"names\".txt <==\r\n" +
+                kCreme + "\r\n" + "==> quiet.txt <==\r\nSorry, no info could be found.\r\n\r\n" +
+                "==> missing <==\r\n\r\n");
+}
+
+TEST(JsonLinesPrinter, WritesAnObjectAGameInUtf8) {
+  EXPECT_EQ(Print(*MakePrinter("jsonl", true)),
+            R"({"document":"week1.txt","statement":"Leeds 2-1 Hull","team1":"Leeds",)"
+            R"("team2":"Hull","score":"2-1","winner":"Leeds"})"
+            "\n"
+            R"({"document":"week1.txt","statement":" York 0-0 Bury","team1":"York",)"
+            R"("team2":"Bury","score":"0-0","winner":null})"
+            "\n"
+            R"({"document":"odd, \"names\".txt","statement":"Crème 1 - 3 Hull, \"away\"",)"
+            R"("team1":"Crème","team2":"Hull, \"away\"","score":"1 - 3",)"
+            R"("winner":"Hull, \"away\""})"
+            "\n");
+}
+
+TEST(CsvPrinter, WritesAHeaderAndARowAGame) {
+  EXPECT_EQ(Print(*MakePrinter("csv", true)),
+            "document,statement,team1,team2,score,winner\r\n"
+            "week1.txt,Leeds 2-1 Hull,Leeds,Hull,2-1,Leeds\r\n"
+            "week1.txt, York 0-0 Bury,York,Bury,0-0,\r\n"
+            "\"odd, \"\"names\"\".txt\",\"Cr\xC3\xA8me 1 - 3 Hull, \"\"away\"\"\",Cr\xC3\xA8me,"
+            "\"Hull, \"\"away\"\"\",1 - 3,\"Hull, \"\"away\"\"\"\r\n");
+}
+
+// Whatever the format, a failed document adds nothing beyond its name's line, and the same
+// games print the same way whether the document stands alone or among others.
+TEST(Printers, EveryFormatPrintsEachDocumentAsItPrintsItAmongOthers) {
+  for (const ReportFormat& format : ReportFormats()) {
+    const auto printer = format.makePrinter(false);
+    std::string alone;
+    printer->Begin(alone);
+    const std::string header = alone;
+    for (const TableDocument& document : GameTable()) {
+      alone += Print(*printer, {document}).substr(header.size());
+    }
+    EXPECT_EQ(alone, Print(*printer)) << format.name;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/GameAnalysis.h"
+#include "report/Formats.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// Every format of the games found in `document` with the stop-word list `stopWords`.
+std::string Printed(const char* format, const std::string& document, const char* stopWord) {
+  CStringArray stopWords;
+  stopWords.Add(stopWord);
+  const GameAnalysis analysis(stopWords);
+  const TempDir dir;
+  const std::string path = dir.Write("d.txt", document);
+  const auto printer = MakePrinter(format, false);
+  std::string out;
+  printer->Begin(out);
+  int games = 0;
+  const auto failure = analysis.AnalyseDocument(CString(path), [&](const GameEntry& game) {
+    printer->Game(out, "d.txt", game);
+    ++games;
+  });
+  EXPECT_FALSE(failure.has_value());
+  printer->EndDocument(out, "d.txt", games, nullptr);
+  return out;
+}
+
+// The stop word cuts "D" out of "Dvs Efg", which leaves a first name that holds " vs ": the
+// fields keep the names as chosen, while the text report's winner still splits the teams text.
+TEST(TeamFields, HoldTheNamesAsChosenEvenWhenOneHoldsVs) {
+  const std::string document = "Abc Dvs Efg 2-1 Hull\n";
+  EXPECT_EQ(Printed("jsonl", document, "D"),
+            R"({"document":"d.txt","statement":"Abc Dvs Efg 2-1 Hull","team1":"Abc vs Efg",)"
+            R"("team2":"Hull","score":"2-1","winner":"Abc"})"
+            "\n");
+  EXPECT_EQ(Printed("csv", document, "D"),
+            "document,statement,team1,team2,score,winner\r\n"
+            "d.txt,Abc Dvs Efg 2-1 Hull,Abc vs Efg,Hull,2-1,Abc\r\n");
+  EXPECT_EQ(Printed("text", document, "D"),
+            "Related Statement: Abc Dvs Efg 2-1 Hull\r\nTeams: Abc vs Efg vs Hull\r\n"
+            "Score: 2-1\r\nWinner: Abc\r\n\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Runs tools/score-analysis.py against the fixture's fake report and made-up labels."""
+
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = pathlib.Path(__file__).resolve().parent
+FIXTURE = HERE / "fixture"
+SCRIPT = pathlib.Path(sys.argv.pop(1)) if len(sys.argv) > 1 else HERE.parents[1] / "tools/score-analysis.py"
+
+
+def score(*extra, labels=FIXTURE / "labels.tsv"):
+    command = [sys.executable, str(SCRIPT), "--report", str(FIXTURE / "fake-report.py"),
+               "--corpus", str(FIXTURE), "--labels", str(labels), "--from", "1", "--to", "2"]
+    return subprocess.run(command + list(extra), capture_output=True, text=True, timeout=60)
+
+
+class Figures(unittest.TestCase):
+    def test_counts_unlabelled_and_missed(self):
+        result = score()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.splitlines()
+        self.assertEqual(lines[:6], [
+            "articles 001-002: 7 labels (5 result, 2 none)",
+            "entries: 6",
+            "both teams right: 4 (66.7 %)",
+            "winner right: 3 (50.0 %)",
+            "both right: 3 (50.0 %)",
+            "matched to none labels: 1",
+        ])
+        unlabelled = lines.index("unlabelled entries: 1")
+        self.assertEqual(lines[unlabelled + 1],
+                         "  002.txt | Holt meets Dana Marsh on 5-6 | Holt v Dana Marsh | 5-6 | Dana Marsh")
+        missed = lines.index("results missed: 1")
+        self.assertEqual(lines[missed + 1:], ["  002.txt | Holt beat Eva Lind 6-2 6-1 | 6-2 6-1"])
+
+    def test_judged_table_gives_each_entry_and_its_reason(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            judged = pathlib.Path(scratch) / "judged.tsv"
+            self.assertEqual(score("--judged", str(judged)).returncode, 0)
+            rows = [line.split("\t") for line in judged.read_text(encoding="utf-8").splitlines()]
+        self.assertEqual(len(rows), 7)
+        by_statement = {row[1]: row[5:] for row in rows[1:]}
+        self.assertEqual(by_statement["Earlier, Eastwick drew 0-0 with Westford"], ["", "y", "y", "draw"])
+        self.assertEqual(by_statement["Anna Berg lost 4-6 6-3 4-6 to Clara Holt in the final"],
+                         ["Anna Berg", "y", "n", "Berg lost the sets to Holt"])
+        self.assertEqual(by_statement["Rovers last won there in the 1998-99 season"],
+                         ["There", "n", "n", "not a result: season"])
+
+    def test_analysis_and_stopwords_reach_the_report(self):
+        result = score("--analysis", "context", "--stopwords", "words.dat")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("entries: 5\n", result.stdout)
+        self.assertIn("matched to none labels: 0\n", result.stdout)
+
+    def test_failing_report_is_one_message(self):
+        result = score("--analysis", "unknown")
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, "")
+        self.assertIn("unknown analysis unknown", result.stderr)
+        self.assertNotIn("Traceback", result.stderr)
+
+
+class BadLabels(unittest.TestCase):
+    GOOD = (FIXTURE / "labels.tsv").read_text(encoding="utf-8")
+    HEADER, BODY = GOOD.split("\n", 1)
+    CASES = [
+        ("header", "file\texcerpt\tscore\n" + BODY, "the first line must be the header"),
+        ("columns", GOOD + "001.txt\tdrew 0-0 with Westford\t0-0\n", "line 9: 3 columns, not 8"),
+        ("excerpt absent", GOOD + "001.txt\tlost 3-1\t3-1\tA\tB\t1\tresult\tx\n",
+         "line 9: excerpt 'lost 3-1' occurs 0 times in 001.txt, not once"),
+        ("excerpt twice", GOOD + "001.txt\t2-1\t2-1\tA\tB\t1\tresult\tx\n", "occurs 2 times"),
+        ("score outside excerpt", GOOD + "001.txt\tthe 1998-99 season\t1-0\t\t\t\tnone\tx\n",
+         "line 9: score '1-0' is not in the excerpt"),
+        ("winner of a none", GOOD + "002.txt\ton 5-6 June\t5-6\t\t\t1\tnone\tdate\n",
+         "line 9: winner '1' does not fit kind none"),
+        ("result without winner", GOOD + "002.txt\ton 5-6 June\t5-6\tA\tB\t\tresult\tx\n",
+         "winner '' does not fit kind result"),
+        ("result without sides", GOOD + "002.txt\ton 5-6 June\t5-6\tA\t\t1\tresult\tx\n",
+         "line 9: a result needs both sides"),
+        ("unknown kind", GOOD + "002.txt\ton 5-6 June\t5-6\t\t\t\tdate\tx\n",
+         "line 9: kind must be result or none"),
+        ("no article", GOOD + "003.txt\tbeat B 1-0\t1-0\tA\tB\t1\tresult\tx\n",
+         "line 9: no article 003.txt in the corpus"),
+    ]
+
+    def test_each_fault_fails_with_its_line_and_reason(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            labels = pathlib.Path(scratch) / "labels.tsv"
+            for name, text, message in self.CASES:
+                with self.subTest(name):
+                    labels.write_text(text, encoding="utf-8")
+                    result = score(labels=labels)
+                    self.assertEqual(result.returncode, 1)
+                    self.assertIn(message, result.stderr)
+                    self.assertNotIn("Traceback", result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

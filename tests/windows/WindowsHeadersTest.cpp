@@ -1,0 +1,27 @@
+// The project's headers after <windows.h>, as a Windows dialog includes them: none of their
+// names may be taken over by one of its macros (IDOK, SC_CLOSE, LoadString and the like).
+#include <windows.h>
+
+// Generated: every header of text/, engine/ and report/, and the dialog's own.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "ProjectHeaders.h"
+
+namespace {
+
+TEST(WindowsHeaders, CommandIdsKeepTheValuesWindowsGivesThem) {
+  EXPECT_EQ(IDC_OK_BUTTON, IDOK);
+  EXPECT_EQ(ID_SYS_CLOSE, static_cast<unsigned>(SC_CLOSE));
+}
+
+TEST(WindowsHeaders, TheStringTableIsReadUnderWindowsMacros) {
+  static constexpr std::array kStrings = {StringResource{IDS_ABOUT_ITEM, "&About Resultor..."}};
+  RegisterStringResources(kStrings);
+  CString text;
+  ASSERT_TRUE(text.LoadStringResource(IDS_ABOUT_ITEM));
+  EXPECT_EQ(text.View(), "&About Resultor...");
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#!/usr/bin/env python3
+"""Scores what resultor-report finds in a range of articles against hand-made labels.
+
+Runs the report program (JSON Lines) over articles FROM..TO of a corpus folder, matches every
+entry to a label of tools/labels/results.tsv and prints how many entries name both sides right,
+the winner right, which entries have no label and which labelled results no entry reports.
+tools/labels/README.md describes the label file and the matching rule.
+"""
+
+import argparse
+import json
+import pathlib
+import subprocess
+import sys
+
+REPO = pathlib.Path(__file__).resolve().parent.parent
+COLUMNS = ["file", "excerpt", "score", "side1", "side2", "winner", "kind", "note"]
+WINNERS = {"result": {"1", "2", "draw"}, "none": {""}}
+
+
+class Failure(Exception):
+    """A problem that ends the run with one message."""
+
+
+class Label:
+    def __init__(self, row):
+        self.file, self.excerpt, self.score, side1, side2, self.winner, self.kind, self.note = row
+        self.sides = [alternatives(side1), alternatives(side2)]
+
+
+def alternatives(side):
+    return {name.strip() for name in side.split("|") if name.strip()}
+
+
+def label_problem(label, text):
+    """Why a label cannot be used, or None."""
+    if label.kind not in WINNERS:
+        return "kind must be result or none, not %r" % label.kind
+    if label.winner not in WINNERS[label.kind]:
+        return "winner %r does not fit kind %s" % (label.winner, label.kind)
+    if label.kind == "result" and not all(label.sides):
+        return "a result needs both sides"
+    if label.score not in label.excerpt:
+        return "score %r is not in the excerpt" % label.score
+    if text is None:
+        return "no article %s in the corpus" % label.file
+    count = text.count(label.excerpt) if label.excerpt else 0
+    if count != 1:
+        return "excerpt %r occurs %d times in %s, not once" % (label.excerpt, count, label.file)
+    return None
+
+
+def load_labels(path, corpus):
+    """The labels of the file, each checked against its article; Failure lists every bad row."""
+    try:
+        lines = path.read_text(encoding="utf-8").splitlines()
+    except (OSError, UnicodeDecodeError) as error:
+        raise Failure("cannot read the labels %s: %s" % (path, error))
+    if not lines or lines[0].split("\t") != COLUMNS:
+        raise Failure("%s: the first line must be the header %s" % (path, "\\t".join(COLUMNS)))
+    labels, problems, articles = [], [], {}
+    for number, line in enumerate(lines[1:], start=2):
+        row = line.split("\t")
+        if len(row) != len(COLUMNS):
+            problems.append("line %d: %d columns, not %d" % (number, len(row), len(COLUMNS)))
+            continue
+        label = Label(row)
+        if label.file not in articles:
+            articles[label.file] = read_article(corpus / label.file)
+        problem = label_problem(label, articles[label.file])
+        if problem:
+            problems.append("line %d: %s" % (number, problem))
+        labels.append(label)
+    if problems:
+        raise Failure("%s is not usable:\n  %s" % (path, "\n  ".join(problems)))
+    return labels
+
+
+def read_article(path):
+    try:
+        return path.read_text(encoding="utf-8")
+    except (OSError, UnicodeDecodeError):
+        return None
+
+
+def run_report(args, documents):
+    """The report's entries for the documents, in its order."""
+    command = [str(args.report)]
+    if args.analysis:
+        command += ["--analysis", args.analysis]
+    if args.stopwords:
+        command += ["--stopwords", str(args.stopwords)]
+    command += ["--format", "jsonl", "--"] + [str(document) for document in documents]
+    try:
+        result = subprocess.run(command, capture_output=True, timeout=600)
+    except (OSError, subprocess.TimeoutExpired) as error:
+        raise Failure("cannot run %s: %s" % (args.report, error))
+    if result.returncode != 0:
+        message = result.stderr.decode("utf-8", "replace").strip()
+        raise Failure("%s failed (exit %d): %s" % (args.report, result.returncode, message))
+    entries = []
+    for line in result.stdout.decode("utf-8", "replace").splitlines():
+        if not line.strip():
+            continue
+        try:
+            entry = json.loads(line)
+            entry["file"] = pathlib.Path(entry["document"]).name
+            for key in ("statement", "team1", "team2", "score"):
+                entry[key] = str(entry[key]).strip()
+            entry.setdefault("winner", None)
+        except (ValueError, KeyError, TypeError) as error:
+            raise Failure("%s printed a line that is no entry (%s): %s" % (args.report, error, line))
+        entries.append(entry)
+    return entries
+
+
+def match(entry, labels):
+    """The label an entry reports, or None: excerpt and statement hold one another, and among
+    those the label whose score the entry gives, then one whose score is in the statement."""
+    statement = entry["statement"]
+    if not statement:
+        return None
+    candidates = [
+        label
+        for label in labels
+        if label.file == entry["file"] and (label.excerpt in statement or statement in label.excerpt)
+    ]
+    if not candidates:
+        return None
+    return max(candidates, key=lambda l: (l.score == entry["score"], l.score in statement))
+
+
+def judge(entry, label):
+    """(both sides right, winner right) of an entry matched to a label."""
+    if label is None or label.kind != "result":
+        return False, False
+    first, second = label.sides
+    teams = (entry["team1"] in first and entry["team2"] in second) or (
+        entry["team1"] in second and entry["team2"] in first
+    )
+    winner = entry["winner"]
+    if label.winner == "draw":
+        winner_right = winner is None
+    else:
+        winner_right = winner is not None and winner.strip() in label.sides[int(label.winner) - 1]
+    return teams, winner_right
+
+
+def describe(entry):
+    winner = entry["winner"] if entry["winner"] is not None else "(draw)"
+    return "%s | %s | %s v %s | %s | %s" % (
+        entry["file"], entry["statement"], entry["team1"], entry["team2"], entry["score"], winner)
+
+
+def percent(count, total):
+    return "%d (%.1f %%)" % (count, 100.0 * count / total) if total else "%d" % count
+
+
+def write_judged(path, judged):
+    def cell(value):
+        return "" if value is None else " ".join(str(value).split())
+
+    rows = ["\t".join(["file", "statement", "team1", "team2", "score", "winner",
+                       "teams_right", "winner_right", "reason"])]
+    for entry, label, (teams, winner) in judged:
+        reason = label.note if label else "no label"
+        if label and label.kind == "none":
+            reason = "not a result: " + label.note
+        rows.append("\t".join(cell(value) for value in (
+            entry["file"], entry["statement"], entry["team1"], entry["team2"], entry["score"],
+            entry["winner"], "y" if teams else "n", "y" if winner else "n", reason)))
+    try:
+        path.write_text("\n".join(rows) + "\n", encoding="utf-8")
+    except OSError as error:
+        raise Failure("cannot write %s: %s" % (path, error))
+
+
+def summary(first, last, labels, judged):
+    entries = len(judged)
+    matched = {id(label) for _, label, _ in judged if label}
+    unlabelled = [entry for entry, label, _ in judged if label is None]
+    missed = [l for l in labels if l.kind == "result" and id(l) not in matched]
+    kinds = {kind: sum(l.kind == kind for l in labels) for kind in WINNERS}
+    lines = [
+        "articles %03d-%03d: %d labels (%d result, %d none)"
+        % (first, last, len(labels), kinds["result"], kinds["none"]),
+        "entries: %d" % entries,
+        "both teams right: %s" % percent(sum(t for _, _, (t, _) in judged), entries),
+        "winner right: %s" % percent(sum(w for _, _, (_, w) in judged), entries),
+        "both right: %s" % percent(sum(t and w for _, _, (t, w) in judged), entries),
+        "matched to none labels: %d" % sum(1 for _, l, _ in judged if l and l.kind == "none"),
+        "unlabelled entries: %d" % len(unlabelled),
+    ]
+    lines += ["  " + describe(entry) for entry in unlabelled]
+    lines.append("results missed: %d" % len(missed))
+    lines += ["  %s | %s | %s" % (l.file, l.excerpt, l.score) for l in missed]
+    return "\n".join(lines)
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--report", type=pathlib.Path, default=REPO / "build/bin/resultor-report",
+                        help="the resultor-report program (default: build/bin/resultor-report)")
+    parser.add_argument("--analysis", help="passed to the report program as --analysis")
+    parser.add_argument("--stopwords", type=pathlib.Path,
+                        help="passed to the report program as --stopwords")
+    parser.add_argument("--corpus", type=pathlib.Path,
+                        default=pathlib.Path("/work/shared/corpus/sport-articles"),
+                        help="folder of articles 001.txt, 002.txt, ...")
+    parser.add_argument("--labels", type=pathlib.Path, default=REPO / "tools/labels/results.tsv")
+    parser.add_argument("--from", dest="first", type=int, default=1, help="first article number")
+    parser.add_argument("--to", dest="last", type=int, default=300, help="last article number")
+    parser.add_argument("--judged", type=pathlib.Path, help="write the judgement of every entry here")
+    args = parser.parse_args()
+    if not 1 <= args.first <= args.last:
+        parser.error("--from must be at least 1 and not above --to")
+    return args
+
+
+def main():
+    args = parse_arguments()
+    try:
+        names = ["%03d.txt" % number for number in range(args.first, args.last + 1)]
+        documents = [args.corpus / name for name in names]
+        absent = [str(document) for document in documents if not document.is_file()]
+        if absent:
+            raise Failure("no such article: %s" % ", ".join(absent))
+        labels = [l for l in load_labels(args.labels, args.corpus) if l.file in names]
+        judged = []
+        for entry in run_report(args, documents):
+            label = match(entry, labels)
+            judged.append((entry, label, judge(entry, label)))
+        if args.judged:
+            write_judged(args.judged, judged)
+        print(summary(args.first, args.last, labels, judged))
+    except Failure as failure:
+        print("score-analysis: %s" % failure, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

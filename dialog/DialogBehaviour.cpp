@@ -16,8 +16,8 @@ constexpr std::size_t kBlockBytes = 64 << 10;
 
 }  // namespace
 
-CDialogBehaviour::CDialogBehaviour(CDialogView& view)
-    : m_view(view), m_applicationName(view.GetApplicationName()) {}
+CDialogBehaviour::CDialogBehaviour(CDialogView& view, Analysis analysis)
+    : m_view(view), m_applicationName(view.GetApplicationName()), m_analysis(std::move(analysis)) {}
 
 CDialogBehaviour::~CDialogBehaviour() = default;
 
@@ -107,8 +107,9 @@ void CDialogBehaviour::Run(const CString& path, CRunControl& run) {
   }
 }
 
-std::optional<Message> CDialogBehaviour::AnalyseDocument(const CString& path, CRunControl& run,
-                                                         const GameAnalysis::GameSink& onGame) {
+std::optional<Message> CDialogBehaviour::AnalyseDocument(
+    const CString& path, CRunControl& run, const GameAnalysis::GameSink& onGame) const {
+  if (m_analysis) return m_analysis(path, run, onGame);
   return m_engine.AnalyseDocument(path, onGame, [&run](long long done, long long total) {
     if (run.IsCancelled()) throw RunCancelled();
     run.SetProgress(done, total);

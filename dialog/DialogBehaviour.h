@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,9 +17,14 @@
 // holds the dialog's engine and so the stop-word list.
 class CDialogBehaviour {
  public:
-  explicit CDialogBehaviour(CDialogView& view);
+  // One document's analysis, on the run's thread: each game to the sink, or the failure.
+  using Analysis = std::function<std::optional<Message>(const CString& path, CRunControl& run,
+                                                        const GameAnalysis::GameSink& onGame)>;
+
+  // `analysis` stands in for the engine's, for tests that need a slow or failing one.
+  explicit CDialogBehaviour(CDialogView& view, Analysis analysis = Analysis());
   // Cancels a run that is still active and waits for it.
-  virtual ~CDialogBehaviour();
+  ~CDialogBehaviour();
   CDialogBehaviour(const CDialogBehaviour&) = delete;
   CDialogBehaviour& operator=(const CDialogBehaviour&) = delete;
 
@@ -36,12 +42,6 @@ class CDialogBehaviour {
   bool IsRunning() const { return m_run != nullptr; }
   const CResultorEngine& Engine() const { return m_engine; }
 
- protected:
-  // One document's analysis, on the run's thread: each game to `onGame`, or the failure.
-  // Tests put slow or failing analyses in its place.
-  virtual std::optional<Message> AnalyseDocument(const CString& path, CRunControl& run,
-                                                 const GameAnalysis::GameSink& onGame);
-
  private:
   struct Outcome {
     CReportBuffer report;
@@ -54,10 +54,13 @@ class CDialogBehaviour {
   void EndRun();
   // An empty caption is the application's name.
   void Show(const Message& message);
+  std::optional<Message> AnalyseDocument(const CString& path, CRunControl& run,
+                                         const GameAnalysis::GameSink& onGame) const;
 
   CDialogView& m_view;
   CString m_applicationName;
   CResultorEngine m_engine;
+  Analysis m_analysis;
   Outcome m_outcome;  // written by the run, read once it has ended
   bool m_progressShown = false;
   std::unique_ptr<CAnalysisRun> m_run;  // last: destroyed, and so waited for, first

@@ -25,33 +25,32 @@ constexpr char kWeekendReport[] =
     "Dogfall\r\n\r\n";
 
 // An analysis that takes its time: a game every millisecond, for `games` games or until the
-// user cancels, saying how far it has come; or one that runs out of memory after a game.
-class ScriptedBehaviour : public CDialogBehaviour {
- public:
-  using CDialogBehaviour::CDialogBehaviour;
+// user cancels, saying how far it has come; or one that runs out of memory after a game. It
+// outlives the behaviour that runs it.
+struct ScriptedAnalysis {
   int games = 0;
   bool runOutOfMemory = false;
 
- protected:
-  std::optional<Message> AnalyseDocument(const CString&, CRunControl& run,
-                                         const GameAnalysis::GameSink& onGame) override {
-    GameEntry entry;
-    entry.statement = "Leeds 2-1 Hull";
-    entry.teams = TeamNames{"Leeds", "Hull"};
-    entry.score = "2-1";
-    entry.outcome = GameOutcome::FirstTeamWon;
-    entry.winner = "Leeds";
-    for (int game = 0; game < games && !run.IsCancelled(); ++game) {
-      onGame(entry);
-      if (runOutOfMemory) throw std::bad_alloc();
-      run.SetProgress(game + 1, games);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return std::nullopt;
+  CDialogBehaviour::Analysis Function() {
+    return [this](const CString&, CRunControl& run, const GameAnalysis::GameSink& onGame) {
+      GameEntry entry;
+      entry.statement = "Leeds 2-1 Hull";
+      entry.teams = TeamNames{"Leeds", "Hull"};
+      entry.score = "2-1";
+      entry.outcome = GameOutcome::FirstTeamWon;
+      entry.winner = "Leeds";
+      for (int game = 0; game < games && !run.IsCancelled(); ++game) {
+        onGame(entry);
+        if (runOutOfMemory) throw std::bad_alloc();
+        run.SetProgress(game + 1, games);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      return std::optional<Message>();
+    };
   }
 };
 
-// The first game of the weekend's report, which ScriptedBehaviour repeats.
+// The first game of the weekend's report, which ScriptedAnalysis repeats.
 std::string WeekendEntry() {
   const std::string report = kWeekendReport;
   return report.substr(0, report.find("Related", 1));
@@ -172,9 +171,10 @@ TEST(DialogBehaviour, AnalysisTellsHowFarItHasCome) {
 
 TEST(DialogBehaviour, RunningOutOfMemoryGivesTheMemoryMessage) {
   FakeView view;
-  ScriptedBehaviour behaviour(view);
-  behaviour.games = 10;
-  behaviour.runOutOfMemory = true;
+  ScriptedAnalysis analysis;
+  analysis.games = 10;
+  analysis.runOutOfMemory = true;
+  CDialogBehaviour behaviour(view, analysis.Function());
   behaviour.OnGetResult("big.txt");
   ASSERT_TRUE(view.PumpRun(behaviour));
   EXPECT_EQ(
@@ -186,8 +186,9 @@ TEST(DialogBehaviour, RunningOutOfMemoryGivesTheMemoryMessage) {
 
 TEST(DialogBehaviour, LongRunShowsProgressAfterHalfASecond) {
   FakeView view;
-  ScriptedBehaviour behaviour(view);
-  behaviour.games = 1000;  // a second at least
+  ScriptedAnalysis analysis;
+  analysis.games = 1000;  // a second at least
+  CDialogBehaviour behaviour(view, analysis.Function());
   const auto start = std::chrono::steady_clock::now();
   std::chrono::steady_clock::duration shownAfter{};
   behaviour.OnGetResult("long.txt");
@@ -205,8 +206,9 @@ TEST(DialogBehaviour, LongRunShowsProgressAfterHalfASecond) {
 
 TEST(DialogBehaviour, CancelEndsTheRunWithAnEmptyResult) {
   FakeView view;
-  ScriptedBehaviour behaviour(view);
-  behaviour.games = 1'000'000;  // over a quarter of an hour, unless cancelled
+  ScriptedAnalysis analysis;
+  analysis.games = 1'000'000;  // over a quarter of an hour, unless cancelled
+  CDialogBehaviour behaviour(view, analysis.Function());
   behaviour.OnGetResult("endless.txt");
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(view.PumpRun(behaviour, [&] { behaviour.Cancel(); }));
@@ -218,8 +220,9 @@ TEST(DialogBehaviour, CancelEndsTheRunWithAnEmptyResult) {
 
 TEST(DialogBehaviour, NoSecondRunWhileOneIsActive) {
   FakeView view;
-  ScriptedBehaviour behaviour(view);
-  behaviour.games = 200;
+  ScriptedAnalysis analysis;
+  analysis.games = 200;
+  CDialogBehaviour behaviour(view, analysis.Function());
   behaviour.OnGetResult("first.txt");
   behaviour.OnGetResult("second.txt");
   behaviour.OnGetResult("");  // not even the empty-path message
@@ -234,8 +237,9 @@ TEST(DialogBehaviour, ClosingDuringARunCancelsAndWaitsForIt) {
   FakeView view;
   const auto start = std::chrono::steady_clock::now();
   {
-    ScriptedBehaviour behaviour(view);
-    behaviour.games = 1'000'000;
+    ScriptedAnalysis analysis;
+    analysis.games = 1'000'000;
+    CDialogBehaviour behaviour(view, analysis.Function());
     behaviour.OnGetResult("endless.txt");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }

@@ -1,8 +1,9 @@
 # The programs look for "stopwords.dat" and their help page beside their own file, so programs
 # and data are installed into one folder: lib/resultor on Linux, where bin holds only programs
-# and gets relative links to them (an unpacked tree then works wherever it lies), bin on Windows.
+# and gets relative links to them (an unpacked tree then works wherever it lies), and the
+# installation folder itself on Windows, as Windows programs are laid out.
 if(WIN32)
-  set(RESULTOR_INSTALL_PROGRAMDIR ${CMAKE_INSTALL_BINDIR})
+  set(RESULTOR_INSTALL_PROGRAMDIR .)
 else()
   set(RESULTOR_INSTALL_PROGRAMDIR lib/resultor)
 endif()
@@ -42,7 +43,11 @@ endfunction()
 
 # resultor_install_compressed(FILE DESTINATION): FILE compressed as Debian wants manual pages
 # and changelogs (gzip -9n: no name or time stored, so that builds give the same bytes).
+# Windows has no manual pages, so there it installs nothing.
 function(resultor_install_compressed file destination)
+  if(WIN32)
+    return()
+  endif()
   get_filename_component(source ${file} ABSOLUTE)
   get_filename_component(name ${file} NAME)
   set(compressed ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name}.gz)

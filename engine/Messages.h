@@ -31,3 +31,6 @@ inline CString TooLargeText(const CString& path) {
 inline CString NotEnoughMemoryText(const CString& path) {
   return "There is not enough memory to analyse the file " + path;
 }
+inline CString HelpPageNotShownText(const CString& path) {
+  return "The help page " + path + " could not be shown";
+}

@@ -6,8 +6,10 @@ set -euo pipefail
 packages=(cmake make g++ clang-format git libboost-regex1.81-dev libboost1.81-dev libgtest-dev qt6-base-dev
           nlohmann-json3-dev python3
           fonts-dejavu-core appstream)
-# The Windows build: MinGW-w64, Wine to run its tests, GoogleTest's sources to build for it.
-windows=(g++-mingw-w64-x86-64-posix wine64 googletest)
+# The Windows build: MinGW-w64, Wine to run its tests, GoogleTest's sources to build for it, a
+# display with a window manager and Wine's fonts for the dialog's tests, NSIS and zip (with
+# unzip to check it) for its packages.
+windows=(g++-mingw-w64-x86-64-posix wine64 googletest xvfb openbox fonts-wine nsis zip unzip)
 for argument in "$@"; do
   if [ "$argument" = --windows ]; then packages+=("${windows[@]}"); else packages+=("$argument"); fi
 done

@@ -2,7 +2,8 @@
 # Builds the release configuration (in build/, the release preset's folder), makes the Debian
 # package from it with CPack and checks the package: unpacked into a scratch root, its tree is
 # laid out as tests/install/check-installed-tree.sh expects, lintian finds no error and
-# appstreamcli passes its metainfo. Prints the package's path last.
+# appstreamcli passes its metainfo. Then the Windows packages (zip and installer) from the Windows
+# build, copied into build/ beside the .deb. Prints the packages' paths last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,4 +28,13 @@ conffiles=$(dpkg-deb --ctrl-tarfile "$package" | tar -xO ./conffiles)
 lintian --fail-on error "$package"
 # What software centres read; --no-net: the check must not depend on the network.
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Resultor.metainfo.xml"
+
+# The Windows zip and installer, made with MinGW-w64 and NSIS, and put beside the .deb.
+tools/install-deps.sh --windows
+cmake --preset windows > /dev/null
+cmake --build --preset windows -j"$(nproc)"
+rm -f build-windows/resultor-*-win64.*
+(cd build-windows && cpack > /dev/null)
+cp build-windows/resultor-*-win64.zip build-windows/resultor-*-win64.exe build/
 echo "$package"
+ls build/resultor-*-win64.zip build/resultor-*-win64.exe

@@ -2,7 +2,8 @@
 # Builds everything and runs every test: once as released, then the Debian package made from that
 # build and checked, once more under AddressSanitizer and UndefinedBehaviorSanitizer, then a
 # short fuzz run from the committed seed corpus, and last the Windows programs, built with
-# MinGW-w64, with their tests under Wine. Each stage says how long it took.
+# MinGW-w64, with their tests under Wine (the dialog's on a private Xvfb display with openbox)
+# and their packages. Each stage says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -42,10 +43,14 @@ fuzz() {
 }
 
 windows() {
-  build_and_test windows
-  # The Windows command gives the Linux command's report, byte for byte.
+  # The installed resultor-report.exe is held to the Linux program's report.
+  cmake --preset windows -DRESULTOR_REFERENCE_REPORT="$PWD/build/bin/resultor-report"
+  cmake --build --preset windows -j"$jobs"
   local wine
   wine=$(sed -n 's/^MINGW_WINE:FILEPATH=//p' build-windows/CMakeCache.txt)
+  # One display with a window manager for every dialog test of the stage.
+  cmake/wine-desktop.sh "$PWD/build-windows/wine-prefix" "$wine" ctest --preset windows -j"$jobs"
+  # The Windows command gives the Linux command's report, byte for byte.
   cmp <(build/bin/resultor-report data/sample.txt) \
       <(cmake/wine-run.sh "$PWD/build-windows/wine-prefix" "$wine" \
           build-windows/bin/resultor-report.exe data/sample.txt)

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the Resultor icon (a scoreboard showing 2-1 above a pitch with a ball) at 16, 32, 48,
-64, 128 and 256 pixels in the 16 standard colours, and writes each as a 4-bit palette PNG, and
-the same picture as a scalable SVG.
-Run it after changing the picture; the PNGs are kept in the repository."""
+64, 128 and 256 pixels in the 16 standard colours, and writes each as a 4-bit palette PNG, the
+same picture as a scalable SVG, and the 32 and 16 pixel pictures as one Windows icon file for the
+Windows dialog's resources. Run it after changing the picture; the PNGs, the SVG and the icon
+file are kept in the repository, so that no build needs Python."""
 
 import struct
 import sys
@@ -130,6 +131,36 @@ def png(picture):
             chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
+def icon_image(picture):
+    """One image of an icon file: a bottom-up 4-bit bitmap, its header saying twice the height
+    (the colour rows, then the transparency mask), and an all-opaque 1-bit mask."""
+    size = len(picture)
+    colour_stride = (size // 2 + 3) // 4 * 4
+    mask_stride = (size // 8 + 3) // 4 * 4
+    colours = b""
+    for line in reversed(picture):
+        indexes = [INDEX[letter] for letter in line]
+        packed = bytes((indexes[i] << 4) | indexes[i + 1] for i in range(0, size, 2))
+        colours += packed.ljust(colour_stride, b"\x00")
+    mask = bytes(mask_stride * size)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, len(colours) + len(mask),
+                         0, 0, 16, 0)
+    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE.values())
+    return header + palette + colours + mask
+
+
+def ico(pictures):
+    images = [icon_image(picture) for picture in pictures]
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(directory) + 16 * len(images)
+    entries = b""
+    for picture, image in zip(pictures, images):
+        size = len(picture)
+        entries += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), offset)
+        offset += len(image)
+    return directory + entries + b"".join(images)
+
+
 def main():
     folder = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).parent
     scoreboard = draw32()
@@ -137,6 +168,7 @@ def main():
         (folder / ("resultor-%d.png" % size)).write_bytes(png(scoreboard.grid(size)))
     (folder / "resultor-16.png").write_bytes(png(draw16()))
     (folder / "resultor.svg").write_text(scoreboard.svg())
+    (folder / "resultor.ico").write_bytes(ico([scoreboard.grid(32).rows, draw16().rows]))
 
 
 if __name__ == "__main__":

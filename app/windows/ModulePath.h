@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The running executable's full path (GetModuleFileNameW), or the empty text when the system
+// cannot tell.
+std::wstring ModuleFileName();
+
+// The name of `path` without its folder and extension, and the path with its extension
+// replaced by `extension`. Both separators count: Windows takes "/" as well as "\".
+std::wstring BaseNameOf(const std::wstring& path);
+std::wstring WithExtension(const std::wstring& path, const std::wstring& extension);

@@ -1,0 +1,226 @@
+#include "app/windows/ResultorDlg.h"
+
+#include <commdlg.h>
+
+#include "app/windows/AboutDlg.h"
+#include "app/windows/ModulePath.h"
+#include "app/windows/ProgressDlg.h"
+#include "app/windows/ReportView.h"
+#include "app/windows/WideText.h"
+
+namespace {
+
+constexpr wchar_t kOpenFilter[] = L"Text Files (*.txt)\0*.txt\0";
+// Sent by the dialog to itself when the run has news: the run's thread may not touch windows.
+constexpr UINT kRunNoticeMessage = WM_APP + 1;
+// Room for any path the system can open, far past MAX_PATH.
+constexpr DWORD kOpenPathCapacity = 32768;
+
+HICON LoadMainIcon(int sizeMetricX, int sizeMetricY) {
+  return static_cast<HICON>(::LoadImageW(
+      ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MAIN_ICON), IMAGE_ICON,
+      ::GetSystemMetrics(sizeMetricX), ::GetSystemMetrics(sizeMetricY), LR_DEFAULTCOLOR));
+}
+
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+UINT MessageBoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information:
+      return MB_ICONINFORMATION;
+    case MessageIcon::Error:
+      return MB_ICONERROR;
+    case MessageIcon::None:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+CResultorDlg::CResultorDlg()
+    : CDialog(IDD_MAIN_DIALOG),
+      m_hIcon(LoadMainIcon(SM_CXICON, SM_CYICON)),
+      m_hSmallIcon(LoadMainIcon(SM_CXSMICON, SM_CYSMICON)),
+      m_behaviour(static_cast<CDialogView&>(*this)) {
+  CReportView::Register();
+}
+
+CResultorDlg::~CResultorDlg() {
+  if (m_hSmallIcon) ::DestroyIcon(m_hSmallIcon);
+  if (m_hIcon) ::DestroyIcon(m_hIcon);
+}
+
+void CResultorDlg::DoDataExchange() {
+  m_editResult = GetDlgItem(IDC_RESULT_EDIT);
+  m_editDocument = GetDlgItem(IDC_DOCUMENT_EDIT);
+}
+
+BOOL CResultorDlg::OnInitDialog() {
+  DoDataExchange();
+  AppendAboutItem();
+  ::SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+  // The 16-pixel picture of the same icon, which is sharper than the big one scaled down.
+  ::SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
+  ::SetFocus(m_editDocument);
+  // Last, so that a message about the list comes before the dialog appears.
+  m_behaviour.OnInitDialog();
+  return FALSE;  // the focus is where it belongs
+}
+
+void CResultorDlg::AppendAboutItem() {
+  HMENU menu = ::GetSystemMenu(GetSafeHwnd(), FALSE);
+  if (!menu) return;
+  const wchar_t* text = nullptr;
+  // With a length of 0 the answer points into the resource itself, which is not NUL-terminated.
+  const int length = ::LoadStringW(::GetModuleHandleW(nullptr), IDS_ABOUT_ITEM,
+                                   reinterpret_cast<LPWSTR>(&text), 0);
+  if (length <= 0) return;
+  const std::wstring item(text, static_cast<std::size_t>(length));
+  ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  ::AppendMenuW(menu, MF_STRING, ID_SYS_ABOUT, item.c_str());
+}
+
+bool CResultorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
+  switch (message) {
+    case WM_SYSCOMMAND:
+      return OnSysCommand(static_cast<UINT>(wParam));
+    case WM_PAINT:
+      return OnPaint();
+    case WM_QUERYDRAGICON:
+      result = reinterpret_cast<INT_PTR>(OnQueryDragIcon());
+      return true;
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_BROWSE_BUTTON) {
+        OnBrowse();
+        return true;
+      }
+      if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_GET_RESULT_BUTTON) {
+        OnGetResult();
+        return true;
+      }
+      if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+        OnOkOrCancel(LOWORD(wParam));
+        return true;
+      }
+      break;
+    case kRunNoticeMessage:
+      m_behaviour.OnRunNotice();
+      return true;
+  }
+  return CDialog::OnMessage(message, wParam, lParam, result);
+}
+
+void CResultorDlg::OnOkOrCancel(int id) {
+  if (m_inputEnabled) {
+    EndDialog(id);
+  } else if (id == IDCANCEL) {
+    m_behaviour.Cancel();
+  }
+}
+
+bool CResultorDlg::OnSysCommand(UINT id) {
+  // Moving, closing and the other standard commands go to the default processing.
+  if ((id & 0xFFF0) != ID_SYS_ABOUT) return false;
+  if (!m_inputEnabled) return true;
+  CAboutDlg about;
+  about.DoModal(GetSafeHwnd());
+  return true;
+}
+
+bool CResultorDlg::OnPaint() {
+  if (!::IsIconic(GetSafeHwnd())) return false;
+  PAINTSTRUCT paint;
+  HDC dc = ::BeginPaint(GetSafeHwnd(), &paint);
+  ::SendMessageW(GetSafeHwnd(), WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  const int iconWidth = ::GetSystemMetrics(SM_CXICON);
+  const int iconHeight = ::GetSystemMetrics(SM_CYICON);
+  RECT client;
+  ::GetClientRect(GetSafeHwnd(), &client);
+  const int x = (client.right - client.left - iconWidth + 1) / 2;
+  const int y = (client.bottom - client.top - iconHeight + 1) / 2;
+  ::DrawIcon(dc, x, y, m_hIcon);
+  ::EndPaint(GetSafeHwnd(), &paint);
+  return true;
+}
+
+void CResultorDlg::OnBrowse() {
+  const std::wstring path = GetOpenFileName();
+  if (!path.empty()) ::SetWindowTextW(m_editDocument, path.c_str());
+}
+
+void CResultorDlg::OnGetResult() {
+  m_behaviour.OnGetResult(FileNameBytes(WindowText(m_editDocument)));
+}
+
+int CResultorDlg::ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) {
+  return ::MessageBoxW(GetSafeHwnd(), text.c_str(), caption.c_str(), type);
+}
+
+std::wstring CResultorDlg::GetOpenFileName() {
+  std::wstring path(kOpenPathCapacity, L'\0');
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = GetSafeHwnd();
+  dialog.lpstrFilter = kOpenFilter;
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = path.data();
+  dialog.nMaxFile = kOpenPathCapacity;
+  // The overwrite prompt does nothing on an open dialog; the read-only box is of no use here.
+  dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER | OFN_ENABLESIZING;
+  if (!::GetOpenFileNameW(&dialog)) return std::wstring();
+  path.resize(path.find(L'\0'));
+  return path;
+}
+
+void CResultorDlg::SetResult(CReportBuffer report) {
+  CReportView::FromHandle(m_editResult)->SetReport(std::move(report));
+}
+
+void CResultorDlg::ShowMessage(const CString& text, const CString& caption, MessageIcon icon) {
+  ShowMessageBox(ReportDisplayText(CReportBuffer(text.View())),
+                 ReportDisplayText(CReportBuffer(caption.View())), MB_OK | MessageBoxIcon(icon));
+}
+
+void CResultorDlg::ShowProgress() {
+  m_progress = std::make_unique<CProgressDlg>([this] { m_behaviour.Cancel(); });
+  if (!m_progress->Create(GetSafeHwnd())) m_progress.reset();
+}
+
+void CResultorDlg::UpdateProgress(long long done, long long total) {
+  if (m_progress) m_progress->SetProgress(done, total);
+}
+
+void CResultorDlg::HideProgress() {
+  if (!m_progress) return;
+  m_progress->DestroyWindow();
+  m_progress.reset();
+}
+
+void CResultorDlg::EnableInput(bool enabled) {
+  if (enabled == m_inputEnabled) return;
+  m_inputEnabled = enabled;
+  if (!enabled) m_focusBeforeRun = ::GetFocus();
+  for (HWND control :
+       {m_editDocument, GetDlgItem(IDC_BROWSE_BUTTON), GetDlgItem(IDC_GET_RESULT_BUTTON)}) {
+    ::EnableWindow(control, enabled);
+  }
+  if (HMENU menu = ::GetSystemMenu(GetSafeHwnd(), FALSE)) {
+    ::EnableMenuItem(menu, ID_SYS_ABOUT, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  }
+  if (enabled && m_focusBeforeRun) ::SetFocus(m_focusBeforeRun);
+}
+
+// On the run's thread: a posted message never waits for the window's thread.
+void CResultorDlg::PostRunNotice() { ::PostMessageW(GetSafeHwnd(), kRunNoticeMessage, 0, 0); }
+
+CString CResultorDlg::GetModuleFileName() const { return FileNameBytes(ModuleFileName()); }
+
+CString CResultorDlg::GetApplicationName() const {
+  return FileNameBytes(BaseNameOf(ModuleFileName()));
+}

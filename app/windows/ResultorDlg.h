@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Resource.h"
+#include "app/windows/Dialog.h"
+#include "dialog/DialogBehaviour.h"
+
+class CProgressDlg;
+
+// The main dialog, template IDD_MAIN_DIALOG: path box, "Browse", "Get the result!" and the
+// result box. A view over the dialog's behaviour, which holds the analysis: the behaviour
+// decides what a press of "Get the result!" does and which message each failure gives.
+class CResultorDlg : public CDialog, private CDialogView {
+ public:
+  CResultorDlg();
+  ~CResultorDlg() override;
+
+  int GetStopWordCount() const { return m_behaviour.Engine().StopWords().GetSize(); }
+  bool IsAnalysing() const { return m_behaviour.IsRunning(); }
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override;
+
+  // Each answers whether it handled the message; what it leaves gets the default processing.
+  bool OnSysCommand(UINT id);
+  bool OnPaint();
+  HICON OnQueryDragIcon() const { return m_hIcon; }
+  void OnBrowse();
+  void OnGetResult();
+
+  // The nested modal loops that ask the user, kept apart so that tests can answer them.
+  virtual int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type);
+  // The chosen file's full path, or the empty text when the user cancels.
+  virtual std::wstring GetOpenFileName();
+
+  HWND m_editDocument = nullptr;
+  HWND m_editResult = nullptr;
+  HICON m_hIcon = nullptr;
+  HICON m_hSmallIcon = nullptr;
+
+ private:
+  void SetResult(CReportBuffer report) override;
+  void ShowMessage(const CString& text, const CString& caption, MessageIcon icon) override;
+  void ShowProgress() override;
+  void UpdateProgress(long long done, long long total) override;
+  void HideProgress() override;
+  void EnableInput(bool enabled) override;
+  void PostRunNotice() override;
+  CString GetModuleFileName() const override;
+  CString GetApplicationName() const override;
+
+  void DoDataExchange();
+  void AppendAboutItem();
+  // OK and Cancel: they end the dialog, except during a run, where Cancel stops the run.
+  void OnOkOrCancel(int id);
+
+  std::unique_ptr<CProgressDlg> m_progress;
+  bool m_inputEnabled = true;
+  HWND m_focusBeforeRun = nullptr;
+  CDialogBehaviour m_behaviour;  // last: a run still active is waited for first
+};

@@ -1,0 +1,520 @@
+// resultor.exe driven from another process, as a user would drive it: its window found by
+// class and caption, text typed in with WM_SETTEXT, buttons clicked, keys posted, message boxes
+// read and answered. Clicks that open a modal box are posted: a sent one would wait inside it.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/Resource.h"
+#include "engine/Messages.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
+#include "text/Utf8Text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr auto kPatience = 15s;
+
+std::wstring Widen(UINT codePage, const std::string& bytes) {
+  std::wstring wide(bytes.size(), L'\0');
+  wide.resize(static_cast<std::size_t>(
+      ::MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(),
+                            static_cast<int>(wide.size()))));
+  return wide;
+}
+
+std::string Narrow(UINT codePage, const std::wstring& wide) {
+  std::string bytes(wide.size() * 3, '\0');
+  bytes.resize(static_cast<std::size_t>(
+      ::WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(),
+                            static_cast<int>(bytes.size()), nullptr, nullptr)));
+  return bytes;
+}
+
+// Beside this test program, as the build puts every program in one folder.
+fs::path BuildFolder() {
+  wchar_t self[MAX_PATH];
+  ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+  return fs::path(self).parent_path();
+}
+
+// Polls until `found` gives a window, or the patience runs out (then nullptr).
+template <typename Find>
+HWND WaitFor(Find found) {
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (HWND window = found()) return window;
+    std::this_thread::sleep_for(20ms);
+  }
+  return nullptr;
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  ::GetClassNameW(window, name, 64);
+  return name;
+}
+
+std::wstring TextOf(HWND window) {
+  DWORD_PTR length = 0;
+  ::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 10000, &length);
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  ::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_ABORTIFHUNG, 10000, &copied);
+  text.resize(copied);
+  return text;
+}
+
+// A visible dialog-class window of `process`, with `owner` as its owner and `caption`.
+HWND FindDialog(DWORD process, HWND owner, const std::wstring& caption) {
+  struct Search {
+    DWORD process;
+    HWND owner;
+    const std::wstring* caption;
+    HWND found;
+  } search{process, owner, &caption, nullptr};
+  ::EnumWindows(
+      [](HWND window, LPARAM data) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(data);
+        DWORD pid = 0;
+        ::GetWindowThreadProcessId(window, &pid);
+        if (pid != s.process || !::IsWindowVisible(window) || ClassOf(window) != L"#32770" ||
+            ::GetWindow(window, GW_OWNER) != s.owner || TextOf(window) != *s.caption) {
+          return TRUE;
+        }
+        s.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The children of `parent` in z-order, which for a dialog is its template order.
+std::vector<HWND> ChildrenOf(HWND parent) {
+  std::vector<HWND> children;
+  for (HWND child = ::GetWindow(parent, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    children.push_back(child);
+  }
+  return children;
+}
+
+// Dialog units in pixels, worked out as the dialog manager does for an 8-point "MS Shell Dlg".
+struct BaseUnits {
+  int cx;
+  int cy;
+};
+
+BaseUnits DialogBaseUnits() {
+  HDC screen = ::GetDC(nullptr);
+  HFONT font =
+      ::CreateFontW(-::MulDiv(8, ::GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL,
+                    FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Shell Dlg");
+  HGDIOBJ old = ::SelectObject(screen, font);
+  TEXTMETRICW metrics;
+  ::GetTextMetricsW(screen, &metrics);
+  SIZE letters;
+  const wchar_t alphabet[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  ::GetTextExtentPoint32W(screen, alphabet, 52, &letters);
+  ::SelectObject(screen, old);
+  ::DeleteObject(font);
+  ::ReleaseDC(nullptr, screen);
+  return {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
+}
+
+RECT UnitsToPixels(RECT units, BaseUnits base) {
+  return {::MulDiv(units.left, base.cx, 4), ::MulDiv(units.top, base.cy, 8),
+          ::MulDiv(units.right, base.cx, 4), ::MulDiv(units.bottom, base.cy, 8)};
+}
+
+// Where a control lies in its dialog's client area.
+RECT PlaceOf(HWND control, HWND dialog) {
+  RECT place;
+  ::GetWindowRect(control, &place);
+  ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+void ExpectNear(RECT actual, RECT units, const std::string& what) {
+  const RECT expected = UnitsToPixels(units, DialogBaseUnits());
+  EXPECT_NEAR(actual.left, expected.left, 2) << what;
+  EXPECT_NEAR(actual.top, expected.top, 2) << what;
+  EXPECT_NEAR(actual.right, expected.right, 2) << what;
+  EXPECT_NEAR(actual.bottom, expected.bottom, 2) << what;
+}
+
+LONG StyleOf(HWND window) { return ::GetWindowLongW(window, GWL_STYLE); }
+LONG ExStyleOf(HWND window) { return ::GetWindowLongW(window, GWL_EXSTYLE); }
+
+// An edit control moves WS_BORDER into the sunken WS_EX_CLIENTEDGE when it is created.
+bool HasBorder(HWND window) {
+  return (StyleOf(window) & WS_BORDER) || (ExStyleOf(window) & WS_EX_CLIENTEDGE);
+}
+
+struct ControlTemplate {
+  int id;
+  const wchar_t* className;
+  const wchar_t* text;
+  RECT units;  // left, top, right, bottom
+  LONG styles;
+  LONG absent;
+  bool border;
+};
+
+// A message box: its text, caption and buttons, and whether it shows an icon.
+struct MessageBoxContent {
+  std::wstring text;
+  std::wstring caption;
+  std::vector<std::wstring> buttons;
+  bool icon = false;
+};
+
+MessageBoxContent ReadMessageBox(HWND box) {
+  MessageBoxContent content{TextOf(::GetDlgItem(box, 0xFFFF)), TextOf(box), {}, false};
+  for (HWND child : ChildrenOf(box)) {
+    if (ClassOf(child) == L"Button" && ::IsWindowVisible(child)) {
+      content.buttons.push_back(TextOf(child));
+    }
+    // A box without an icon may still hold an empty icon control.
+    if (ClassOf(child) == L"Static" && (StyleOf(child) & SS_TYPEMASK) == SS_ICON &&
+        ::SendMessageW(child, STM_GETICON, 0, 0) != 0) {
+      content.icon = true;
+    }
+  }
+  return content;
+}
+
+// resultor.exe running, started from `program`; ended at the end of the test if still running.
+class RunningDialog {
+ public:
+  explicit RunningDialog(const std::wstring& program) {
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    m_started = ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                 nullptr, nullptr, &startup, &m_process);
+    if (!m_started) return;
+    m_window = WaitFor([&] { return FindDialog(m_process.dwProcessId, nullptr, L"Resultor"); });
+  }
+  ~RunningDialog() {
+    if (!m_started) return;
+    if (::WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT) {
+      ::TerminateProcess(m_process.hProcess, 1);
+      ::WaitForSingleObject(m_process.hProcess, 10000);
+    }
+    ::CloseHandle(m_process.hThread);
+    ::CloseHandle(m_process.hProcess);
+  }
+  RunningDialog(const RunningDialog&) = delete;
+  RunningDialog& operator=(const RunningDialog&) = delete;
+
+  HWND Window() const { return m_window; }
+  HWND Item(int id) const { return ::GetDlgItem(m_window, id); }
+  DWORD ProcessId() const { return m_process.dwProcessId; }
+
+  // The box or dialog that the program shows over its main dialog.
+  HWND WaitForBox(const std::wstring& caption) const {
+    return WaitFor([&] { return FindDialog(m_process.dwProcessId, m_window, caption); });
+  }
+
+  void SetPath(const std::wstring& path) const {
+    ::SendMessageW(Item(IDC_DOCUMENT_EDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+  }
+
+  // A click on "Get the result!" that yields a report, not a box: done when the click returns.
+  std::wstring GetResult(const std::wstring& path) const {
+    SetPath(path);
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutW(Item(IDC_GET_RESULT_BUTTON), BM_CLICK, 0, 0, SMTO_NORMAL, 60000,
+                          &ignored);
+    // A run off the interface thread ends a little later than the click.
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!::IsWindowEnabled(Item(IDC_GET_RESULT_BUTTON)) &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(20ms);
+    }
+    return TextOf(Item(IDC_RESULT_EDIT));
+  }
+
+  // The message box that "Get the result!" brings up for `path`, answered with its OK button.
+  MessageBoxContent MessageFor(const std::wstring& path, const std::wstring& caption) const {
+    SetPath(path);
+    ::PostMessageW(Item(IDC_GET_RESULT_BUTTON), BM_CLICK, 0, 0);
+    return Answer(WaitForBox(caption));
+  }
+
+  static MessageBoxContent Answer(HWND box) {
+    if (!box) return {};
+    MessageBoxContent content = ReadMessageBox(box);
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+    WaitFor([&] { return ::IsWindow(box) ? nullptr : box; });
+    return content;
+  }
+
+  // A key as the keyboard gives it, to the dialog in front: F1 becomes WM_HELP only there.
+  void PressKey(WORD key) const {
+    ::SetForegroundWindow(m_window);
+    INPUT input[2] = {};
+    for (INPUT& event : input) {
+      event.type = INPUT_KEYBOARD;
+      event.ki.wVk = key;
+    }
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, input, sizeof(INPUT));
+  }
+
+  void PostKey(int id, WPARAM key) const {
+    ::PostMessageW(Item(id), WM_KEYDOWN, key, 1);
+    ::PostMessageW(Item(id), WM_KEYUP, key, 0xC0000001);
+  }
+
+  bool Ended() const { return ::WaitForSingleObject(m_process.hProcess, 15000) == WAIT_OBJECT_0; }
+
+ private:
+  PROCESS_INFORMATION m_process{};
+  bool m_started = false;
+  HWND m_window = nullptr;
+};
+
+// The report that resultor-report.exe writes for `document`, as the result box shows it.
+std::wstring CommandReport(const fs::path& document) {
+  const ProgramResult result =
+      RunProgram((BuildFolder() / "resultor-report.exe").string(), {document.string()});
+  EXPECT_EQ(result.status, 0) << result.err;
+  return Widen(CP_UTF8, ToUtf8(result.out));
+}
+
+std::wstring Program() { return (BuildFolder() / "resultor.exe").wstring(); }
+
+fs::path SampleDocument() { return fs::path(RESULTOR_SAMPLE_DOCUMENT); }
+
+TEST(WindowsDialogDriver, ControlsAsTheTemplateGivesThem) {
+  const RunningDialog dialog(Program());
+  ASSERT_NE(dialog.Window(), nullptr);
+  const HWND window = dialog.Window();
+  const LONG frame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  EXPECT_EQ(StyleOf(window) & frame, frame);
+  EXPECT_EQ(StyleOf(window) & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+  EXPECT_TRUE(ExStyleOf(window) & WS_EX_APPWINDOW);
+  RECT client;
+  ::GetClientRect(window, &client);
+  ExpectNear(client, {0, 0, 286, 200}, "the dialog's client area");
+
+  const ControlTemplate controls[] = {
+      {IDC_DOCUMENT_EDIT,
+       L"Edit",
+       L"",
+       {44, 7, 210, 21},
+       WS_TABSTOP | ES_AUTOHSCROLL,
+       ES_MULTILINE | ES_READONLY,
+       true},
+      {IDC_BROWSE_BUTTON, L"Button", L"Browse", {220, 7, 270, 21}, WS_TABSTOP, 0, false},
+      {-1, L"Static", L"Document:", {7, 10, 43, 18}, WS_GROUP, WS_TABSTOP, false},
+      {IDC_GET_RESULT_BUTTON,
+       L"Button",
+       L"Get the result!",
+       {31, 30, 241, 44},
+       WS_TABSTOP,
+       0,
+       false},
+      {IDC_RESULT_EDIT,
+       L"ResultorReport",
+       L"",
+       {7, 52, 279, 193},
+       WS_TABSTOP | WS_VSCROLL,
+       WS_HSCROLL,
+       true},
+  };
+  const std::vector<HWND> children = ChildrenOf(window);
+  ASSERT_EQ(children.size(), std::size(controls));
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const ControlTemplate& control = controls[i];
+    const HWND child = children[i];
+    const std::string what = Narrow(CP_UTF8, control.className) + " " +
+                             Narrow(CP_UTF8, control.text) + " (" + std::to_string(control.id) +
+                             ")";
+    EXPECT_EQ(::GetDlgCtrlID(child), control.id) << what;
+    EXPECT_EQ(ClassOf(child), control.className) << what;
+    EXPECT_EQ(TextOf(child), control.text) << what;
+    EXPECT_EQ(StyleOf(child) & control.styles, control.styles) << what;
+    EXPECT_EQ(StyleOf(child) & control.absent, 0) << what;
+    EXPECT_EQ(HasBorder(child), control.border) << what;
+    ExpectNear(PlaceOf(child, window), control.units, what);
+  }
+  // Push buttons, none of them the default; the label is plain left-aligned text.
+  for (int id : {IDC_BROWSE_BUTTON, IDC_GET_RESULT_BUTTON}) {
+    EXPECT_EQ(StyleOf(dialog.Item(id)) & BS_TYPEMASK, BS_PUSHBUTTON) << id;
+  }
+  EXPECT_EQ(StyleOf(children[2]) & SS_TYPEMASK, SS_LEFT);
+
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  ASSERT_TRUE(::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &gui));
+  EXPECT_EQ(gui.hwndFocus, dialog.Item(IDC_DOCUMENT_EDIT)) << "the caret in the path box";
+
+  dialog.PostKey(IDC_DOCUMENT_EDIT, VK_ESCAPE);
+  EXPECT_TRUE(dialog.Ended()) << "Escape ends the program";
+}
+
+TEST(WindowsDialogDriver, FailuresComeAsMessageBoxesAndLeaveTheResultBox) {
+  const RunningDialog dialog(Program());
+  ASSERT_NE(dialog.Window(), nullptr);
+  const TempDir dir;
+  const std::wstring missing = (dir.Path() / "missing.txt").wstring();
+  const std::wstring folder = dir.Path().wstring();
+  // Past 2 GiB, and sparse, so that it costs no disk.
+  const std::wstring huge = (dir.Path() / "huge.txt").wstring();
+  {
+    HANDLE file = ::CreateFileW(huge.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER size;
+    size.QuadPart = (2LL << 30) + 1;
+    ::SetFilePointerEx(file, size, nullptr, FILE_BEGIN);
+    ::SetEndOfFile(file);
+    ::CloseHandle(file);
+  }
+  const std::wstring applicationName = L"resultor";
+  const struct {
+    const char* name;
+    std::wstring path;
+    std::wstring text;
+    std::wstring caption;
+    bool icon;
+  } cases[] = {
+      {"an empty path", L"", Widen(CP_ACP, kEnterFilenameText), applicationName, false},
+      {"a missing file", missing,
+       Widen(CP_ACP,
+             std::string(CannotOpenFileText(CString(Narrow(CP_ACP, missing).c_str())).View())),
+       Widen(CP_ACP, kFileOpenFailedCaption), true},
+      {"a folder", folder,
+       Widen(CP_ACP,
+             std::string(CannotOpenFileText(CString(Narrow(CP_ACP, folder).c_str())).View())),
+       Widen(CP_ACP, kFileOpenFailedCaption), true},
+      {"a file over 2 GiB", huge,
+       Widen(CP_ACP, std::string(TooLargeText(CString(Narrow(CP_ACP, huge).c_str())).View())),
+       applicationName, true},
+  };
+  const std::wstring before = L"the report of an earlier run";
+  for (const auto& c : cases) {
+    ::SendMessageW(dialog.Item(IDC_RESULT_EDIT), WM_SETTEXT, 0,
+                   reinterpret_cast<LPARAM>(before.c_str()));
+    const MessageBoxContent box = dialog.MessageFor(c.path, c.caption);
+    EXPECT_EQ(box.caption, c.caption) << c.name;
+    EXPECT_EQ(box.text, c.text) << c.name;
+    EXPECT_EQ(box.buttons, std::vector<std::wstring>{L"OK"}) << c.name;
+    EXPECT_EQ(box.icon, c.icon) << c.name;
+    if (c.path.empty()) {
+      EXPECT_EQ(TextOf(dialog.Item(IDC_RESULT_EDIT)), before) << "an empty path changes nothing";
+    }
+  }
+}
+
+TEST(WindowsDialogDriver, ReportsAsTheCommandAndEachRunReplacesTheLast) {
+  const RunningDialog dialog(Program());
+  ASSERT_NE(dialog.Window(), nullptr);
+  EXPECT_EQ(dialog.GetResult(fs::absolute(SampleDocument()).wstring()),
+            CommandReport(SampleDocument()));
+
+  // A name outside the system code page still opens; the report is the second one alone.
+  const TempDir dir;
+  const std::string games = "Leeds 2-1 Hull.\r\nYork 0-0 Bury\r\n";
+  const fs::path ascii = dir.Write("games.txt", games);
+  const fs::path greek = dir.Path() / L"\u03a9\u03bc\u03ad\u03b3\u03b1 games.txt";
+  fs::copy_file(ascii, greek);
+  EXPECT_EQ(dialog.GetResult(greek.wstring()), CommandReport(ascii));
+
+  // Enter in the path box is the OK command, which ends the dialog.
+  dialog.PostKey(IDC_DOCUMENT_EDIT, VK_RETURN);
+  EXPECT_TRUE(dialog.Ended());
+}
+
+TEST(WindowsDialogDriver, AboutBoxFromTheSystemMenuCommand) {
+  const RunningDialog dialog(Program());
+  ASSERT_NE(dialog.Window(), nullptr);
+  ::PostMessageW(dialog.Window(), WM_SYSCOMMAND, ID_SYS_ABOUT, 0);
+  const HWND about = dialog.WaitForBox(L"About Resultor");
+  ASSERT_NE(about, nullptr);
+  EXPECT_FALSE(::IsWindowEnabled(dialog.Window())) << "the main dialog waits for the box";
+  const LONG frame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  EXPECT_EQ(StyleOf(about) & frame, frame);
+  RECT client;
+  ::GetClientRect(about, &client);
+  ExpectNear(client, {0, 0, 235, 55}, "the About box's client area");
+
+  const ControlTemplate controls[] = {
+      {-1, L"Static", L"", {11, 17, 0, 0}, SS_ICON, 0, false},
+      {-1, L"Static", L"Resultor Version 1.0", {40, 10, 159, 18}, WS_GROUP | SS_NOPREFIX, 0, false},
+      {-1, L"Static", L"Copyright (C) 2026", {40, 25, 159, 33}, WS_GROUP, 0, false},
+      {IDOK,
+       L"Button",
+       L"OK",
+       {178, 7, 228, 21},
+       WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON,
+       0,
+       false},
+  };
+  const std::vector<HWND> children = ChildrenOf(about);
+  ASSERT_EQ(children.size(), std::size(controls));
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const ControlTemplate& control = controls[i];
+    const std::string what = "About box control " + std::to_string(i);
+    EXPECT_EQ(::GetDlgCtrlID(children[i]), control.id) << what;
+    EXPECT_EQ(ClassOf(children[i]), control.className) << what;
+    EXPECT_EQ(StyleOf(children[i]) & control.styles, control.styles) << what;
+    const RECT place = PlaceOf(children[i], about);
+    if (i == 0) {
+      // The icon control takes the icon's own size.
+      ExpectNear({place.left, place.top, 0, 0}, control.units, what);
+      EXPECT_EQ(place.right - place.left, ::GetSystemMetrics(SM_CXICON)) << what;
+      continue;
+    }
+    EXPECT_EQ(TextOf(children[i]), control.text) << what;
+    ExpectNear(place, control.units, what);
+  }
+
+  ::PostMessageW(::GetDlgItem(about, IDOK), BM_CLICK, 0, 0);
+  EXPECT_TRUE(WaitFor([&] { return ::IsWindow(about) ? nullptr : about; }));
+  EXPECT_TRUE(::IsWindowEnabled(dialog.Window()));
+  dialog.PostKey(IDC_DOCUMENT_EDIT, VK_ESCAPE);
+  EXPECT_TRUE(dialog.Ended());
+}
+
+// Started by a path with forward slashes, from a folder of its own without a help page: the
+// stop words are still found beside it, and F1 says where the page should be. (Wine hands the
+// program its own path with backslashes, whichever the caller wrote.)
+TEST(WindowsDialogDriver, StartedByAForwardSlashPath) {
+  const TempDir dir;
+  const fs::path folder = dir.Path() / "Resultor app";
+  fs::create_directory(folder);
+  fs::copy_file(Program(), folder / "resultor.exe");
+  fs::copy_file(BuildFolder() / "stopwords.dat", folder / "stopwords.dat");
+  const std::wstring program = (folder / "resultor.exe").generic_wstring();
+  ASSERT_EQ(program.find(L'\\'), std::wstring::npos);
+
+  const RunningDialog dialog(program);
+  ASSERT_NE(dialog.Window(), nullptr);
+  EXPECT_EQ(dialog.GetResult(fs::absolute(SampleDocument()).wstring()),
+            CommandReport(SampleDocument()));
+
+  dialog.PressKey(VK_F1);
+  const MessageBoxContent help = RunningDialog::Answer(dialog.WaitForBox(L"resultor"));
+  const std::wstring page = (folder / "resultor.html").make_preferred().wstring();
+  EXPECT_EQ(
+      help.text,
+      Widen(CP_UTF8,
+            std::string(HelpPageNotShownText(CString(Narrow(CP_UTF8, page).c_str())).View())));
+  dialog.PostKey(IDC_DOCUMENT_EDIT, VK_ESCAPE);
+  EXPECT_TRUE(dialog.Ended());
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The dialogs inside their own process, for what Wine answers only there: the system menu, the
+// icons, the font and the dialog-unit mapping; and the failures, with the message boxes
+// answered by the test.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/windows/ResultorDlg.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct ShownMessage {
+  std::wstring text;
+  std::wstring caption;
+  UINT type;
+};
+
+// The main dialog, run modally; `check` runs once it is up, then the dialog ends.
+class CheckedDlg : public CResultorDlg {
+ public:
+  explicit CheckedDlg(std::function<void(CheckedDlg&)> check) : m_check(std::move(check)) {}
+
+  using CResultorDlg::OnGetResult;
+  HWND Item(int id) const { return ::GetDlgItem(GetSafeHwnd(), id); }
+  HWND PathBox() const { return m_editDocument; }
+  HWND ResultBox() const { return m_editResult; }
+  HICON Icon() const { return m_hIcon; }
+
+  std::vector<ShownMessage> m_messages;
+
+ protected:
+  BOOL OnInitDialog() override {
+    const BOOL result = CResultorDlg::OnInitDialog();
+    ::PostMessageW(GetSafeHwnd(), WM_APP, 0, 0);
+    return result;
+  }
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) override {
+    if (message != WM_APP) return CResultorDlg::OnMessage(message, wParam, lParam, result);
+    m_check(*this);
+    EndDialog(IDCANCEL);
+    return true;
+  }
+  int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) override {
+    m_messages.push_back({text, caption, type});
+    return IDOK;
+  }
+
+ private:
+  std::function<void(CheckedDlg&)> m_check;
+};
+
+void RunChecked(const std::function<void(CheckedDlg&)>& check) {
+  bool ran = false;
+  CheckedDlg dialog([&](CheckedDlg& d) {
+    ran = true;
+    check(d);
+  });
+  dialog.DoModal();
+  EXPECT_TRUE(ran) << "the dialog came up";
+}
+
+// The dialog's messages handled, as its modal loop would, until the run has ended.
+void WaitForTheRun(CheckedDlg& dialog) {
+  MSG message;
+  while (dialog.IsAnalysing() && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (!::IsDialogMessageW(dialog.GetSafeHwnd(), &message)) {
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+  }
+}
+
+std::wstring MenuText(HMENU menu, UINT position) {
+  wchar_t text[128] = {};
+  ::GetMenuStringW(menu, position, text, 128, MF_BYPOSITION);
+  return text;
+}
+
+TEST(WindowsDialog, SystemMenuHasTheAboutItemAfterASeparator) {
+  RunChecked([](CheckedDlg& dialog) {
+    HMENU menu = ::GetSystemMenu(dialog.GetSafeHwnd(), FALSE);
+    ASSERT_NE(menu, nullptr);
+    const int count = ::GetMenuItemCount(menu);
+    int about = -1;
+    for (int i = 0; i < count; ++i) {
+      if (::GetMenuItemID(menu, i) == ID_SYS_ABOUT) about = i;
+    }
+    ASSERT_GT(about, 0);
+    EXPECT_EQ(MenuText(menu, about), L"&About Resultor...");
+    EXPECT_TRUE(::GetMenuState(menu, about - 1, MF_BYPOSITION) & MF_SEPARATOR);
+  });
+}
+
+TEST(WindowsDialog, IconsFontAndDialogUnits) {
+  RunChecked([](CheckedDlg& dialog) {
+    const HWND window = dialog.GetSafeHwnd();
+    const auto icon = [&](WPARAM kind) {
+      return reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, kind, 0));
+    };
+    EXPECT_EQ(icon(ICON_BIG), dialog.Icon());
+    ICONINFO small{};
+    ASSERT_TRUE(::GetIconInfo(icon(ICON_SMALL), &small));
+    BITMAP bitmap{};
+    ::GetObjectW(small.hbmColor, sizeof bitmap, &bitmap);
+    EXPECT_EQ(bitmap.bmWidth, ::GetSystemMetrics(SM_CXSMICON)) << "the 16-pixel picture";
+    ::DeleteObject(small.hbmColor);
+    ::DeleteObject(small.hbmMask);
+    EXPECT_EQ(reinterpret_cast<HICON>(::SendMessageW(window, WM_QUERYDRAGICON, 0, 0)),
+              dialog.Icon());
+
+    LOGFONTW font{};
+    ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font,
+                 &font);
+    EXPECT_STREQ(font.lfFaceName, L"MS Shell Dlg");
+    HDC screen = ::GetDC(nullptr);
+    EXPECT_EQ(font.lfHeight, -::MulDiv(8, ::GetDeviceCaps(screen, LOGPIXELSY), 72));
+    ::ReleaseDC(nullptr, screen);
+
+    const struct {
+      int id;
+      RECT units;
+    } controls[] = {
+        {IDC_DOCUMENT_EDIT, {44, 7, 210, 21}},
+        {IDC_BROWSE_BUTTON, {220, 7, 270, 21}},
+        {IDC_GET_RESULT_BUTTON, {31, 30, 241, 44}},
+        {IDC_RESULT_EDIT, {7, 52, 279, 193}},
+    };
+    for (const auto& control : controls) {
+      RECT expected = control.units;
+      ASSERT_TRUE(::MapDialogRect(window, &expected));
+      RECT place;
+      ::GetWindowRect(::GetDlgItem(window, control.id), &place);
+      ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+      EXPECT_EQ(place.left, expected.left) << control.id;
+      EXPECT_EQ(place.top, expected.top) << control.id;
+      EXPECT_EQ(place.right, expected.right) << control.id;
+      EXPECT_EQ(place.bottom, expected.bottom) << control.id;
+    }
+  });
+}
+
+TEST(WindowsDialog, StopWordsLoadedBeforeTheDialogShows) {
+  RunChecked([](CheckedDlg& dialog) {
+    EXPECT_GT(dialog.GetStopWordCount(), 100);
+    EXPECT_TRUE(dialog.m_messages.empty());
+  });
+}
+
+TEST(WindowsDialog, EmptyPathAsksForAFilenameAndChangesNothing) {
+  RunChecked([](CheckedDlg& dialog) {
+    ::SetWindowTextW(dialog.ResultBox(), L"earlier report");
+    dialog.OnGetResult();
+    ASSERT_EQ(dialog.m_messages.size(), 1u);
+    EXPECT_EQ(dialog.m_messages[0].text, L"Enter a filename before trying it.");
+    EXPECT_EQ(dialog.m_messages[0].caption, L"windows_dialog_tests");
+    EXPECT_EQ(dialog.m_messages[0].type, static_cast<UINT>(MB_OK));
+    wchar_t text[32] = {};
+    ::GetWindowTextW(dialog.ResultBox(), text, 32);
+    EXPECT_STREQ(text, L"earlier report");
+  });
+}
+
+// A report far past an edit control's 32 K characters is shown whole: each game of a dense
+// document adds as much to it as the second game does.
+TEST(WindowsDialog, ShowsALongReportWhole) {
+  const TempDir dir;
+  constexpr int kGames = 20000;
+  std::string document;
+  for (int i = 0; i < kGames; ++i) document += "Ab 1-0 Cd. ";
+  const std::string one = dir.Write("one.txt", "Ab 1-0 Cd. ");
+  const std::string two = dir.Write("two.txt", "Ab 1-0 Cd. Ab 1-0 Cd. ");
+  const std::string many = dir.Write("dense.txt", document);
+  RunChecked([&](CheckedDlg& dialog) {
+    const auto lengthFor = [&](const std::string& path) {
+      ::SetWindowTextW(dialog.PathBox(), std::wstring(path.begin(), path.end()).c_str());
+      dialog.OnGetResult();
+      WaitForTheRun(dialog);
+      return ::GetWindowTextLengthW(dialog.ResultBox());
+    };
+    const int oneGame = lengthFor(one);
+    const int eachMore = lengthFor(two) - oneGame;
+    EXPECT_GT(eachMore, 0);
+    EXPECT_EQ(lengthFor(many), oneGame + eachMore * (kGames - 1));
+    EXPECT_TRUE(dialog.m_messages.empty());
+  });
+}
+
+// The progress window a long run shows over the dialog, or nullptr.
+HWND ProgressWindow(HWND dialog) {
+  for (HWND window = ::FindWindowExW(nullptr, nullptr, L"#32770", L"Resultor"); window;
+       window = ::FindWindowExW(nullptr, window, L"#32770", L"Resultor")) {
+    if (::GetWindow(window, GW_OWNER) == dialog && ::IsWindowVisible(window)) return window;
+  }
+  return nullptr;
+}
+
+// A run long enough to show its progress: the dialog takes no input meanwhile, the progress's
+// Cancel stops it, and the result box stays empty without a message.
+TEST(WindowsDialog, LongRunShowsProgressAndCancels) {
+  const TempDir dir;
+  std::string document;
+  for (int i = 0; i < 4'000'000; ++i) document += "Ab 1-0 Cd. ";
+  const std::string path = dir.Write("dense.txt", document);
+  RunChecked([&](CheckedDlg& dialog) {
+    ::SetWindowTextW(dialog.PathBox(), std::wstring(path.begin(), path.end()).c_str());
+    dialog.OnGetResult();
+    EXPECT_FALSE(::IsWindowEnabled(dialog.Item(IDC_GET_RESULT_BUTTON)));
+    EXPECT_FALSE(::IsWindowEnabled(dialog.PathBox()));
+    HWND progress = nullptr;
+    MSG message;
+    while (dialog.IsAnalysing() && !(progress = ProgressWindow(dialog.GetSafeHwnd())) &&
+           ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+      ::DispatchMessageW(&message);
+    }
+    ASSERT_NE(progress, nullptr) << "the run ended before its progress showed";
+    wchar_t barClass[32] = {};
+    ::GetClassNameW(::GetDlgItem(progress, IDC_PROGRESS_BAR), barClass, 32);
+    EXPECT_STREQ(barClass, L"msctls_progress32");
+    ::PostMessageW(progress, WM_COMMAND, IDCANCEL, 0);
+    WaitForTheRun(dialog);
+    EXPECT_FALSE(::IsWindow(progress));
+    EXPECT_EQ(::GetWindowTextLengthW(dialog.ResultBox()), 0);
+    EXPECT_TRUE(dialog.m_messages.empty());
+    EXPECT_TRUE(::IsWindowEnabled(dialog.Item(IDC_GET_RESULT_BUTTON)));
+  });
+}
+
+}  // namespace

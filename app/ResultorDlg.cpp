@@ -194,18 +194,7 @@ void CResultorDlg::OnBrowse() {
 
 void CResultorDlg::OnGetResult() { m_behaviour.OnGetResult(FileNameBytes(m_editDocument->text())); }
 
-void CResultorDlg::OnReadWholeSentence(bool checked) {
-  if (checked && !m_sides) {
-    auto sides = std::make_shared<SideList>();
-    const CString path = SideListBeside(FileNameBytes(QCoreApplication::applicationFilePath()));
-    // A missing list only takes evidence away; a list read in part is told of, and used.
-    if (LoadSideList(path, *sides) == SideListLoad::Incomplete) {
-      ShowMessage(IncompleteReadText(path), GetApplicationName(), MessageIcon::Information);
-    }
-    m_sides = std::move(sides);
-  }
-  m_behaviour.UseContextAnalysis(checked ? m_sides : nullptr);
-}
+void CResultorDlg::OnReadWholeSentence(bool checked) { m_behaviour.SetReadWholeSentence(checked); }
 
 void CResultorDlg::keyPressEvent(QKeyEvent* event) {
   if (!m_inputEnabled) {

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <memory>
 
-#include "context/SideList.h"
 #include "dialog/DialogBehaviour.h"
 #include "dialog/DialogView.h"
 
@@ -74,8 +73,6 @@ class CResultorDlg : public QDialog, private CDialogView {
   CReportView* m_editResult = nullptr;
   QIcon m_hIcon;
   QMenu* m_systemMenu = nullptr;
-  // Loaded the first time the item is checked, then kept while the dialog lives.
-  std::shared_ptr<const SideList> m_sides;
   bool m_initialised = false;
   bool m_inputEnabled = true;
   QPointer<QWidget> m_focusBeforeRun;

@@ -72,6 +72,19 @@ void CDialogBehaviour::EndRun() {
   m_view.EnableInput(true);
 }
 
+void CDialogBehaviour::SetReadWholeSentence(bool on) {
+  if (on && !m_sides) {
+    auto sides = std::make_shared<SideList>();
+    const CString path = SideListBeside(m_view.GetModuleFileName());
+    // A missing list only takes evidence away; a list read in part is told of, and used.
+    if (LoadSideList(path, *sides) == SideListLoad::Incomplete) {
+      Show({IncompleteReadText(path), CString(), MessageIcon::Information});
+    }
+    m_sides = std::move(sides);
+  }
+  m_engine.UseContextAnalysis(on ? m_sides : nullptr);
+}
+
 void CDialogBehaviour::Show(const Message& message) {
   m_view.ShowMessage(message.text, message.caption.IsEmpty() ? m_applicationName : message.caption,
                      message.icon);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/ResultorEngine.h"
+#include "context/SideList.h"
 #include "dialog/AnalysisRun.h"
 #include "dialog/DialogView.h"
 #include "dialog/ReportBuffer.h"
@@ -39,11 +40,10 @@ class CDialogBehaviour {
   // On the window's thread, after the view's PostRunNotice.
   void OnRunNotice();
 
-  // The "Read the whole sentence" item: the context analysis with `sides`, or, given null, the
-  // clause analysis again. Not while a run is active, when the dialog takes no input.
-  void UseContextAnalysis(std::shared_ptr<const SideList> sides) {
-    m_engine.UseContextAnalysis(std::move(sides));
-  }
+  // The "Read the whole sentence" item: on, the context analysis with the side list beside the
+  // executable, read the first time (a list read in part is told of); off, the clause analysis
+  // again. Not while a run is active, when the dialog takes no input.
+  void SetReadWholeSentence(bool on);
 
   bool IsRunning() const { return m_run != nullptr; }
   const CResultorEngine& Engine() const { return m_engine; }
@@ -66,6 +66,7 @@ class CDialogBehaviour {
   CDialogView& m_view;
   CString m_applicationName;
   CResultorEngine m_engine;
+  std::shared_ptr<const SideList> m_sides;  // read at the item's first use, kept for the run
   Analysis m_analysis;
   Outcome m_outcome;  // written by the run, read once it has ended
   bool m_progressShown = false;

@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr wchar_t kReadSentenceItem[] = L"Read the whole sentence";
 constexpr wchar_t kOpenFilter[] = L"Text Files (*.txt)\0*.txt\0";
 // Sent by the dialog to itself when the run has news: the run's thread may not touch windows.
 constexpr UINT kRunNoticeMessage = WM_APP + 1;
@@ -63,7 +64,7 @@ void CResultorDlg::DoDataExchange() {
 
 BOOL CResultorDlg::OnInitDialog() {
   DoDataExchange();
-  AppendAboutItem();
+  AppendSystemMenuItems();
   ::SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
   // The 16-pixel picture of the same icon, which is sharper than the big one scaled down.
   ::SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
@@ -73,9 +74,16 @@ BOOL CResultorDlg::OnInitDialog() {
   return FALSE;  // the focus is where it belongs
 }
 
-void CResultorDlg::AppendAboutItem() {
+void CResultorDlg::AppendSystemMenuItems() {
   HMENU menu = ::GetSystemMenu(GetSafeHwnd(), FALSE);
   if (!menu) return;
+  AppendAboutItem(menu);
+  // Off at start: nothing of an earlier run is kept.
+  ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  ::AppendMenuW(menu, MF_STRING | MF_UNCHECKED, ID_SYS_READ_SENTENCE, kReadSentenceItem);
+}
+
+void CResultorDlg::AppendAboutItem(HMENU menu) {
   const wchar_t* text = nullptr;
   // With a length of 0 the answer points into the resource itself, which is not NUL-terminated.
   const int length = ::LoadStringW(::GetModuleHandleW(nullptr), IDS_ABOUT_ITEM,
@@ -126,11 +134,24 @@ void CResultorDlg::OnOkOrCancel(int id) {
 
 bool CResultorDlg::OnSysCommand(UINT id) {
   // Moving, closing and the other standard commands go to the default processing.
-  if ((id & 0xFFF0) != ID_SYS_ABOUT) return false;
+  const UINT command = id & 0xFFF0;
+  if (command != ID_SYS_ABOUT && command != ID_SYS_READ_SENTENCE) return false;
   if (!m_inputEnabled) return true;
+  if (command == ID_SYS_READ_SENTENCE) {
+    OnReadWholeSentence();
+    return true;
+  }
   CAboutDlg about;
   about.DoModal(GetSafeHwnd());
   return true;
+}
+
+void CResultorDlg::OnReadWholeSentence() {
+  HMENU menu = ::GetSystemMenu(GetSafeHwnd(), FALSE);
+  if (!menu) return;
+  const bool on = !(::GetMenuState(menu, ID_SYS_READ_SENTENCE, MF_BYCOMMAND) & MF_CHECKED);
+  ::CheckMenuItem(menu, ID_SYS_READ_SENTENCE, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+  m_behaviour.SetReadWholeSentence(on);
 }
 
 bool CResultorDlg::OnPaint() {
@@ -211,7 +232,9 @@ void CResultorDlg::EnableInput(bool enabled) {
     ::EnableWindow(control, enabled);
   }
   if (HMENU menu = ::GetSystemMenu(GetSafeHwnd(), FALSE)) {
-    ::EnableMenuItem(menu, ID_SYS_ABOUT, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    for (UINT item : {ID_SYS_ABOUT, ID_SYS_READ_SENTENCE}) {
+      ::EnableMenuItem(menu, item, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    }
   }
   if (enabled && m_focusBeforeRun) ::SetFocus(m_focusBeforeRun);
 }

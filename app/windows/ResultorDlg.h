@@ -30,6 +30,8 @@ class CResultorDlg : public CDialog, private CDialogView {
   HICON OnQueryDragIcon() const { return m_hIcon; }
   void OnBrowse();
   void OnGetResult();
+  // Toggles the item's check mark and switches the behaviour's analysis with it.
+  void OnReadWholeSentence();
 
   // The nested modal loops that ask the user, kept apart so that tests can answer them.
   virtual int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type);
@@ -53,7 +55,9 @@ class CResultorDlg : public CDialog, private CDialogView {
   CString GetApplicationName() const override;
 
   void DoDataExchange();
-  void AppendAboutItem();
+  // After the About entry, the "Read the whole sentence" check item, as the Qt menu orders them.
+  void AppendSystemMenuItems();
+  void AppendAboutItem(HMENU menu);
   // OK and Cancel: they end the dialog, except during a run, where Cancel stops the run.
   void OnOkOrCancel(int id);
 

@@ -95,6 +95,55 @@ TEST(WindowsDialog, SystemMenuHasTheAboutItemAfterASeparator) {
   });
 }
 
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// The check item comes after the About entry, off at start; choosing it switches the analysis
+// to the whole sentence, which alone says who won here, and choosing it again switches back.
+TEST(WindowsDialog, SystemMenuReadsTheWholeSentenceWhenChecked) {
+  const TempDir dir;
+  const std::string match = dir.Write(
+      "match.txt", "Rain held up play. Tom Askew lost 6-4 6-2 to Lars Berg on Tuesday.\n");
+  RunChecked([&](CheckedDlg& dialog) {
+    HMENU menu = ::GetSystemMenu(dialog.GetSafeHwnd(), FALSE);
+    ASSERT_NE(menu, nullptr);
+    int about = -1;
+    int item = -1;
+    for (int i = 0; i < ::GetMenuItemCount(menu); ++i) {
+      if (::GetMenuItemID(menu, i) == ID_SYS_ABOUT) about = i;
+      if (::GetMenuItemID(menu, i) == ID_SYS_READ_SENTENCE) item = i;
+    }
+    ASSERT_GT(item, about);
+    ASSERT_GT(about, 0);
+    EXPECT_EQ(MenuText(menu, item), L"Read the whole sentence");
+    const auto checked = [&] {
+      return (::GetMenuState(menu, ID_SYS_READ_SENTENCE, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    EXPECT_FALSE(checked());
+    const auto report = [&] {
+      ::SetWindowTextW(dialog.PathBox(), std::wstring(match.begin(), match.end()).c_str());
+      dialog.OnGetResult();
+      WaitForTheRun(dialog);
+      return WindowText(dialog.ResultBox());
+    };
+    const std::wstring clause = report();
+    EXPECT_EQ(clause.find(L"Winner: Lars Berg"), std::wstring::npos) << clause.size();
+
+    ::SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, ID_SYS_READ_SENTENCE, 0);
+    EXPECT_TRUE(checked());
+    EXPECT_NE(report().find(L"Winner: Lars Berg"), std::wstring::npos);
+
+    ::SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, ID_SYS_READ_SENTENCE, 0);
+    EXPECT_FALSE(checked());
+    EXPECT_EQ(report(), clause);
+    EXPECT_TRUE(dialog.m_messages.empty());
+  });
+}
+
 TEST(WindowsDialog, IconsFontAndDialogUnits) {
   RunChecked([](CheckedDlg& dialog) {
     const HWND window = dialog.GetSafeHwnd();

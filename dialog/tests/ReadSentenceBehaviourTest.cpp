@@ -1,0 +1,61 @@
+// The "Read the whole sentence" switch as every dialog gets it from the behaviour.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog/DialogBehaviour.h"
+#include "dialog/tests/FakeView.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Only the whole sentence says who won: it names the loser first.
+constexpr char kMatch[] = "Rain held up play. Tom Askew lost 6-4 6-2 to Lars Berg on Tuesday.\n";
+constexpr char kContextWinner[] = "Winner: Lars Berg\r\n";
+
+std::string ResultFor(FakeView& view, CDialogBehaviour& behaviour, const std::string& path) {
+  behaviour.OnGetResult(CString(path));
+  if (!view.PumpRun(behaviour, [] {})) return "(the analysis did not end)";
+  return view.result;
+}
+
+TEST(DialogBehaviour, ReadWholeSentenceSwitchesTheAnalysis) {
+  TempDir dir;
+  const std::string match = dir.Write("match.txt", kMatch);
+  FakeView view;
+  view.modulePath = (dir.Path() / "resultor.exe").string();
+  CDialogBehaviour behaviour(view);
+  const std::string clause = ResultFor(view, behaviour, match);
+  EXPECT_EQ(clause.find(kContextWinner), std::string::npos) << clause;
+  behaviour.SetReadWholeSentence(true);
+  const std::string context = ResultFor(view, behaviour, match);
+  EXPECT_NE(context.find(kContextWinner), std::string::npos) << context;
+  behaviour.SetReadWholeSentence(false);
+  EXPECT_EQ(ResultFor(view, behaviour, match), clause);
+  // No side list beside the executable takes evidence away and says nothing.
+  for (const std::string& call : view.calls) EXPECT_EQ(call.rfind("message", 0), std::string::npos);
+}
+
+TEST(DialogBehaviour, SideListReadInPartIsToldOfOnce) {
+  TempDir dir;
+  std::string list;
+  while (list.size() <= (4u << 20)) list += "Lars Berg\n";
+  const std::string path = dir.Write("sides.dat", list);
+  FakeView view;
+  view.modulePath = (dir.Path() / "resultor.exe").string();
+  CDialogBehaviour behaviour(view);
+  const Calls told = {"message Resultor: The file " + path +
+                      " could not be read completely [information]"};
+  behaviour.SetReadWholeSentence(true);
+  EXPECT_EQ(view.calls, told);
+  // Read the first time only: switching off and on again tells nothing more.
+  behaviour.SetReadWholeSentence(false);
+  behaviour.SetReadWholeSentence(true);
+  EXPECT_EQ(view.calls, told);
+}
+
+}  // namespace

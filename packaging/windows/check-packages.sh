@@ -19,7 +19,7 @@ trap 'rm -rf "$scratch"' EXIT
 zip=$(ls "$scratch"/packages/resultor-*-win64.zip)
 installer=$(ls "$scratch"/packages/resultor-*-win64.exe)
 name=$(basename "$zip" .zip)
-files=(resultor.exe resultor-report.exe stopwords.dat resultor.html README.txt LICENSE.txt)
+files=(resultor.exe resultor-report.exe stopwords.dat sides.dat resultor.html README.txt LICENSE.txt)
 
 listed=$(unzip -Z1 "$zip" | sort)
 expected=$(printf "$name/%s\n" "${files[@]}" | sort)

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "text/Utf8Text.h"
+#include "text/WritablePages.h"
 
 namespace {
-
-constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 bool IsAscii(std::string_view bytes) {
   unsigned char any = 0;
@@ -26,7 +25,10 @@ void CReportBuffer::Append(std::string_view bytes) {
   while (!bytes.empty()) {
     if (m_pieces.empty() || m_tailClosed) {
       m_pieces.push_back({m_length, {}});
-      m_pieces.back().bytes.reserve(kPieceBytes + kPieceBytes / 8);
+      std::string& fresh = m_pieces.back().bytes;
+      fresh.reserve(kPieceBytes + kPieceBytes / 8);
+      // A report past its first piece is a big one, whose pieces fill up.
+      if (m_pieces.size() > 1) MapPagesForWriting(fresh.data(), kPieceBytes);
       m_tailClosed = false;
     }
     std::string& tail = m_pieces.back().bytes;

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A report of any size as the result box holds it: bytes in pieces of about a mebibyte that each
+// A report of any size as the result box holds it: bytes in pieces of a few mebibytes that each
 // end at a line end, so that it grows without ever being copied whole and every line lies in
 // one piece. A view reads it in display units: a line, or a stretch of a longer one, which is
 // as much as it lays out at once.
 class CReportBuffer {
  public:
+  // A piece closes at the first line end that brings it to this size: big enough to hold whole
+  // huge pages, whose mapping costs far less than that of 4 KiB pages.
+  static constexpr std::size_t kPieceBytes = std::size_t{4} << 20;
   // A long line is cut after the last space in the kCutWindow bytes before each multiple of
   // kUnitBytes, else before the first byte of a character there, so that a cut rarely splits
   // a word and never a character.

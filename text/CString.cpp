@@ -5,11 +5,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 #include "text/StringResources.h"
+#include "text/WritablePages.h"
 
 namespace {
 
@@ -55,24 +52,9 @@ CString& CString::Append(const char* bytes, std::size_t length) {
 void CString::Preallocate(int length) {
   if (length <= 0) return;
   m_bytes.reserve(static_cast<std::size_t>(length));
-#ifdef MADV_POPULATE_WRITE
-  // A whole document is written into this room next. Mapping its pages in one call saves a page
-  // fault per 4 KiB, which is costly on a virtual machine, and asking for huge pages first saves
-  // most of the rest (a 16 MB document read in a third of the time); where the kernel lacks
-  // either call, the pages come in on demand as before.
-  constexpr std::size_t kPage = 4096;
-  constexpr std::size_t kHugePage = std::size_t{1} << 21;
-  if (length >= (1 << 20)) {
-    const auto data = reinterpret_cast<std::uintptr_t>(m_bytes.data());
-    const auto first = (data + kPage - 1) & ~(kPage - 1);
-    const auto last = (data + length) & ~(kPage - 1);
-    const auto firstHuge = (data + kHugePage - 1) & ~(kHugePage - 1);
-    if (last > firstHuge) {
-      madvise(reinterpret_cast<void*>(firstHuge), last - firstHuge, MADV_HUGEPAGE);
-    }
-    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
-  }
-#endif
+  // A whole document is written into this room next (a 16 MB document read in a third of the
+  // time with its pages mapped at once).
+  if (length >= (1 << 20)) MapPagesForWriting(m_bytes.data(), static_cast<std::size_t>(length));
 }
 
 bool CString::LoadStringResource(unsigned id) {

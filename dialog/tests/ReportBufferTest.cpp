@@ -146,8 +146,8 @@ TEST(ReportBuffer, Utf8OnlyWhenTheWholeTextIsValid) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CReportBuffer(c.text).IsUtf8(), c.utf8) << c.name;
-    // The same line after two mebibytes of ASCII, and before them.
-    const std::string ascii((2u << 20) / 16 * 16, 'a');
+    // The same line after two pieces of ASCII, and before them.
+    const std::string ascii(2 * CReportBuffer::kPieceBytes, 'a');
     std::string lines;
     for (std::size_t at = 0; at < ascii.size(); at += 64) lines += ascii.substr(at, 62) + "\r\n";
     EXPECT_EQ(BufferOf(lines + c.text, 65536).IsUtf8(), c.utf8) << c.name;

@@ -165,32 +165,6 @@ long long CReportView::OffsetOf(const CReportBuffer::Unit& unit, int index) {
   return unit.end;
 }
 
-bool CReportView::Next(Place& place) {
-  if (place.line + 1 < LayoutOf(place.unit).layout->lineCount()) {
-    ++place.line;
-    return true;
-  }
-  CReportBuffer::Unit unit = place.unit;
-  if (!m_report.NextUnit(unit)) return false;
-  place = Place{unit, 0};
-  return true;
-}
-
-bool CReportView::Previous(Place& place) {
-  if (place.line > 0) {
-    --place.line;
-    return true;
-  }
-  CReportBuffer::Unit unit = place.unit;
-  if (!m_report.PreviousUnit(unit)) return false;
-  place = Place{unit, std::max(0, LayoutOf(unit).layout->lineCount() - 1)};
-  return true;
-}
-
-bool CReportView::Before(const Place& a, const Place& b) {
-  return a.unit.start < b.unit.start || (a.unit.start == b.unit.start && a.line < b.line);
-}
-
 CReportView::Place CReportView::PlaceOf(long long offset) {
   const CReportBuffer::Unit unit = m_report.UnitAt(offset);
   const QTextLine line = LayoutOf(unit).layout->lineForTextPosition(IndexOf(unit, offset));
@@ -204,13 +178,8 @@ void CReportView::Relayout() {
   ScrollTo(m_top);
 }
 
-// The last page is found from the end, a screenful of lines back, so that the scroll range
-// needs no layout of the rest.
 void CReportView::UpdateScrollRange() {
-  const CReportBuffer::Unit last = m_report.LastUnit();
-  m_lastTop = Place{last, std::max(0, LayoutOf(last).layout->lineCount() - 1)};
-  for (int line = 1; line < VisibleLines() && Previous(m_lastTop); ++line) {
-  }
+  m_lastTop = LastPageTop(m_report, VisibleLines(), RowsOf());
   QScrollBar* bar = verticalScrollBar();
   const QSignalBlocker blocker(bar);
   bar->setRange(0, ValueOf(m_lastTop.unit.start));
@@ -226,7 +195,7 @@ int CReportView::ValueOf(long long offset) const { return int(offset / m_valueSc
 long long CReportView::OffsetOfValue(int value) const { return value * m_valueScale; }
 
 void CReportView::ScrollTo(Place top) {
-  if (Before(m_lastTop, top)) top = m_lastTop;
+  if (m_lastTop.IsBefore(top)) top = m_lastTop;
   m_top = top;
   m_topValue = ValueOf(m_top.unit.start);
   verticalScrollBar()->setValue(m_topValue);
@@ -234,12 +203,7 @@ void CReportView::ScrollTo(Place top) {
 }
 
 void CReportView::ScrollLines(int lines) {
-  Place top = m_top;
-  for (; lines > 0 && Next(top); --lines) {
-  }
-  for (; lines < 0 && Previous(top); ++lines) {
-  }
-  ScrollTo(top);
+  ScrollTo(MoveScreenLines(m_report, m_top, lines, RowsOf()));
 }
 
 void CReportView::OnScrollAction(int action) {
@@ -276,7 +240,7 @@ void CReportView::paintEvent(QPaintEvent*) {
   selection.format.setBackground(palette().brush(QPalette::Highlight));
   selection.format.setForeground(palette().brush(QPalette::HighlightedText));
   painter.setPen(palette().color(QPalette::Text));
-  int y = area.top() - m_top.line * spacing;
+  int y = area.top() - m_top.row * spacing;
   CReportBuffer::Unit unit = m_top.unit;
   do {
     LaidOut& laidOut = LayoutOf(unit);
@@ -309,9 +273,10 @@ long long CReportView::OffsetAt(const QPoint& point) {
   const QRect area = TextArea();
   const int spacing = fontMetrics().lineSpacing();
   Place place = m_top;
-  for (int y = area.top(); y + spacing <= point.y() && Next(place); y += spacing) {
+  for (int y = area.top(); y + spacing <= point.y() && NextScreenLine(m_report, place, RowsOf());
+       y += spacing) {
   }
-  const QTextLine line = LayoutOf(place.unit).layout->lineAt(place.line);
+  const QTextLine line = LayoutOf(place.unit).layout->lineAt(place.row);
   return OffsetOf(place.unit, line.xToCursor(point.x() - area.left()));
 }
 
@@ -338,13 +303,10 @@ long long CReportView::PreviousCharacter(long long offset) const {
 // The caret `lines` screen lines up or down, as near its column as the line allows.
 long long CReportView::VerticalMove(int lines) {
   Place place = PlaceOf(m_caret);
-  const QTextLine from = LayoutOf(place.unit).layout->lineAt(place.line);
+  const QTextLine from = LayoutOf(place.unit).layout->lineAt(place.row);
   const qreal x = from.cursorToX(IndexOf(place.unit, m_caret));
-  for (; lines > 0 && Next(place); --lines) {
-  }
-  for (; lines < 0 && Previous(place); ++lines) {
-  }
-  const QTextLine to = LayoutOf(place.unit).layout->lineAt(place.line);
+  place = MoveScreenLines(m_report, place, lines, RowsOf());
+  const QTextLine to = LayoutOf(place.unit).layout->lineAt(place.row);
   return OffsetOf(place.unit, to.xToCursor(x));
 }
 
@@ -355,18 +317,13 @@ void CReportView::MoveCaret(long long offset, bool select) {
 
 void CReportView::EnsureCaretVisible() {
   const Place caret = PlaceOf(m_caret);
-  if (Before(caret, m_top)) {
+  if (caret.IsBefore(m_top)) {
     ScrollTo(caret);
     return;
   }
-  Place bottom = m_top;
-  for (int line = 1; line < VisibleLines() && Next(bottom); ++line) {
-  }
-  if (!Before(bottom, caret)) return;
-  Place top = caret;
-  for (int line = 1; line < VisibleLines() && Previous(top); ++line) {
-  }
-  ScrollTo(top);
+  const Place bottom = MoveScreenLines(m_report, m_top, VisibleLines() - 1, RowsOf());
+  if (!bottom.IsBefore(caret)) return;
+  ScrollTo(MoveScreenLines(m_report, caret, 1 - VisibleLines(), RowsOf()));
 }
 
 void CReportView::keyPressEvent(QKeyEvent* event) {
@@ -410,7 +367,7 @@ void CReportView::keyPressEvent(QKeyEvent* event) {
         return;
       }
       const Place place = PlaceOf(m_caret);
-      const QTextLine line = LayoutOf(place.unit).layout->lineAt(place.line);
+      const QTextLine line = LayoutOf(place.unit).layout->lineAt(place.row);
       const int index = home ? line.textStart() : line.textStart() + line.textLength();
       long long offset = OffsetOf(place.unit, index);
       // The end of a wrapped line is before the space where it wraps.

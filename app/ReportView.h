@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "dialog/ReportBuffer.h"
+#include "dialog/ScreenLine.h"
 
 // The result box: a read-only view of a report of any size. It lays out only the lines on
 // screen (a long line in units of a few kilobytes, CReportBuffer), wraps them at its right edge
@@ -57,11 +58,8 @@ class CReportView : public QAbstractScrollArea {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // A screen line: line `line` of the unit's layout.
-  struct Place {
-    CReportBuffer::Unit unit;
-    int line = 0;
-  };
+  // A screen line: line `row` of the unit's layout.
+  using Place = ScreenLine;
   struct LaidOut {
     std::unique_ptr<QTextLayout> layout;
     bool oneBytePerIndex = true;  // text indexes are byte offsets from the unit's start
@@ -70,9 +68,9 @@ class CReportView : public QAbstractScrollArea {
   LaidOut& LayoutOf(const CReportBuffer::Unit& unit);
   int IndexOf(const CReportBuffer::Unit& unit, long long offset);
   long long OffsetOf(const CReportBuffer::Unit& unit, int index);
-  bool Next(Place& place);
-  bool Previous(Place& place);
-  static bool Before(const Place& a, const Place& b);
+  auto RowsOf() {
+    return [this](const CReportBuffer::Unit& unit) { return LayoutOf(unit).layout->lineCount(); };
+  }
   Place PlaceOf(long long offset);
 
   void Relayout();

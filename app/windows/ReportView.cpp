@@ -128,55 +128,20 @@ const CReportView::Laid& CReportView::LayOut(const CReportBuffer::Unit& unit) {
   return m_laid.emplace(unit.start, std::move(laid)).first->second;
 }
 
-bool CReportView::Next(Place& place) {
-  if (place.row + 1 < LayOut(place.unit).Rows()) {
-    ++place.row;
-    return true;
-  }
-  CReportBuffer::Unit unit = place.unit;
-  if (!m_report.NextUnit(unit)) return false;
-  place = Place{unit, 0};
-  return true;
-}
-
-bool CReportView::Previous(Place& place) {
-  if (place.row > 0) {
-    --place.row;
-    return true;
-  }
-  CReportBuffer::Unit unit = place.unit;
-  if (!m_report.PreviousUnit(unit)) return false;
-  place = Place{unit, LayOut(unit).Rows() - 1};
-  return true;
-}
-
-bool CReportView::Before(const Place& a, const Place& b) {
-  return a.unit.start < b.unit.start || (a.unit.start == b.unit.start && a.row < b.row);
-}
+bool CReportView::Next(Place& place) { return NextScreenLine(m_report, place, RowsOf()); }
 
 // The top line that puts the report's last line at the bottom of the view.
-CReportView::Place CReportView::LastTop() {
-  const CReportBuffer::Unit last = m_report.LastUnit();
-  Place top{last, LayOut(last).Rows() - 1};
-  for (int row = 1; row < VisibleRows() && Previous(top); ++row) {
-  }
-  return top;
-}
+CReportView::Place CReportView::LastTop() { return LastPageTop(m_report, VisibleRows(), RowsOf()); }
 
 void CReportView::ScrollTo(Place top) {
   const Place last = LastTop();
-  m_top = Before(last, top) ? last : top;
+  m_top = last.IsBefore(top) ? last : top;
   UpdateScrollBar();
   ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
 void CReportView::ScrollRows(int rows) {
-  Place top = m_top;
-  for (; rows > 0 && Next(top); --rows) {
-  }
-  for (; rows < 0 && Previous(top); ++rows) {
-  }
-  ScrollTo(top);
+  ScrollTo(MoveScreenLines(m_report, m_top, rows, RowsOf()));
 }
 
 int CReportView::VisibleRows() const {
@@ -197,7 +162,7 @@ void CReportView::UpdateScrollBar() {
   info.nMin = 0;
   info.nMax = ValueOf(m_report.GetLength());
   info.nPage = static_cast<UINT>(std::max(1LL, shown / m_scale));
-  info.nPos = Before(m_top, last) ? ValueOf(m_top.unit.start) : info.nMax;
+  info.nPos = m_top.IsBefore(last) ? ValueOf(m_top.unit.start) : info.nMax;
   if (last.unit.start == 0 && last.row == 0) info.nMax = 0;  // all of it on screen
   ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
 }

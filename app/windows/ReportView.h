@@ -6,6 +6,7 @@
 
 #include "app/windows/WinApi.h"
 #include "dialog/ReportBuffer.h"
+#include "dialog/ScreenLine.h"
 
 // The result box: a read-only view of a report of any size, window class kReportViewClass. It
 // lays out only what is on screen (a line, or a long line's unit of a few kilobytes, at a
@@ -38,15 +39,13 @@ class CReportView {
     std::vector<int> rowStarts;
     int Rows() const { return static_cast<int>(rowStarts.size()) - 1; }
   };
-  struct Place {
-    CReportBuffer::Unit unit;
-    int row = 0;
-  };
+  using Place = ScreenLine;
 
   const Laid& LayOut(const CReportBuffer::Unit& unit);
+  auto RowsOf() {
+    return [this](const CReportBuffer::Unit& unit) { return LayOut(unit).Rows(); };
+  }
   bool Next(Place& place);
-  bool Previous(Place& place);
-  static bool Before(const Place& a, const Place& b);
   Place LastTop();
   void ScrollTo(Place top);
   void ScrollRows(int rows);

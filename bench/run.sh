@@ -116,16 +116,27 @@ for document in "${documents[@]}"; do
 done
 
 echo
-echo "the dialog (resultor-dialog-timing, offscreen: click to filled result box) against the command:"
+echo "the dialog (resultor-dialog-timing, offscreen: click to filled result box) against the command,"
+echo "in turn, run by run, so that both see the same machine; the ratio is the median of the pairs':"
 dense2=$work/dense-2M.txt
 [ -f "$dense2" ] || head -c $((2 << 20)) "$dense" > "$dense2"
 printf '%-22s %8s %10s %10s %9s %10s %12s %12s\n' document MB report_s dialog_s dialog/report \
   report_MB 'peak RSS MB' 'doc+rep+64'
+now() { date +%s.%N; }
 for document in "$dense2" "$dense" "$work/generated-16M.txt"; do
   [ -f "$document" ] || continue
   cat "$document" > /dev/null
-  r=$(seconds null "$bin/resultor-report $document")
-  d=$("$bin/resultor-dialog-timing" "$document" "$runs" 2> /dev/null | awk '$1 == "click" { print $2 }')
+  : > "$work/pairs"
+  for ((run = 0; run <= runs; run++)); do  # the first pair warms up
+    start=$(now)
+    "$bin/resultor-report" "$document" > /dev/null
+    r=$(calc "$(now) - $start" %.6f)
+    d=$("$bin/resultor-dialog-timing" "$document" 1 2> /dev/null | awk '$1 == "click" { print $2 }')
+    [ "$run" -gt 0 ] && echo "$r $d $(calc "$d / $r" %.6f)" >> "$work/pairs"
+  done
+  r=$(awk '{ print $1 }' "$work/pairs" | median)
+  d=$(awk '{ print $2 }' "$work/pairs" | median)
+  ratio=$(awk '{ print $3 }' "$work/pairs" | median)
   report=$(calc "$("$bin/resultor-report" "$document" | wc -c) / 1048576")
   rss=$(for ((run = 0; run < runs; run++)); do
     /usr/bin/time -f %M -o "$work/rss" "$bin/resultor-dialog-timing" "$document" 1 > /dev/null 2>&1
@@ -133,7 +144,7 @@ for document in "$dense2" "$dense" "$work/generated-16M.txt"; do
   done | median | awk '{ printf "%.1f", $1 / 1024 }')
   size=$(megabytes "$document")
   printf '%-22s %8s %10.3f %10.3f %8sx %10s %12s %12s\n' "$(basename "$document" .txt)" "$size" "$r" \
-    "$d" "$(calc "$d / $r" %.2f)" "$report" "$rss" "$(calc "$size + $report + 64")"
+    "$d" "$(calc "$ratio" %.2f)" "$report" "$rss" "$(calc "$size + $report + 64")"
 done
 
 echo

@@ -6,7 +6,7 @@
 #include <sys/mman.h>
 #endif
 
-void MapPagesForWriting([[maybe_unused]] char* data, [[maybe_unused]] std::size_t length) {
+bool MapPagesForWriting([[maybe_unused]] char* data, [[maybe_unused]] std::size_t length) {
 #ifdef MADV_POPULATE_WRITE
   constexpr std::uintptr_t kPage = 4096;
   constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
@@ -17,6 +17,9 @@ void MapPagesForWriting([[maybe_unused]] char* data, [[maybe_unused]] std::size_
   if (last > firstHuge) {
     madvise(reinterpret_cast<void*>(firstHuge), last - firstHuge, MADV_HUGEPAGE);
   }
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+  return last > first &&
+         madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE) == 0;
+#else
+  return false;
 #endif
 }

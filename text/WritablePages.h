@@ -6,4 +6,5 @@
 // page fault per 4 KiB, which is costly on a virtual machine; stretches of 2 MiB are asked for
 // as huge pages first. Where the kernel lacks either call, or memory is short, the pages come
 // in on demand as before. Worth it only for room of a mebibyte or more that is written next.
-void MapPagesForWriting(char* data, std::size_t length);
+// True when the pages were mapped now. What the room holds is kept.
+bool MapPagesForWriting(char* data, std::size_t length);

@@ -1,20 +1,25 @@
 # The Windows packages, made by CPack from the install rules: `cpack` in the Windows build folder
 # makes resultor-VERSION-win64.zip and the installer resultor-VERSION-win64.exe (NSIS).
 install(FILES packaging/windows/README.txt DESTINATION .)
-install(FILES packaging/copyright DESTINATION . RENAME LICENSE.txt)
+install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME Resultor)
 set(CPACK_PACKAGE_VENDOR Resultor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION_MAJOR ${PROJECT_VERSION_MAJOR})
+set(CPACK_PACKAGE_VERSION_MINOR ${PROJECT_VERSION_MINOR})
 set(CPACK_PACKAGE_FILE_NAME resultor-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Resultor)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Resultor)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "find the games and results that sports reports tell of")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/packaging/copyright)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_NSIS_PACKAGE_NAME Resultor)
 set(CPACK_NSIS_DISPLAY_NAME Resultor)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/icons/resultor.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/icons/resultor.ico)
+set(CPACK_RESULTOR_COPYRIGHT "Copyright (c) 2026 The Resultor authors")
 # CPack's own installer script installs for all users and asks for administrator rights; this
 # one installs for the user who runs it (packaging/windows/NSIS.template.in).
 list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)

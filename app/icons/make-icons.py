@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the Resultor icon (a scoreboard showing 2-1 above a pitch with a ball) at 16, 32, 48,
 64, 128 and 256 pixels in the 16 standard colours, and writes each as a 4-bit palette PNG, the
-same picture as a scalable SVG, and the 32 and 16 pixel pictures as one Windows icon file for the
-Windows dialog's resources. Run it after changing the picture; the PNGs, the SVG and the icon
+same picture as a scalable SVG, and the 16, 24, 32, 48 and 256 pixel pictures as one Windows icon
+file of 32-bit images (the 256 pixel one PNG-compressed, as Windows keeps its large icons) for the
+Windows programs' resources. Run it after changing the picture; the PNGs, the SVG and the icon
 file are kept in the repository, so that no build needs Python."""
 
 import struct
@@ -131,32 +132,48 @@ def png(picture):
             chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
-def icon_image(picture):
-    """One image of an icon file: a bottom-up 4-bit bitmap, its header saying twice the height
-    (the colour rows, then the transparency mask), and an all-opaque 1-bit mask."""
+def rgba_rows(picture):
+    """The picture's rows as bytes of opaque pixels in the given channel order."""
+    return [[PALETTE[letter] + (0xFF,) for letter in line] for line in picture]
+
+
+def rgba_png(picture):
+    """A 32-bit RGBA PNG of the picture, the form Windows reads a 256 pixel icon image in."""
     size = len(picture)
-    colour_stride = (size // 2 + 3) // 4 * 4
-    mask_stride = (size // 8 + 3) // 4 * 4
-    colours = b""
-    for line in reversed(picture):
-        indexes = [INDEX[letter] for letter in line]
-        packed = bytes((indexes[i] << 4) | indexes[i + 1] for i in range(0, size, 2))
-        colours += packed.ljust(colour_stride, b"\x00")
+    rows = b"".join(b"\x00" + bytes(c for pixel in line for c in pixel)
+                    for line in rgba_rows(picture))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+
+
+def icon_bitmap(picture):
+    """A 32-bit image of an icon file: a bottom-up BGRA bitmap, its header saying twice the
+    height (the colour rows, then the transparency mask), and an all-opaque 1-bit mask, which
+    systems that read only the mask still want."""
+    size = len(picture)
+    mask_stride = (size + 31) // 32 * 4
+    colours = b"".join(bytes(c for r, g, b, a in line for c in (b, g, r, a))
+                       for line in reversed(rgba_rows(picture)))
     mask = bytes(mask_stride * size)
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, len(colours) + len(mask),
-                         0, 0, 16, 0)
-    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE.values())
-    return header + palette + colours + mask
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(colours) + len(mask),
+                         0, 0, 0, 0)
+    return header + colours + mask
 
 
 def ico(pictures):
-    images = [icon_image(picture) for picture in pictures]
+    images = [rgba_png(p) if len(p) >= 256 else icon_bitmap(p) for p in pictures]
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = len(directory) + 16 * len(images)
     entries = b""
     for picture, image in zip(pictures, images):
-        size = len(picture)
-        entries += struct.pack("<BBBBHHII", size, size, 16, 0, 1, 4, len(image), offset)
+        size = len(picture) % 256  # 0 stands for 256
+        entries += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(image), offset)
         offset += len(image)
     return directory + entries + b"".join(images)
 
@@ -168,7 +185,8 @@ def main():
         (folder / ("resultor-%d.png" % size)).write_bytes(png(scoreboard.grid(size)))
     (folder / "resultor-16.png").write_bytes(png(draw16()))
     (folder / "resultor.svg").write_text(scoreboard.svg())
-    (folder / "resultor.ico").write_bytes(ico([scoreboard.grid(32).rows, draw16().rows]))
+    icon_sizes = [scoreboard.grid(size).rows for size in (24, 32, 48, 256)]
+    (folder / "resultor.ico").write_bytes(ico([draw16().rows] + icon_sizes))
 
 
 if __name__ == "__main__":

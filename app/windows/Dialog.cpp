@@ -21,8 +21,12 @@ void CDialog::DestroyWindow() {
 
 void CDialog::EndDialog(INT_PTR result) { ::EndDialog(m_hWnd, result); }
 
-bool CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM, INT_PTR& result) {
+bool CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
   switch (message) {
+    case WM_DPICHANGED:
+      m_layout.Apply(m_hWnd, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      result = 0;
+      return true;
     case WM_COMMAND:
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
         EndDialog(LOWORD(wParam));
@@ -64,6 +68,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
     ::SetWindowLongPtrW(window, DWLP_USER, lParam);
     dialog->m_hWnd = window;
     dialog->CenterWindow(::GetWindow(window, GW_OWNER));
+    dialog->m_layout.Capture(window);
     return dialog->OnInitDialog();
   }
   auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(window, DWLP_USER));

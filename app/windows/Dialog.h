@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/windows/DpiLayout.h"
 #include "app/windows/WinApi.h"
 
 // A modal dialog made from a template in the program's resources. The one dialog procedure
 // hands each message to the object that runs the dialog; what a dialog does not handle gets the
-// dialog manager's default processing, and OK and Cancel end it.
+// dialog manager's default processing, and OK and Cancel end it. Moved to a monitor of another
+// DPI, it scales its layout to it.
 class CDialog {
  public:
   explicit CDialog(int templateId) : m_templateId(templateId) {}
@@ -34,4 +36,5 @@ class CDialog {
 
   int m_templateId;
   HWND m_hWnd = nullptr;
+  CDpiLayout m_layout;  // its font outlives the controls that use it
 };

@@ -1,14 +1,17 @@
 #!/bin/bash
 # Makes the Windows packages of a build folder and checks them under Wine: the zip holds the two
-# programs, the data, the readme and the licence; the installer installs silently into a scratch
-# folder (with its Start-menu entry and its uninstaller registered), the installed
-# resultor-report.exe gives the reference command's report of DOCUMENT byte for byte, and the
-# uninstaller removes all of it.
+# programs, the data, the readme and the licence (the project's LICENSE); the readme gives the
+# command's own usage line; the installer carries the program's icon and a version, shows the
+# licence, installs silently into a scratch folder (with its Start-menu entry and its
+# uninstaller registered), the installed resultor-report.exe gives the reference command's report
+# of DOCUMENT byte for byte, and the uninstaller removes all of it. Wine's menu builder is off,
+# so that installing writes no menu entry into the host's desktop.
 # Usage: check-packages.sh BUILD-DIR WINE-PREFIX WINE DOCUMENT REFERENCE-COMMAND...
 set -euo pipefail
 build=$1 prefix=$2 wine=$3 document=$4
 shift 4
 here=$(cd "$(dirname "$0")" && pwd)
+export WINEDLLOVERRIDES=winemenubuilder.exe=d
 run() { "$here/../../cmake/wine-run.sh" "$prefix" "$wine" "$@"; }
 settle() { WINEPREFIX=$prefix "$(dirname "$wine")/wineserver" -w; }
 fail() { echo "check-packages.sh: $*" >&2; exit 1; }
@@ -24,6 +27,23 @@ files=(resultor.exe resultor-report.exe stopwords.dat sides.dat resultor.html RE
 listed=$(unzip -Z1 "$zip" | sort)
 expected=$(printf "$name/%s\n" "${files[@]}" | sort)
 [ "$listed" = "$expected" ] || fail "the zip holds: $listed"
+unzip -q "$zip" -d "$scratch/unpacked"
+unpacked=$scratch/unpacked/$name
+cmp "$here/../../LICENSE" "$unpacked/LICENSE.txt" || fail "LICENSE.txt is not the project's licence"
+# The readme names the options the command takes, from the command's own usage line.
+usage=$(run "$unpacked/resultor-report.exe" --help | head -n 1 | tr -d '\r')
+grep -qF -- "${usage#usage: }" "$unpacked/README.txt" || fail "README.txt does not give: $usage"
+grep -q sides.dat "$unpacked/README.txt" || fail "README.txt does not tell of sides.dat"
+# On Windows the dialog's menu is the system menu; its background has none.
+grep -q "system menu" "$unpacked/resultor.html" || fail "the help page does not name the system menu"
+if grep -qi "right-click the dialog's background" "$unpacked/resultor.html"; then
+  fail "the help page sends the user to a background menu that Windows does not have"
+fi
+
+RESULTOR_INSTALLER="Z:${installer//\//\\}" run "$build/bin/windows_resources_tests.exe" \
+  --gtest_filter=ProgramResources.TheInstallerHasTheProgramsIconAndTheVersion \
+  > "$scratch/installer.log" && grep -q 'PASSED.*1 test' "$scratch/installer.log" ||
+  fail "the installer's resources: $(cat "$scratch/installer.log")"
 
 # NSIS takes /D= to the end of the line and wants no quotes in it, so the folder has no space.
 target=$scratch/installed

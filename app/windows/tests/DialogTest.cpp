@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/windows/DpiLayout.h"
 #include "app/windows/ResultorDlg.h"
 #include "tests/support/TempDir.h"
 
@@ -188,6 +190,114 @@ TEST(WindowsDialog, IconsFontAndDialogUnits) {
       EXPECT_EQ(place.top, expected.top) << control.id;
       EXPECT_EQ(place.right, expected.right) << control.id;
       EXPECT_EQ(place.bottom, expected.bottom) << control.id;
+    }
+  });
+}
+
+RECT PlaceIn(HWND dialog, HWND control) {
+  RECT place;
+  ::GetWindowRect(control, &place);
+  ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+LONG FontHeight(HWND control) {
+  LOGFONTW font{};
+  ::GetObjectW(reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+  return font.lfHeight;
+}
+
+// Every control lies inside the client area, and each button's text fits between its edges.
+void ExpectControlsFit(HWND dialog) {
+  RECT client;
+  ::GetClientRect(dialog, &client);
+  for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    const RECT place = PlaceIn(dialog, child);
+    EXPECT_GE(place.left, 0) << ::GetDlgCtrlID(child);
+    EXPECT_GE(place.top, 0) << ::GetDlgCtrlID(child);
+    EXPECT_LE(place.right, client.right) << ::GetDlgCtrlID(child);
+    EXPECT_LE(place.bottom, client.bottom) << ::GetDlgCtrlID(child);
+  }
+  for (int id : {IDC_BROWSE_BUTTON, IDC_GET_RESULT_BUTTON}) {
+    HWND button = ::GetDlgItem(dialog, id);
+    const std::wstring text = WindowText(button);
+    HDC dc = ::GetDC(button);
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(button, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(button, dc);
+    RECT place;
+    ::GetClientRect(button, &place);
+    EXPECT_LT(extent.cx, place.right) << id;
+    EXPECT_LT(extent.cy, place.bottom) << id;
+  }
+}
+
+// The program is per-monitor aware by its manifest, so it sees the screen's real DPI: the one
+// that a test run names in RESULTOR_EXPECTED_DPI (Wine's LogPixels), else the system's.
+TEST(WindowsDialog, LayoutAtTheScreensDpi) {
+  RunChecked([](CheckedDlg& dialog) {
+    const HWND window = dialog.GetSafeHwnd();
+    EXPECT_TRUE(::AreDpiAwarenessContextsEqual(::GetThreadDpiAwarenessContext(),
+                                               DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+    HDC screen = ::GetDC(nullptr);
+    const UINT system = static_cast<UINT>(::GetDeviceCaps(screen, LOGPIXELSY));
+    ::ReleaseDC(nullptr, screen);
+    const char* expected = std::getenv("RESULTOR_EXPECTED_DPI");
+    EXPECT_EQ(WindowDpi(window), expected ? static_cast<UINT>(std::atoi(expected)) : system);
+    EXPECT_EQ(system, WindowDpi(window));
+    ExpectControlsFit(window);
+  });
+}
+
+// Moved to a monitor of another DPI, the dialog takes the suggested rectangle and scales every
+// control's place and font from the start's; moved back, it is exactly as it started.
+TEST(WindowsDialog, LayoutScalesWhenTheDpiChanges) {
+  RunChecked([](CheckedDlg& dialog) {
+    const HWND window = dialog.GetSafeHwnd();
+    const UINT start = WindowDpi(window);
+    struct Placed {
+      HWND control;
+      RECT place;
+      LONG fontHeight;
+    };
+    std::vector<Placed> controls;
+    for (HWND child = ::GetWindow(window, GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      controls.push_back({child, PlaceIn(window, child), FontHeight(child)});
+    }
+    ASSERT_GE(controls.size(), 5u);
+    RECT frame;
+    ::GetWindowRect(window, &frame);
+    const auto scaled = [&](LONG value, UINT dpi) {
+      return static_cast<double>(value) * dpi / start;
+    };
+    for (const UINT dpi : {start * 3 / 2, start * 2, start * 5 / 4, start}) {
+      SCOPED_TRACE(dpi);
+      RECT suggested = frame;
+      suggested.right = frame.left + static_cast<LONG>(scaled(frame.right - frame.left, dpi));
+      suggested.bottom = frame.top + static_cast<LONG>(scaled(frame.bottom - frame.top, dpi));
+      ::SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
+      RECT now;
+      ::GetWindowRect(window, &now);
+      EXPECT_TRUE(::EqualRect(&now, &suggested));
+      for (const Placed& control : controls) {
+        const RECT place = PlaceIn(window, control.control);
+        const int id = ::GetDlgCtrlID(control.control);
+        EXPECT_NEAR(place.left, scaled(control.place.left, dpi), 1) << id;
+        EXPECT_NEAR(place.top, scaled(control.place.top, dpi), 1) << id;
+        EXPECT_NEAR(place.right, scaled(control.place.right, dpi), 1) << id;
+        EXPECT_NEAR(place.bottom, scaled(control.place.bottom, dpi), 1) << id;
+        EXPECT_NEAR(FontHeight(control.control), scaled(control.fontHeight, dpi), 1) << id;
+        if (dpi == start) {
+          EXPECT_TRUE(::EqualRect(&place, &control.place)) << id;
+          EXPECT_EQ(FontHeight(control.control), control.fontHeight) << id;
+        }
+      }
+      ExpectControlsFit(window);
     }
   });
 }

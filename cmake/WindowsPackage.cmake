@@ -35,8 +35,11 @@ if(BUILD_TESTING AND MINGW_WINE)
   else()
     set(reference ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:resultor-report>)
   endif()
+  # The installer's pages need a display.
   add_test(NAME windows.packages
-           COMMAND ${PROJECT_SOURCE_DIR}/packaging/windows/check-packages.sh ${CMAKE_BINARY_DIR}
+           COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-desktop.sh ${CMAKE_BINARY_DIR}/wine-prefix
+                   ${MINGW_WINE}
+                   ${PROJECT_SOURCE_DIR}/packaging/windows/check-packages.sh ${CMAKE_BINARY_DIR}
                    ${CMAKE_BINARY_DIR}/wine-prefix ${MINGW_WINE}
                    ${PROJECT_SOURCE_DIR}/data/sample.txt ${reference})
   set_tests_properties(windows.packages PROPERTIES RESOURCE_LOCK wine_desktop TIMEOUT 300)

@@ -7,6 +7,9 @@ WINEPREFIX=$1
 wine=$2
 shift 2
 export WINEPREFIX WINEDEBUG=-all
+# Wine's menu builder would copy every Start-menu entry and file type that an installer (or the
+# prefix's own set-up) registers into the host's desktop menus: off.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$(dirname "$WINEPREFIX")"
   flock "$WINEPREFIX.lock" sh -c '

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the release configuration (in build/, the release preset's folder), makes the Debian
 # package from it with CPack and checks the package: unpacked into a scratch root, its tree is
-# laid out as tests/install/check-installed-tree.sh expects, lintian finds no error and
-# appstreamcli passes its metainfo. Then the Windows packages (zip and installer) from the Windows
+# laid out as tests/install/check-installed-tree.sh expects, its copyright file carries the
+# licence, lintian finds no error and appstreamcli passes its metainfo. Then the Windows packages (zip and installer) from the Windows
 # build, copied into build/ beside the .deb. Prints the packages' paths last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +22,14 @@ tests/install/check-installed-tree.sh "$root/usr" dialog
 conffiles=$(dpkg-deb --ctrl-tarfile "$package" | tar -xO ./conffiles)
 [ "$conffiles" = /etc/resultor/stopwords.dat ] || {
   echo "package.sh: the conffiles are: $conffiles" >&2
+  exit 1
+}
+# The project's licence, in Debian's machine-readable copyright format: its text that of LICENSE.
+copyright=$root/usr/share/doc/resultor/copyright
+grep -qx 'License: Expat' "$copyright" &&
+  cmp <(sed -n '/^ Permission/,$p' "$copyright" | sed 's/^ //; s/^\.$//') \
+      <(sed -n '/^Permission/,$p' LICENSE) || {
+  echo "package.sh: $copyright does not carry LICENSE" >&2
   exit 1
 }
 # Errors fail the check; warnings are shown.

@@ -3,15 +3,14 @@
 # programs, the data, the readme and the licence (the project's LICENSE); the readme gives the
 # command's own usage line; the installer carries the program's icon and a version, shows the
 # licence, installs silently into a scratch folder (with its Start-menu entry and its
-# uninstaller registered), the installed resultor-report.exe gives the reference command's report
-# of DOCUMENT byte for byte, and the uninstaller removes all of it. Wine's menu builder is off,
-# so that installing writes no menu entry into the host's desktop.
+# uninstaller registered) and writes nothing into the host's desktop menus (wine-run.sh turns
+# Wine's menu builder off), the installed resultor-report.exe gives the reference command's
+# report of DOCUMENT byte for byte, and the uninstaller removes all of it.
 # Usage: check-packages.sh BUILD-DIR WINE-PREFIX WINE DOCUMENT REFERENCE-COMMAND...
 set -euo pipefail
 build=$1 prefix=$2 wine=$3 document=$4
 shift 4
 here=$(cd "$(dirname "$0")" && pwd)
-export WINEDLLOVERRIDES=winemenubuilder.exe=d
 run() { "$here/../../cmake/wine-run.sh" "$prefix" "$wine" "$@"; }
 settle() { WINEPREFIX=$prefix "$(dirname "$wine")/wineserver" -w; }
 fail() { echo "check-packages.sh: $*" >&2; exit 1; }
@@ -40,15 +39,19 @@ if grep -qi "right-click the dialog's background" "$unpacked/resultor.html"; the
   fail "the help page sends the user to a background menu that Windows does not have"
 fi
 
-RESULTOR_INSTALLER="Z:${installer//\//\\}" run "$build/bin/windows_resources_tests.exe" \
-  --gtest_filter=ProgramResources.TheInstallerHasTheProgramsIconAndTheVersion \
-  > "$scratch/installer.log" && grep -q 'PASSED.*1 test' "$scratch/installer.log" ||
-  fail "the installer's resources: $(cat "$scratch/installer.log")"
+# Its icon, its version and its licence page.
+RESULTOR_INSTALLER="Z:${installer//\//\\}" run "$build/bin/windows_metadata_tests.exe" \
+  --gtest_filter='ProgramResources.TheInstaller*:Installer.*' > "$scratch/installer.log" &&
+  grep -q 'PASSED.*2 tests' "$scratch/installer.log" ||
+  fail "the installer: $(cat "$scratch/installer.log")"
 
 # NSIS takes /D= to the end of the line and wants no quotes in it, so the folder has no space.
 target=$scratch/installed
-run "$installer" /S "/D=Z:${target//\//\\}"
+host=$scratch/host
+mkdir -p "$host/config" "$host/data"
+XDG_CONFIG_HOME=$host/config XDG_DATA_HOME=$host/data run "$installer" /S "/D=Z:${target//\//\\}"
 settle
+[ -z "$(find "$host" -type f)" ] || fail "the install wrote into the host's desktop: $(find "$host" -type f)"
 for file in "${files[@]}" Uninstall.exe; do
   [ -f "$target/$file" ] || fail "$file is not installed"
 done

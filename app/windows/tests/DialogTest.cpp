@@ -171,14 +171,16 @@ TEST(WindowsDialog, IconsFontAndDialogUnits) {
     EXPECT_EQ(font.lfHeight, -::MulDiv(8, ::GetDeviceCaps(screen, LOGPIXELSY), 72));
     ::ReleaseDC(nullptr, screen);
 
+    // The template's x, y, width and height: the dialog manager maps the place and the size
+    // each on its own, so at 144 dpi an edge can lie 1 px from the mapped edge.
     const struct {
       int id;
       RECT units;
     } controls[] = {
-        {IDC_DOCUMENT_EDIT, {44, 7, 210, 21}},
-        {IDC_BROWSE_BUTTON, {220, 7, 270, 21}},
-        {IDC_GET_RESULT_BUTTON, {31, 30, 241, 44}},
-        {IDC_RESULT_EDIT, {7, 52, 279, 193}},
+        {IDC_DOCUMENT_EDIT, {44, 7, 166, 14}},
+        {IDC_BROWSE_BUTTON, {220, 7, 50, 14}},
+        {IDC_GET_RESULT_BUTTON, {31, 30, 210, 14}},
+        {IDC_RESULT_EDIT, {7, 52, 272, 141}},
     };
     for (const auto& control : controls) {
       RECT expected = control.units;
@@ -188,8 +190,8 @@ TEST(WindowsDialog, IconsFontAndDialogUnits) {
       ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
       EXPECT_EQ(place.left, expected.left) << control.id;
       EXPECT_EQ(place.top, expected.top) << control.id;
-      EXPECT_EQ(place.right, expected.right) << control.id;
-      EXPECT_EQ(place.bottom, expected.bottom) << control.id;
+      EXPECT_EQ(place.right - place.left, expected.right) << control.id;
+      EXPECT_EQ(place.bottom - place.top, expected.bottom) << control.id;
     }
   });
 }
@@ -223,7 +225,8 @@ void ExpectControlsFit(HWND dialog) {
     HWND button = ::GetDlgItem(dialog, id);
     const std::wstring text = WindowText(button);
     HDC dc = ::GetDC(button);
-    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(button, WM_GETFONT, 0, 0)));
+    HGDIOBJ old =
+        ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(button, WM_GETFONT, 0, 0)));
     SIZE extent{};
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
     ::SelectObject(dc, old);
@@ -240,8 +243,9 @@ void ExpectControlsFit(HWND dialog) {
 TEST(WindowsDialog, LayoutAtTheScreensDpi) {
   RunChecked([](CheckedDlg& dialog) {
     const HWND window = dialog.GetSafeHwnd();
-    EXPECT_TRUE(::AreDpiAwarenessContextsEqual(::GetThreadDpiAwarenessContext(),
-                                               DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+    // Per monitor: Wine 8 knows no V2 and takes the manifest's second choice, PerMonitor.
+    EXPECT_EQ(::GetAwarenessFromDpiAwarenessContext(::GetThreadDpiAwarenessContext()),
+              DPI_AWARENESS_PER_MONITOR_AWARE);
     HDC screen = ::GetDC(nullptr);
     const UINT system = static_cast<UINT>(::GetDeviceCaps(screen, LOGPIXELSY));
     ::ReleaseDC(nullptr, screen);

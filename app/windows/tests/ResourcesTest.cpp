@@ -92,8 +92,7 @@ std::vector<IconImage> IconImages(const ResourceFile& file, const std::wstring& 
   return images;
 }
 
-const std::vector<IconImage> kMainIconImages = {
-    {16, 32}, {24, 32}, {32, 32}, {48, 32}, {256, 32}};
+const std::vector<IconImage> kMainIconImages = {{16, 32}, {24, 32}, {32, 32}, {48, 32}, {256, 32}};
 
 struct Version {
   DWORD fileMajor = 0, fileMinor = 0;
@@ -104,8 +103,8 @@ Version VersionOf(const fs::path& path) {
   Version version;
   DWORD ignored = 0;
   std::vector<char> data(::GetFileVersionInfoSizeW(path.c_str(), &ignored));
-  if (data.empty() || !::GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(data.size()),
-                                             data.data())) {
+  if (data.empty() ||
+      !::GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(data.size()), data.data())) {
     return version;
   }
   void* value = nullptr;

@@ -133,7 +133,7 @@ def png(picture):
 
 
 def rgba_rows(picture):
-    """The picture's rows as bytes of opaque pixels in the given channel order."""
+    """The picture's rows as opaque (red, green, blue, alpha) pixels."""
     return [[PALETTE[letter] + (0xFF,) for letter in line] for line in picture]
 
 

@@ -17,10 +17,14 @@ constexpr UINT kRunNoticeMessage = WM_APP + 1;
 // Room for any path the system can open, far past MAX_PATH.
 constexpr DWORD kOpenPathCapacity = 32768;
 
+HICON LoadMainIconOfSize(int width, int height) {
+  return static_cast<HICON>(::LoadImageW(::GetModuleHandleW(nullptr),
+                                         MAKEINTRESOURCEW(IDI_MAIN_ICON), IMAGE_ICON, width, height,
+                                         LR_DEFAULTCOLOR));
+}
+
 HICON LoadMainIcon(int sizeMetricX, int sizeMetricY) {
-  return static_cast<HICON>(::LoadImageW(
-      ::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MAIN_ICON), IMAGE_ICON,
-      ::GetSystemMetrics(sizeMetricX), ::GetSystemMetrics(sizeMetricY), LR_DEFAULTCOLOR));
+  return LoadMainIconOfSize(::GetSystemMetrics(sizeMetricX), ::GetSystemMetrics(sizeMetricY));
 }
 
 std::wstring WindowText(HWND window) {
@@ -120,8 +124,31 @@ bool CResultorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
     case kRunNoticeMessage:
       m_behaviour.OnRunNotice();
       return true;
+    case WM_DPICHANGED:
+      OnDpiChanged(LOWORD(wParam));
+      break;  // the dialog layer scales the layout
   }
   return CDialog::OnMessage(message, wParam, lParam, result);
+}
+
+// The title bar's and the task switcher's pictures drawn at the new DPI from the icon's own image
+// of that size, as Windows would pick them at start on that monitor.
+void CResultorDlg::OnDpiChanged(UINT dpi) {
+  const int big = ::MulDiv(32, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+  const int small = ::MulDiv(16, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+  HICON newIcon = LoadMainIconOfSize(big, big);
+  HICON newSmallIcon = LoadMainIconOfSize(small, small);
+  if (!newIcon || !newSmallIcon) {
+    if (newIcon) ::DestroyIcon(newIcon);
+    if (newSmallIcon) ::DestroyIcon(newSmallIcon);
+    return;
+  }
+  ::SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(newIcon));
+  ::SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(newSmallIcon));
+  ::DestroyIcon(m_hIcon);
+  ::DestroyIcon(m_hSmallIcon);
+  m_hIcon = newIcon;
+  m_hSmallIcon = newSmallIcon;
 }
 
 void CResultorDlg::OnOkOrCancel(int id) {

@@ -28,6 +28,8 @@ class CResultorDlg : public CDialog, private CDialogView {
   bool OnSysCommand(UINT id);
   bool OnPaint();
   HICON OnQueryDragIcon() const { return m_hIcon; }
+  // The icons for a monitor of another DPI; the dialog layer scales the layout itself.
+  void OnDpiChanged(UINT dpi);
   void OnBrowse();
   void OnGetResult();
   // Toggles the item's check mark and switches the behaviour's analysis with it.

@@ -210,6 +210,19 @@ LONG FontHeight(HWND control) {
   return font.lfHeight;
 }
 
+// The width of the window's big or small icon.
+int IconWidth(HWND window, WPARAM kind) {
+  ICONINFO info{};
+  if (!::GetIconInfo(reinterpret_cast<HICON>(::SendMessageW(window, WM_GETICON, kind, 0)), &info)) {
+    return 0;
+  }
+  BITMAP bitmap{};
+  ::GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+  ::DeleteObject(info.hbmColor);
+  ::DeleteObject(info.hbmMask);
+  return bitmap.bmWidth;
+}
+
 // Every control lies inside the client area, and each button's text fits between its edges.
 void ExpectControlsFit(HWND dialog) {
   RECT client;
@@ -256,8 +269,9 @@ TEST(WindowsDialog, LayoutAtTheScreensDpi) {
   });
 }
 
-// Moved to a monitor of another DPI, the dialog takes the suggested rectangle and scales every
-// control's place and font from the start's; moved back, it is exactly as it started.
+// Moved to a monitor of another DPI, the dialog takes the suggested rectangle, scales every
+// control's place and font from the start's and shows the icon's images of the new sizes; moved
+// back, it is exactly as it started.
 TEST(WindowsDialog, LayoutScalesWhenTheDpiChanges) {
   RunChecked([](CheckedDlg& dialog) {
     const HWND window = dialog.GetSafeHwnd();
@@ -302,6 +316,8 @@ TEST(WindowsDialog, LayoutScalesWhenTheDpiChanges) {
         }
       }
       ExpectControlsFit(window);
+      EXPECT_EQ(IconWidth(window, ICON_SMALL), ::MulDiv(16, static_cast<int>(dpi), 96));
+      EXPECT_EQ(IconWidth(window, ICON_BIG), ::MulDiv(32, static_cast<int>(dpi), 96));
     }
   });
 }

@@ -51,8 +51,8 @@ fs::path BuildFolder() {
 
 // Polls until `found` gives a window, or the patience runs out (then nullptr).
 template <typename Find>
-HWND WaitFor(Find found) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+HWND WaitFor(Find found, std::chrono::milliseconds patience = kPatience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   while (std::chrono::steady_clock::now() < deadline) {
     if (HWND window = found()) return window;
     std::this_thread::sleep_for(20ms);
@@ -248,7 +248,7 @@ class RunningDialog {
   std::wstring WaitForResult() const {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while ((!::IsWindowEnabled(Item(IDC_GET_RESULT_BUTTON)) ||
-            ::GetWindowTextLengthW(Item(IDC_RESULT_EDIT)) == 0) &&
+            TextOf(Item(IDC_RESULT_EDIT)).empty()) &&
            std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(20ms);
     }
@@ -562,12 +562,12 @@ TEST(WindowsDialogDriver, StartedWithADocumentShowsItsReport) {
 }
 
 // A run long enough to show its progress, stopped as a user stops it from the keyboard or with
-// the close box: the progress goes, the result box stays empty, no message comes, and the
-// dialog takes input again.
+// the close box: the progress goes at once (the whole run would take seconds more), the result
+// box stays empty, no message comes, and the dialog takes input again.
 TEST(WindowsDialogDriver, EscapeEnterAndTheCloseBoxCancelTheProgress) {
   const TempDir dir;
   std::string dense;
-  for (int i = 0; i < 4'000'000; ++i) dense += "Ab 1-0 Cd. ";
+  for (int i = 0; i < 6'000'000; ++i) dense += "Ab 1-0 Cd. ";
   const std::string path = dir.Write("dense.txt", dense);
   const RunningDialog dialog(Program());
   ASSERT_NE(dialog.Window(), nullptr);
@@ -595,7 +595,8 @@ TEST(WindowsDialogDriver, EscapeEnterAndTheCloseBoxCancelTheProgress) {
     ASSERT_NE(progress, nullptr) << c.name << ": no progress showed";
     EXPECT_TRUE(StyleOf(progress) & WS_SYSMENU) << c.name << ": a close box";
     c.stop(progress);
-    EXPECT_TRUE(WaitFor([&] { return ::IsWindow(progress) ? nullptr : progress; })) << c.name;
+    EXPECT_TRUE(WaitFor([&] { return ::IsWindow(progress) ? nullptr : progress; }, 3s))
+        << c.name << ": the run went on";
     EXPECT_TRUE(WaitFor([&] {
       return ::IsWindowEnabled(dialog.Item(IDC_GET_RESULT_BUTTON)) ? dialog.Window() : nullptr;
     })) << c.name;

@@ -26,12 +26,6 @@ std::string Program() {
   return self.substr(0, self.rfind('\\') + 1) + RESULTOR_REPORT_NAME;
 }
 
-// The bytes a path is held in, UTF-8, of a name made with the wide API.
-std::string Utf8Of(const fs::path& path) {
-  const std::u8string bytes = path.u8string();
-  return std::string(bytes.begin(), bytes.end());
-}
-
 // Messages go to the text-mode standard error, where each line ends with CR LF.
 std::string Message(const std::string& text) { return text + "\r\n"; }
 

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -46,6 +47,12 @@ struct ProgramSetting {
   // Killed after this long, when not 0, so that a program that hangs fails its test instead.
   double timeLimitSeconds = 0;
 };
+
+// A path in the bytes the programs take their arguments and hold their paths in: UTF-8.
+inline std::string Utf8Of(const std::filesystem::path& path) {
+  const std::u8string bytes = path.u8string();
+  return std::string(bytes.begin(), bytes.end());
+}
 
 namespace run_program_detail {
 

@@ -295,12 +295,6 @@ class RunningDialog {
   HWND m_window = nullptr;
 };
 
-// A path in the bytes the programs hold it in, UTF-8.
-std::string Utf8Of(const fs::path& path) {
-  const std::u8string bytes = path.u8string();
-  return std::string(bytes.begin(), bytes.end());
-}
-
 // The report that resultor-report.exe writes for `document`, as the result box shows it.
 std::wstring CommandReport(const fs::path& document) {
   const ProgramResult result =

@@ -14,7 +14,9 @@ CResultorApp::CResultorApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 bool CResultorApp::InitInstance() {
   // The dialogs host no embedded controls, so there is no control container to enable.
-  CResultorDlg dialog;
+  // A file named on the command line, as the desktop entry's %f gives it, is analysed at once.
+  const QStringList arguments = QCoreApplication::arguments();
+  CResultorDlg dialog(arguments.value(1));
   m_pMainWnd = &dialog;
   dialog.exec();
   m_pMainWnd = nullptr;

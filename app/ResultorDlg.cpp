@@ -105,8 +105,11 @@ QMessageBox::Icon MessageBoxIcon(CDialogView::MessageIcon icon) {
 
 }  // namespace
 
-CResultorDlg::CResultorDlg(QWidget* parent)
-    : QDialog(parent), m_hIcon(LoadMainIcon()), m_behaviour(static_cast<CDialogView&>(*this)) {
+CResultorDlg::CResultorDlg(QString givenDocument, QWidget* parent)
+    : QDialog(parent),
+      m_hIcon(LoadMainIcon()),
+      m_givenDocument(std::move(givenDocument)),
+      m_behaviour(static_cast<CDialogView&>(*this)) {
   setObjectName(QStringLiteral("IDD_MAIN_DIALOG"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -168,6 +171,16 @@ void CResultorDlg::OnInitDialog() {
   m_editDocument->setFocus();
   // Last, so that a message about the list comes before the dialog appears.
   m_behaviour.OnInitDialog();
+  // The given document's run, with its progress or message, comes over the dialog shown.
+  if (!m_givenDocument.isEmpty()) {
+    QMetaObject::invokeMethod(
+        this, [this] { OpenDocument(m_givenDocument); }, Qt::QueuedConnection);
+  }
+}
+
+void CResultorDlg::OpenDocument(const QString& path) {
+  m_editDocument->setText(path);
+  OnGetResult();
 }
 
 QMenu* CResultorDlg::GetSystemMenu() {
@@ -245,9 +258,9 @@ void CResultorDlg::dragEnterEvent(QDragEnterEvent* event) {
 
 void CResultorDlg::dropEvent(QDropEvent* event) {
   const QString path = DroppedFilePath(event->mimeData());
-  if (path.isEmpty()) return;
-  m_editDocument->setText(path);
+  if (!m_inputEnabled || path.isEmpty()) return;
   event->acceptProposedAction();
+  OpenDocument(path);
 }
 
 void CResultorDlg::ShowMessageBox(const QString& text, const QString& caption,

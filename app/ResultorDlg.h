@@ -22,7 +22,9 @@ class CResultorDlg : public QDialog, private CDialogView {
   Q_OBJECT
 
  public:
-  explicit CResultorDlg(QWidget* parent = nullptr);
+  // `givenDocument`, when not empty, is put in the path box and analysed once the dialog shows
+  // (a file named on the command line, as the desktop's "Open with" gives it).
+  explicit CResultorDlg(QString givenDocument = QString(), QWidget* parent = nullptr);
   ~CResultorDlg() override;
 
   // Initialises the dialog (OnInitDialog) the first time it is shown.
@@ -68,10 +70,13 @@ class CResultorDlg : public QDialog, private CDialogView {
   CString GetApplicationName() const override;
 
   void CreateControls();
+  // Puts `path` in the path box and gets its result.
+  void OpenDocument(const QString& path);
 
   QLineEdit* m_editDocument = nullptr;
   CReportView* m_editResult = nullptr;
   QIcon m_hIcon;
+  QString m_givenDocument;
   QMenu* m_systemMenu = nullptr;
   bool m_initialised = false;
   bool m_inputEnabled = true;

@@ -1,5 +1,6 @@
-// resultor: the dialog program. It takes no arguments; its exit status is always 0 once the
-// dialog has run, and 1 when there is no display to run it on.
+// resultor: the dialog program. Its one argument, when given, is a document to analyse at once;
+// its exit status is always 0 once the dialog has run, and 1 when there is no display to run it
+// on.
 
 #include <QtGlobal>
 #include <cstdio>

@@ -23,6 +23,7 @@
 #include "engine/Messages.h"
 #include "engine/StopWordList.h"
 #include "report/Formats.h"
+#include "text/FilePath.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -147,9 +148,7 @@ int AnalyseAll(const GameAnalysis& analysis, const GamePrinter& printer,
   return streams.Finish();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int RunReport(int argc, char** argv) {
 #ifdef _WIN32
   _setmode(_fileno(stdout), _O_BINARY);  // the report's CR LF must pass unchanged
 #endif
@@ -195,3 +194,22 @@ int main(int argc, char** argv) {
   return AnalyseAll(analysis, *printer, arguments.documents,
                     arguments.jobs > 0 ? arguments.jobs : std::thread::hardware_concurrency());
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows gives the arguments as UTF-16, which spells every name; the code page's bytes would
+// lose those it has no character for. They are taken in a path's bytes, UTF-8.
+int wmain(int argc, wchar_t** wideArgv) {
+  std::vector<std::string> arguments;
+  for (int i = 0; i < argc; ++i) {
+    arguments.emplace_back(NativePath::BytesOf(wideArgv[i]).View());
+  }
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  return RunReport(argc, argv.data());
+}
+#else
+int main(int argc, char** argv) { return RunReport(argc, argv); }
+#endif

@@ -2,7 +2,49 @@
 
 #include <algorithm>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 CString FolderOf(const CString& path) {
   const int last = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
   return path.Left(last + 1);
+}
+
+NativePath::NativePath(const CString& path) {
+  const std::string_view bytes = path.View();
+  if (bytes.find('\0') != std::string_view::npos) return;
+#ifdef _WIN32
+  m_valid = true;
+  if (bytes.empty()) return;
+  const int size = static_cast<int>(bytes.size());
+  const int length =
+      ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+  if (length <= 0) {
+    m_valid = false;
+    return;
+  }
+  m_path.resize(static_cast<std::size_t>(length));
+  ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), size, m_path.data(), length);
+#else
+  m_path = std::string(bytes);
+  m_valid = true;
+#endif
+}
+
+CString NativePath::BytesOf(std::basic_string_view<Char> native) {
+#ifdef _WIN32
+  if (native.empty()) return CString();
+  const int size = static_cast<int>(native.size());
+  const int length =
+      ::WideCharToMultiByte(CP_UTF8, 0, native.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(std::max(length, 0)), '\0');
+  ::WideCharToMultiByte(CP_UTF8, 0, native.data(), size, bytes.data(), length, nullptr, nullptr);
+  return CString(std::string_view(bytes));
+#else
+  return CString(native);
+#endif
 }

@@ -7,11 +7,13 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "text/FilePath.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 namespace {
-int OpenForReading(const char* path) { return ::_open(path, _O_RDONLY | _O_BINARY); }
+int OpenForReading(const NativePath& path) { return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY); }
 int ReadBytes(int descriptor, char* buffer, unsigned size) {
   return ::_read(descriptor, buffer, size);
 }
@@ -40,7 +42,9 @@ long long RegularFileSize(int descriptor) {
 namespace {
 // Without O_NONBLOCK, opening a FIFO waits for a writer; opened this way, one that has none
 // reads as empty.
-int OpenForReading(const char* path) { return ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
+int OpenForReading(const NativePath& path) {
+  return ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
 long ReadBytes(int descriptor, char* buffer, unsigned size) {
   return ::read(descriptor, buffer, size);
 }
@@ -85,9 +89,9 @@ bool CStdioFile::Open(const CString& path, unsigned flags) {
   m_atEnd = false;
   m_bytesRead = 0;
   m_readLimit = kNoReadLimit;
-  // A NUL inside the path would silently open a different, shorter path.
-  if (path.View().find('\0') != std::string_view::npos) return false;
-  const int descriptor = OpenForReading(path.GetString());
+  const NativePath name(path);
+  if (!name.IsValid()) return false;
+  const int descriptor = OpenForReading(name);
   if (descriptor < 0) return false;
   // A device or a FIFO could block or never end (/dev/zero), which only a reader that can wait
   // and has a read limit asks for; a directory holds no text.

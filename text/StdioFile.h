@@ -35,7 +35,7 @@ class CStdioFile {
   // Opens an existing regular file for reading, without waiting; with readStreams a FIFO or a
   // character device too. Only text mode exists, so typeText changes nothing. A missing file, a
   // denied access or a file of another kind (a directory, or without readStreams a device or a
-  // FIFO) gives false, never an exception.
+  // FIFO) gives false, never an exception. On Windows the path's bytes are UTF-8 (NativePath).
   bool Open(const CString& path, unsigned flags = modeRead);
   // Reads the process's standard input (a pipe or a file) instead; `name` stands for it in
   // errors. Standard input itself stays open for others.

@@ -1,5 +1,5 @@
 // The main dialog as a user meets it: start-up, Browse, "Get the result!", its messages, the
-// About entry, dropping a file and the result box.
+// About entry, a file given on the command line or dropped, and the result box.
 
 #include <QApplication>
 #include <QClipboard>
@@ -258,7 +258,34 @@ class DialogTest : public QObject {
     QCOMPARE(dialog.menuEntries, QStringList({"Close", "-", "Read the whole sentence"}));
   }
 
-  void droppedFileFillsPathBox_data() {
+  // A file named on the command line ("resultor FILE", the desktop entry's %f): its path in the
+  // path box and its result, or its message, once the dialog shows, without a press.
+  void givenDocumentIsAnalysedOnceShown_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a document") << m_weekend << Displayed(kWeekendReport) << "";
+    const QString missing = m_dir.filePath("missing.txt");
+    QTest::newRow("a missing file") << missing << ""
+                                    << "The file " + missing + " could not be opened for reading";
+  }
+
+  void givenDocumentIsAnalysedOnceShown() {
+    QFETCH(QString, path);
+    QFETCH(QString, report);
+    QFETCH(QString, message);
+    RecordingDlg dialog(path);
+    ShowAndActivate(dialog);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !dialog.messages.empty() || !dialog.ResultBox()->toPlainText().isEmpty(); }));
+    QVERIFY(dialog.WaitForAnalysis());
+    QCOMPARE(dialog.PathBox()->text(), path);
+    QCOMPARE(dialog.ResultBox()->toPlainText(), report);
+    QCOMPARE(dialog.messages.size(), message.isEmpty() ? std::size_t{0} : std::size_t{1});
+    if (!message.isEmpty()) QCOMPARE(dialog.messages[0].text, message);
+  }
+
+  void droppedFileIsAnalysedAtOnce_data() {
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("expected");
@@ -270,7 +297,7 @@ class DialogTest : public QObject {
         << QList<QUrl>{QUrl("https://example.org/report.txt")} << false << "typed.txt";
   }
 
-  void droppedFileFillsPathBox() {
+  void droppedFileIsAnalysedAtOnce() {
     QFETCH(QList<QUrl>, urls);
     QFETCH(bool, accepted);
     QFETCH(QString, expected);
@@ -289,7 +316,9 @@ class DialogTest : public QObject {
       QApplication::sendEvent(&dialog, &drop);
     }
     QCOMPARE(dialog.PathBox()->text(), expected);
-    QVERIFY(dialog.ResultBox()->toPlainText().isEmpty());  // no analysis
+    QVERIFY(dialog.WaitForAnalysis());
+    QCOMPARE(dialog.ResultBox()->toPlainText(), accepted ? Displayed(kWeekendReport) : "");
+    QVERIFY(dialog.messages.empty());
     QVERIFY(!dialog.PathBox()->acceptDrops());
   }
 

@@ -18,6 +18,8 @@
 // (and triggers it, as the menu does).
 class RecordingDlg : public CResultorDlg {
  public:
+  using CResultorDlg::CResultorDlg;
+
   struct Message {
     QString text;
     QString caption;

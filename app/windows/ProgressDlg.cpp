@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+CProgressDlg::~CProgressDlg() { RemoveMessageFilter(); }
+
 void CProgressDlg::SetProgress(long long done, long long total) {
   if (total <= 0) return;
   HWND bar = GetDlgItem(IDC_PROGRESS_BAR);
@@ -11,13 +13,45 @@ void CProgressDlg::SetProgress(long long done, long long total) {
   ::SendMessageW(bar, PBM_SETPOS, static_cast<WPARAM>(std::min(done, total) * 1000 / total), 0);
 }
 
+BOOL CProgressDlg::OnInitDialog() {
+  s_shown = this;
+  m_messageFilter = ::SetWindowsHookExW(WH_MSGFILTER, &CProgressDlg::FilterMessage, nullptr,
+                                        ::GetCurrentThreadId());
+  return TRUE;
+}
+
+void CProgressDlg::RemoveMessageFilter() {
+  if (m_messageFilter) ::UnhookWindowsHookEx(m_messageFilter);
+  m_messageFilter = nullptr;
+  if (s_shown == this) s_shown = nullptr;
+}
+
 bool CProgressDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
-  // Cancel, Escape and the close box all stop the run; the window goes when the run has ended.
+  // Cancel, Escape, Enter and the close box all stop the run; the window goes when the run has
+  // ended.
   if (message == WM_COMMAND && (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDOK)) {
     ::EnableWindow(GetDlgItem(IDCANCEL), FALSE);
     m_onCancel();
     result = TRUE;
     return true;
   }
+  if (message == WM_DESTROY) RemoveMessageFilter();
   return CDialog::OnMessage(message, wParam, lParam, result);
+}
+
+// The dialog manager calls the filter (MSGF_DIALOGBOX) from every IsDialogMessage, the one
+// below included, which must not come back here.
+LRESULT CALLBACK CProgressDlg::FilterMessage(int code, WPARAM wParam, LPARAM lParam) {
+  static bool s_filtering = false;
+  auto* message = reinterpret_cast<MSG*>(lParam);
+  if (code == MSGF_DIALOGBOX && s_shown && !s_filtering) {
+    const HWND window = s_shown->GetSafeHwnd();
+    if (message->hwnd == window || ::IsChild(window, message->hwnd)) {
+      s_filtering = true;
+      const BOOL handled = ::IsDialogMessageW(window, message);
+      s_filtering = false;
+      if (handled) return TRUE;
+    }
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -1,6 +1,7 @@
 #include "app/windows/ResultorDlg.h"
 
 #include <commdlg.h>
+#include <shellapi.h>
 
 #include "app/windows/AboutDlg.h"
 #include "app/windows/ModulePath.h"
@@ -14,6 +15,8 @@ constexpr wchar_t kReadSentenceItem[] = L"Read the whole sentence";
 constexpr wchar_t kOpenFilter[] = L"Text Files (*.txt)\0*.txt\0";
 // Sent by the dialog to itself when the run has news: the run's thread may not touch windows.
 constexpr UINT kRunNoticeMessage = WM_APP + 1;
+// Sent by the dialog to itself once it shows, for the document it was given.
+constexpr UINT kOpenGivenDocumentMessage = WM_APP + 2;
 // Room for any path the system can open, far past MAX_PATH.
 constexpr DWORD kOpenPathCapacity = 32768;
 
@@ -48,10 +51,11 @@ UINT MessageBoxIcon(MessageIcon icon) {
 
 }  // namespace
 
-CResultorDlg::CResultorDlg()
+CResultorDlg::CResultorDlg(std::wstring givenDocument)
     : CDialog(IDD_MAIN_DIALOG),
       m_hIcon(LoadMainIcon(SM_CXICON, SM_CYICON)),
       m_hSmallIcon(LoadMainIcon(SM_CXSMICON, SM_CYSMICON)),
+      m_givenDocument(std::move(givenDocument)),
       m_behaviour(static_cast<CDialogView&>(*this)) {
   CReportView::Register();
 }
@@ -73,8 +77,11 @@ BOOL CResultorDlg::OnInitDialog() {
   // The 16-pixel picture of the same icon, which is sharper than the big one scaled down.
   ::SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
   ::SetFocus(m_editDocument);
+  ::DragAcceptFiles(GetSafeHwnd(), TRUE);
   // Last, so that a message about the list comes before the dialog appears.
   m_behaviour.OnInitDialog();
+  // The given document's run, with its progress or message, comes over the dialog shown.
+  if (!m_givenDocument.empty()) ::PostMessageW(GetSafeHwnd(), kOpenGivenDocumentMessage, 0, 0);
   return FALSE;  // the focus is where it belongs
 }
 
@@ -127,6 +134,12 @@ bool CResultorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
     case WM_DPICHANGED:
       OnDpiChanged(LOWORD(wParam));
       break;  // the dialog layer scales the layout
+    case kOpenGivenDocumentMessage:
+      OpenDocument(m_givenDocument);
+      return true;
+    case WM_DROPFILES:
+      OnDropFiles(reinterpret_cast<HDROP>(wParam));
+      return true;
   }
   return CDialog::OnMessage(message, wParam, lParam, result);
 }
@@ -202,8 +215,22 @@ void CResultorDlg::OnBrowse() {
   if (!path.empty()) ::SetWindowTextW(m_editDocument, path.c_str());
 }
 
-void CResultorDlg::OnGetResult() {
-  m_behaviour.OnGetResult(FileNameBytes(WindowText(m_editDocument)));
+void CResultorDlg::OnGetResult() { m_behaviour.OnGetResult(Utf8Bytes(WindowText(m_editDocument))); }
+
+void CResultorDlg::OnDropFiles(HDROP drop) {
+  std::wstring path;
+  // During a run the dialog takes no input, a drop included.
+  if (m_inputEnabled && ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) > 0) {
+    path.resize(::DragQueryFileW(drop, 0, nullptr, 0) + 1);
+    path.resize(::DragQueryFileW(drop, 0, path.data(), static_cast<UINT>(path.size())));
+  }
+  ::DragFinish(drop);
+  if (!path.empty()) OpenDocument(path);
+}
+
+void CResultorDlg::OpenDocument(const std::wstring& path) {
+  ::SetWindowTextW(m_editDocument, path.c_str());
+  OnGetResult();
 }
 
 int CResultorDlg::ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) {
@@ -269,8 +296,6 @@ void CResultorDlg::EnableInput(bool enabled) {
 // On the run's thread: a posted message never waits for the window's thread.
 void CResultorDlg::PostRunNotice() { ::PostMessageW(GetSafeHwnd(), kRunNoticeMessage, 0, 0); }
 
-CString CResultorDlg::GetModuleFileName() const { return FileNameBytes(ModuleFileName()); }
+CString CResultorDlg::GetModuleFileName() const { return Utf8Bytes(ModuleFileName()); }
 
-CString CResultorDlg::GetApplicationName() const {
-  return FileNameBytes(BaseNameOf(ModuleFileName()));
-}
+CString CResultorDlg::GetApplicationName() const { return Utf8Bytes(BaseNameOf(ModuleFileName())); }

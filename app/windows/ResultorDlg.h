@@ -14,7 +14,9 @@ class CProgressDlg;
 // decides what a press of "Get the result!" does and which message each failure gives.
 class CResultorDlg : public CDialog, private CDialogView {
  public:
-  CResultorDlg();
+  // `givenDocument`, when not empty, is put in the path box and analysed once the dialog shows
+  // (a file named on the command line: "Open with", a file dropped on the program's icon).
+  explicit CResultorDlg(std::wstring givenDocument = std::wstring());
   ~CResultorDlg() override;
 
   int GetStopWordCount() const { return m_behaviour.Engine().StopWords().GetSize(); }
@@ -32,6 +34,8 @@ class CResultorDlg : public CDialog, private CDialogView {
   void OnDpiChanged(UINT dpi);
   void OnBrowse();
   void OnGetResult();
+  // A file dropped onto the dialog: the first one, as a file given on the command line.
+  void OnDropFiles(HDROP drop);
   // Toggles the item's check mark and switches the behaviour's analysis with it.
   void OnReadWholeSentence();
 
@@ -62,7 +66,10 @@ class CResultorDlg : public CDialog, private CDialogView {
   void AppendAboutItem(HMENU menu);
   // OK and Cancel: they end the dialog, except during a run, where Cancel stops the run.
   void OnOkOrCancel(int id);
+  // Puts `path` in the path box and gets its result.
+  void OpenDocument(const std::wstring& path);
 
+  std::wstring m_givenDocument;
   std::unique_ptr<CProgressDlg> m_progress;
   bool m_inputEnabled = true;
   HWND m_focusBeforeRun = nullptr;

@@ -16,34 +16,6 @@ std::wstring Widen(UINT codePage, std::string_view bytes) {
   return wide;
 }
 
-// The system code page's bytes of `wide`; false when a character has no byte of its own there.
-bool NarrowToSystem(const std::wstring& wide, CString& bytes) {
-  if (wide.empty()) {
-    bytes = CString();
-    return true;
-  }
-  const int size = static_cast<int>(wide.size());
-  BOOL lossy = FALSE;
-  const int length = ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr,
-                                           0, nullptr, &lossy);
-  if (length <= 0) return false;
-  std::string narrow(static_cast<std::size_t>(length), '\0');
-  ::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), size, narrow.data(), length,
-                        nullptr, &lossy);
-  bytes = CString(std::string_view(narrow));
-  return !lossy;
-}
-
-std::wstring ShortPathOf(const std::wstring& path) {
-  const DWORD length = ::GetShortPathNameW(path.c_str(), nullptr, 0);
-  if (length == 0) return std::wstring();
-  std::wstring shortPath(length, L'\0');
-  const DWORD written = ::GetShortPathNameW(path.c_str(), shortPath.data(), length);
-  if (written == 0 || written >= length) return std::wstring();
-  shortPath.resize(written);
-  return shortPath;
-}
-
 }  // namespace
 
 std::wstring WidenUtf8(std::string_view utf8) { return Widen(CP_UTF8, utf8); }
@@ -93,13 +65,4 @@ std::wstring ReportDisplayText(const CReportBuffer& report) {
   } while (report.NextUnit(unit));
   if (!shown.empty() && shown.front() == 0xFEFF) shown.erase(0, 1);
   return shown;
-}
-
-CString FileNameBytes(const std::wstring& path) {
-  CString bytes;
-  if (NarrowToSystem(path, bytes)) return bytes;
-  CString shortBytes;
-  const std::wstring shortPath = ShortPathOf(path);
-  if (!shortPath.empty() && NarrowToSystem(shortPath, shortBytes)) return shortBytes;
-  return bytes;
 }

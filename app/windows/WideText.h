@@ -11,15 +11,11 @@
 // UTF-8 to UTF-16; no valid UTF-8 is lost.
 std::wstring WidenUtf8(std::string_view utf8);
 
-// UTF-16 to UTF-8, for a wide text that goes into one of the messages' byte texts.
+// UTF-16 to UTF-8, for a wide text that goes into one of the messages' byte texts, and for a
+// path, whose bytes the engine opens as UTF-8 (text/FilePath.h).
 CString Utf8Bytes(const std::wstring& wide);
 
 // The report as the result box shows it: by the rule every output uses (valid UTF-8 as UTF-8,
 // anything else as Windows-1252), without a leading byte order mark, each line ended by CR LF
 // as an edit control needs. Messages are decoded by the same rule.
 std::wstring ReportDisplayText(const CReportBuffer& report);
-
-// A path as the engine opens it: in the system code page, which the C library's file functions
-// take. A path that code page cannot spell is handed over by its short (8.3) name, which any
-// code page can; the long name is kept when the file has no short name.
-CString FileNameBytes(const std::wstring& path);

@@ -1,4 +1,5 @@
-// resultor.exe: the dialog program. It takes no arguments and sets no exit status of its own.
+// resultor.exe: the dialog program. Its one argument, when given, is a document to analyse at
+// once; it sets no exit status of its own.
 
 #include "app/windows/ResultorApp.h"
 

@@ -1,12 +1,13 @@
-// resultor-report.exe run as Windows runs it: started by CreateProcess, its paths in the
-// system's code page, its files opened through the Windows file API, its standard streams
-// Windows' own (text mode unless the program says otherwise).
+// resultor-report.exe run as Windows runs it: started by CreateProcess, its paths as UTF-16, its
+// files opened through the Windows file API, its standard streams Windows' own (text mode
+// unless the program says otherwise).
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,6 @@ namespace fs = std::filesystem;
 std::string Program() {
   const std::string self(ExecutablePath().View());
   return self.substr(0, self.rfind('\\') + 1) + RESULTOR_REPORT_NAME;
-}
-
-// Writes `bytes` exactly to the file that `path` names in the system's code page.
-void WriteFileA(const std::string& path, const std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr) << path;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
 }
 
 // Messages go to the text-mode standard error, where each line ends with CR LF.
@@ -72,10 +65,11 @@ TEST(WindowsReportCommand, ReportBytesReachStandardOutputUnchanged) {
 
 TEST(WindowsReportCommand, FindsStopWordsBesideItsExeThroughTheModulePath) {
   const TempDir dir;
-  const fs::path folder = dir.Path() / "Resultor tools";
+  // A folder that the code page cannot spell: the program's own path comes as UTF-16.
+  const fs::path folder = dir.Path() / L"Resultor tools \u5831\u544a";
   fs::create_directory(folder);
-  const std::string program = (folder / "resultor-report.exe").string();
-  fs::copy_file(Program(), program);
+  const std::string program = Utf8Of(folder / "resultor-report.exe");
+  fs::copy_file(Program(), folder / "resultor-report.exe");
   const std::string document =
       dir.Write("doc.txt", "Yesterday Manchester United drew 1-1 with Leeds.\r\n");
 
@@ -84,44 +78,46 @@ TEST(WindowsReportCommand, FindsStopWordsBesideItsExeThroughTheModulePath) {
   EXPECT_EQ(result.out, ReportEntry("Yesterday Manchester United drew 1-1 with Leeds",
                                     "Yesterday Manchester United vs Leeds", "1-1", "Dogfall"));
 
-  WriteFileA((folder / "stopwords.dat").string(), "Yesterday\r\n");
+  std::ofstream(folder / "stopwords.dat", std::ios::binary) << "Yesterday\r\n";
   result = RunProgram(program, {document});
   EXPECT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out, ReportEntry("Yesterday Manchester United drew 1-1 with Leeds",
                                     "Manchester United vs Leeds", "1-1", "Dogfall"));
 }
 
-// "résultat été §1 ÿ.txt" in Windows-1252, the code page of a Western European system.
-constexpr char kCodePageName[] =
-    "r\xE9sultat \xE9t\xE9 \xA7"
-    "1 \xFF.txt";
-
-bool SystemCodePageHolds(const std::string& bytes) {
-  wchar_t wide[256];
-  const int length = ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.data(),
-                                           static_cast<int>(bytes.size()), wide, 256);
-  char back[256];
-  BOOL lossy = FALSE;
-  const int backLength = ::WideCharToMultiByte(CP_ACP, 0, wide, length, back, 256, nullptr, &lossy);
-  return length > 0 && !lossy && std::string(back, backLength) == bytes;
-}
-
-TEST(WindowsReportCommand, OpensPathsWithSpacesAndCodePageBytes) {
-  if (!SystemCodePageHolds(kCodePageName)) {
-    GTEST_SKIP() << "the system code page " << ::GetACP() << " has no such characters";
-  }
+// Names in the system code page and outside it: the arguments come as UTF-16 (wmain), and
+// every name opens as Windows spells it; the messages name the path as it was given.
+TEST(WindowsReportCommand, OpensPathsInAnyScript) {
+  const struct {
+    const char* name;
+    const wchar_t* folder;
+    const wchar_t* file;
+  } cases[] = {
+      {"spaces and code-page letters", L"week one",
+       L"r\u00e9sultat \u00e9t\u00e9 \u00a71 \u00ff.txt"},
+      {"Cyrillic and CJK", L"\u041e\u0442\u0447\u0451\u0442\u044b \u5831\u544a",
+       L"\u043c\u0430\u0442\u0447 \u8a66\u5408.txt"},
+  };
   const TempDir dir;
-  const std::string path = (dir.Path() / "week one").string() + "\\" + kCodePageName;
-  fs::create_directory(dir.Path() / "week one");
-  WriteFileA(path, "Leeds 2-1 Hull\r\n");
-  const auto result = RunProgram(Program(), {"--stopwords", dir.Write("stop.dat", ""), path});
-  EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_EQ(result.out, ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds"));
+  const std::string stopWords = dir.Write("stop.dat", "");
+  for (const auto& c : cases) {
+    const fs::path folder = dir.Path() / c.folder;
+    fs::create_directory(folder);
+    std::FILE* file = _wfopen((folder / c.file).c_str(), L"wb");
+    ASSERT_NE(file, nullptr) << c.name;
+    std::fputs("Leeds 2-1 Hull\r\n", file);
+    std::fclose(file);
+    const std::string path = Utf8Of(folder / c.file);
+    const auto result = RunProgram(Program(), {"--stopwords", stopWords, path});
+    EXPECT_EQ(result.status, 0) << c.name << ": " << result.err;
+    EXPECT_EQ(result.out, ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", "2-1", "Leeds")) << c.name;
 
-  const std::string missing = path + ".old";
-  const auto failed = RunProgram(Program(), {missing});
-  EXPECT_EQ(failed.status, 1);
-  EXPECT_EQ(failed.err, Message("The file " + missing + " could not be opened for reading"));
+    const std::string missing = path + ".old";
+    const auto failed = RunProgram(Program(), {missing});
+    EXPECT_EQ(failed.status, 1) << c.name;
+    EXPECT_EQ(failed.err, Message("The file " + missing + " could not be opened for reading"))
+        << c.name;
+  }
 }
 
 TEST(WindowsReportCommand, UnreadableDocumentsGiveTheirMessage) {

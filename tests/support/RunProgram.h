@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -47,6 +48,12 @@ struct ProgramSetting {
   double timeLimitSeconds = 0;
 };
 
+// A path in the bytes the programs take their arguments and hold their paths in: UTF-8.
+inline std::string Utf8Of(const std::filesystem::path& path) {
+  const std::u8string bytes = path.u8string();
+  return std::string(bytes.begin(), bytes.end());
+}
+
 namespace run_program_detail {
 
 #ifdef _WIN32
@@ -71,8 +78,18 @@ inline std::string QuoteArgument(const std::string& argument) {
   return quoted + '"';
 }
 
-// Starts the program with its standard streams on the given files and waits for its exit.
-// Of the setting, only the input applies: the tests that need the others run on POSIX only.
+// UTF-8, the bytes the programs hold a path in, as the wide text Windows starts them with.
+inline std::wstring WideOfUtf8(const std::string& utf8) {
+  std::wstring wide(utf8.size(), L'\0');
+  wide.resize(static_cast<std::size_t>(
+      ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+                            static_cast<int>(wide.size()))));
+  return wide;
+}
+
+// Starts the program with its standard streams on the given files and waits for its exit; the
+// program and its arguments are UTF-8. Of the setting, only the input applies: the tests that
+// need the others run on POSIX only.
 inline void StartAndWait(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& inPath, const std::string& outPath,
                          const std::string& errPath, const ProgramSetting& /*setting*/,
@@ -82,7 +99,7 @@ inline void StartAndWait(const std::string& program, const std::vector<std::stri
     return ::CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, disposition,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   };
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = create(inPath.c_str(), GENERIC_READ, OPEN_EXISTING);
@@ -90,9 +107,11 @@ inline void StartAndWait(const std::string& program, const std::vector<std::stri
   startup.hStdError = create(errPath.c_str(), GENERIC_WRITE, CREATE_ALWAYS);
   std::string commandLine = QuoteArgument(program);
   for (const auto& argument : arguments) commandLine += ' ' + QuoteArgument(argument);
+  std::wstring wideCommandLine = WideOfUtf8(commandLine);
   PROCESS_INFORMATION process{};
-  const bool started = ::CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                                        0, nullptr, nullptr, &startup, &process);
+  const bool started =
+      ::CreateProcessW(WideOfUtf8(program).c_str(), wideCommandLine.data(), nullptr, nullptr, TRUE,
+                       0, nullptr, nullptr, &startup, &process);
   for (HANDLE stream : {startup.hStdInput, startup.hStdOutput, startup.hStdError}) {
     ::CloseHandle(stream);
   }

@@ -232,6 +232,22 @@ TEST_F(LineReader, OpenFailsWithoutRaising) {
   EXPECT_TRUE(file.Open(CString(existing.c_str()))) << "the existing file itself";
 }
 
+// Names outside any one code page: the path's bytes are UTF-8 on every system.
+TEST_F(LineReader, OpensNamesInAnyScript) {
+  const std::u8string folder = u8"\u041e\u0442\u0447\u0451\u0442\u044b \u5831\u544a";
+  const std::u8string name = u8"\u043c\u0430\u0442\u0447 \u8a66\u5408.txt";
+  fs::create_directory(m_folder / folder);
+  const fs::path path = m_folder / folder / name;
+  std::ofstream(path, std::ios::binary) << "Leeds 2-1 Hull\r\n";
+  const std::u8string bytes = path.u8string();
+  const CString utf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  CStdioFile file;
+  ASSERT_TRUE(file.Open(utf8));
+  CString line;
+  EXPECT_TRUE(file.ReadString(line));
+  EXPECT_EQ(line.View(), "Leeds 2-1 Hull");
+}
+
 #ifndef _WIN32
 // Reading such a file could wait for a writer forever or never end; each is refused at once.
 TEST_F(LineReader, OpenRefusesWhatIsNotARegularFile) {

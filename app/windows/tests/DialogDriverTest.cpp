@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,8 +51,8 @@ fs::path BuildFolder() {
 
 // Polls until `found` gives a window, or the patience runs out (then nullptr).
 template <typename Find>
-HWND WaitFor(Find found) {
-  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+HWND WaitFor(Find found, std::chrono::milliseconds patience = kPatience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   while (std::chrono::steady_clock::now() < deadline) {
     if (HWND window = found()) return window;
     std::this_thread::sleep_for(20ms);
@@ -196,8 +198,10 @@ MessageBoxContent ReadMessageBox(HWND box) {
 // resultor.exe running, started from `program`; ended at the end of the test if still running.
 class RunningDialog {
  public:
-  explicit RunningDialog(const std::wstring& program) {
+  // `document`, when given, is the program's one argument.
+  explicit RunningDialog(const std::wstring& program, const std::wstring& document = L"") {
     std::wstring commandLine = L"\"" + program + L"\"";
+    if (!document.empty()) commandLine += L" \"" + document + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     m_started = ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
@@ -236,9 +240,15 @@ class RunningDialog {
     DWORD_PTR ignored = 0;
     ::SendMessageTimeoutW(Item(IDC_GET_RESULT_BUTTON), BM_CLICK, 0, 0, SMTO_NORMAL, 60000,
                           &ignored);
-    // A run off the interface thread ends a little later than the click.
+    return WaitForResult();
+  }
+
+  // The result box once the run has ended: a run off the interface thread ends a little later
+  // than the click that started it, and the run of a given document after the dialog shows.
+  std::wstring WaitForResult() const {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!::IsWindowEnabled(Item(IDC_GET_RESULT_BUTTON)) &&
+    while ((!::IsWindowEnabled(Item(IDC_GET_RESULT_BUTTON)) ||
+            TextOf(Item(IDC_RESULT_EDIT)).empty()) &&
            std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(20ms);
     }
@@ -288,12 +298,21 @@ class RunningDialog {
 // The report that resultor-report.exe writes for `document`, as the result box shows it.
 std::wstring CommandReport(const fs::path& document) {
   const ProgramResult result =
-      RunProgram((BuildFolder() / "resultor-report.exe").string(), {document.string()});
+      RunProgram(Utf8Of(BuildFolder() / "resultor-report.exe"), {Utf8Of(document)});
   EXPECT_EQ(result.status, 0) << result.err;
   return Widen(CP_UTF8, ToUtf8(result.out));
 }
 
 std::wstring Program() { return (BuildFolder() / "resultor.exe").wstring(); }
+
+// Two games in a folder and under a name that hold Cyrillic and CJK letters.
+fs::path WriteInAnyScript(const TempDir& dir) {
+  const fs::path folder = dir.Path() / L"\u041e\u0442\u0447\u0451\u0442\u044b \u5831\u544a";
+  fs::create_directory(folder);
+  const fs::path document = folder / L"\u043c\u0430\u0442\u0447 \u8a66\u5408.txt";
+  std::ofstream(document, std::ios::binary) << "Leeds 2-1 Hull.\r\nYork 0-0 Bury\r\n";
+  return document;
+}
 
 fs::path SampleDocument() { return fs::path(RESULTOR_SAMPLE_DOCUMENT); }
 
@@ -371,6 +390,9 @@ TEST(WindowsDialogDriver, FailuresComeAsMessageBoxesAndLeaveTheResultBox) {
   const TempDir dir;
   const std::wstring missing = (dir.Path() / "missing.txt").wstring();
   const std::wstring folder = dir.Path().wstring();
+  const std::wstring missingInAnyScript =
+      (WriteInAnyScript(dir).parent_path() / L"\u8a66\u5408 \u043c\u0430\u0442\u0447.txt")
+          .wstring();
   // Past 2 GiB, and sparse, so that it costs no disk.
   const std::wstring huge = (dir.Path() / "huge.txt").wstring();
   {
@@ -403,6 +425,9 @@ TEST(WindowsDialogDriver, FailuresComeAsMessageBoxesAndLeaveTheResultBox) {
       {"a file over 2 GiB", huge,
        Widen(CP_ACP, std::string(TooLargeText(CString(Narrow(CP_ACP, huge).c_str())).View())),
        applicationName, true},
+      {"a missing file named in any script", missingInAnyScript,
+       L"The file " + missingInAnyScript + L" could not be opened for reading",
+       Widen(CP_ACP, kFileOpenFailedCaption), true},
   };
   const std::wstring before = L"the report of an earlier run";
   for (const auto& c : cases) {
@@ -425,13 +450,13 @@ TEST(WindowsDialogDriver, ReportsAsTheCommandAndEachRunReplacesTheLast) {
   EXPECT_EQ(dialog.GetResult(fs::absolute(SampleDocument()).wstring()),
             CommandReport(SampleDocument()));
 
-  // A name outside the system code page still opens; the report is the second one alone.
+  // A folder and a name outside the system code page open as Windows spells them, in the
+  // dialog as in the command; the report is the second one alone.
   const TempDir dir;
-  const std::string games = "Leeds 2-1 Hull.\r\nYork 0-0 Bury\r\n";
-  const fs::path ascii = dir.Write("games.txt", games);
-  const fs::path greek = dir.Path() / L"\u03a9\u03bc\u03ad\u03b3\u03b1 games.txt";
-  fs::copy_file(ascii, greek);
-  EXPECT_EQ(dialog.GetResult(greek.wstring()), CommandReport(ascii));
+  const fs::path document = WriteInAnyScript(dir);
+  const std::wstring report = CommandReport(document);
+  EXPECT_NE(report.find(L"Winner: Leeds"), std::wstring::npos) << Utf8Of(document);
+  EXPECT_EQ(dialog.GetResult(document.wstring()), report);
 
   // Enter in the path box is the OK command, which ends the dialog.
   dialog.PostKey(IDC_DOCUMENT_EDIT, VK_RETURN);
@@ -513,6 +538,65 @@ TEST(WindowsDialogDriver, StartedByAForwardSlashPath) {
       help.text,
       Widen(CP_UTF8,
             std::string(HelpPageNotShownText(CString(Narrow(CP_UTF8, page).c_str())).View())));
+  dialog.PostKey(IDC_DOCUMENT_EDIT, VK_ESCAPE);
+  EXPECT_TRUE(dialog.Ended());
+}
+
+// "resultor.exe FILE", as "Open with" and a file dropped on its icon start it: the path in the
+// path box and its report in the result box, without a press of "Get the result!".
+TEST(WindowsDialogDriver, StartedWithADocumentShowsItsReport) {
+  const TempDir dir;
+  const fs::path document = WriteInAnyScript(dir);
+  const RunningDialog dialog(Program(), document.wstring());
+  ASSERT_NE(dialog.Window(), nullptr);
+  EXPECT_EQ(dialog.WaitForResult(), CommandReport(document));
+  EXPECT_EQ(TextOf(dialog.Item(IDC_DOCUMENT_EDIT)), document.wstring());
+  dialog.PostKey(IDC_DOCUMENT_EDIT, VK_ESCAPE);
+  EXPECT_TRUE(dialog.Ended());
+}
+
+// A run long enough to show its progress, stopped as a user stops it from the keyboard or with
+// the close box: the progress goes at once (the whole run would take seconds more), the result
+// box stays empty, no message comes, and the dialog takes input again.
+TEST(WindowsDialogDriver, EscapeEnterAndTheCloseBoxCancelTheProgress) {
+  const TempDir dir;
+  std::string dense;
+  for (int i = 0; i < 6'000'000; ++i) dense += "Ab 1-0 Cd. ";
+  const std::string path = dir.Write("dense.txt", dense);
+  const RunningDialog dialog(Program());
+  ASSERT_NE(dialog.Window(), nullptr);
+  const auto key = [](WPARAM key) {
+    return [key](HWND progress) {
+      // To the progress's focused button, as the keyboard gives it.
+      const HWND cancel = ::GetDlgItem(progress, IDCANCEL);
+      ::PostMessageW(cancel, WM_KEYDOWN, key, 1);
+      ::PostMessageW(cancel, WM_KEYUP, key, 0xC0000001);
+    };
+  };
+  const struct {
+    const char* name;
+    std::function<void(HWND)> stop;
+  } cases[] = {
+      {"Escape", key(VK_ESCAPE)},
+      {"Enter", key(VK_RETURN)},
+      {"the close box",
+       [](HWND progress) { ::PostMessageW(progress, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+  };
+  for (const auto& c : cases) {
+    dialog.SetPath(std::wstring(path.begin(), path.end()));
+    ::PostMessageW(dialog.Item(IDC_GET_RESULT_BUTTON), BM_CLICK, 0, 0);
+    const HWND progress = dialog.WaitForBox(L"Resultor");
+    ASSERT_NE(progress, nullptr) << c.name << ": no progress showed";
+    EXPECT_TRUE(StyleOf(progress) & WS_SYSMENU) << c.name << ": a close box";
+    c.stop(progress);
+    EXPECT_TRUE(WaitFor([&] { return ::IsWindow(progress) ? nullptr : progress; }, 3s))
+        << c.name << ": the run went on";
+    EXPECT_TRUE(WaitFor([&] {
+      return ::IsWindowEnabled(dialog.Item(IDC_GET_RESULT_BUTTON)) ? dialog.Window() : nullptr;
+    })) << c.name;
+    EXPECT_EQ(TextOf(dialog.Item(IDC_RESULT_EDIT)), L"") << c.name;
+    EXPECT_EQ(FindDialog(dialog.ProcessId(), dialog.Window(), L"resultor"), nullptr) << c.name;
+  }
   dialog.PostKey(IDC_DOCUMENT_EDIT, VK_ESCAPE);
   EXPECT_TRUE(dialog.Ended());
 }

@@ -3,13 +3,17 @@
 // answered by the test.
 
 #include <gtest/gtest.h>
+#include <shlobj.h>
+#include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/windows/DpiLayout.h"
+#include "app/windows/ResultorApp.h"
 #include "app/windows/ResultorDlg.h"
 #include "tests/support/TempDir.h"
 
@@ -406,6 +410,60 @@ TEST(WindowsDialog, LongRunShowsProgressAndCancels) {
     EXPECT_TRUE(dialog.m_messages.empty());
     EXPECT_TRUE(::IsWindowEnabled(dialog.Item(IDC_GET_RESULT_BUTTON)));
   });
+}
+
+// What the shell hands a window that files are dropped on: DROPFILES, then the wide names,
+// each ended by a NUL, and one more NUL. The receiver frees it (DragFinish).
+HDROP DropOf(const std::vector<std::wstring>& files) {
+  std::wstring names;
+  for (const std::wstring& file : files) names += file + L'\0';
+  names += L'\0';
+  const std::size_t bytes = names.size() * sizeof(wchar_t);
+  HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + bytes);
+  auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), bytes);
+  ::GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
+}
+
+// Dropped files: the first one's path in the path box and its report at once, as for a file
+// named on the command line.
+TEST(WindowsDialog, DroppedFileIsAnalysedAtOnce) {
+  const TempDir dir;
+  const std::string first = dir.Write("first.txt", "Leeds 2-1 Hull.\n");
+  const std::string second = dir.Write("second.txt", "York 0-3 Bury.\n");
+  RunChecked([&](CheckedDlg& dialog) {
+    EXPECT_TRUE(::GetWindowLongW(dialog.GetSafeHwnd(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+    ::SetWindowTextW(dialog.PathBox(), L"typed.txt");
+    const std::wstring firstPath(first.begin(), first.end());
+    ::SendMessageW(
+        dialog.GetSafeHwnd(), WM_DROPFILES,
+        reinterpret_cast<WPARAM>(DropOf({firstPath, std::wstring(second.begin(), second.end())})),
+        0);
+    EXPECT_EQ(WindowText(dialog.PathBox()), firstPath);
+    WaitForTheRun(dialog);
+    const std::wstring report = WindowText(dialog.ResultBox());
+    EXPECT_NE(report.find(L"Winner: Leeds"), std::wstring::npos) << report.size();
+    EXPECT_EQ(report.find(L"Bury"), std::wstring::npos);
+    EXPECT_TRUE(dialog.m_messages.empty());
+  });
+}
+
+TEST(WindowsDialog, GivenDocumentIsTheFirstArgument) {
+  const struct {
+    const wchar_t* commandLine;
+    const wchar_t* document;
+  } cases[] = {
+      {L"resultor.exe", L""},
+      {L"\"C:\\Program Files\\Resultor\\resultor.exe\"", L""},
+      {L"resultor.exe report.txt", L"report.txt"},
+      {L"\"C:\\Resultor\\resultor.exe\" \"C:\\\u041e\u0442\u0447\u0451\u0442\u044b\\week 1.txt\"",
+       L"C:\\\u041e\u0442\u0447\u0451\u0442\u044b\\week 1.txt"},
+      {L"resultor.exe first.txt second.txt", L"first.txt"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GivenDocument(c.commandLine), c.document) << c.commandLine;
 }
 
 }  // namespace

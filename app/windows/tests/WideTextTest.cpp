@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "app/windows/ModulePath.h"
 #include "app/windows/WideText.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -29,27 +26,6 @@ TEST(WindowsReportText, DecodedByTheOneRuleWithCrLfLines) {
   for (const auto& c : cases) {
     EXPECT_EQ(ReportDisplayText(CReportBuffer(c.bytes)), c.shown) << c.name;
   }
-}
-
-TEST(WindowsFileNames, PathsOutsideTheCodePageOpenByTheirShortName) {
-  const TempDir dir;
-  const std::filesystem::path greek = dir.Path() / L"\u03a9\u03bc\u03ad\u03b3\u03b1 report.txt";
-  {
-    std::FILE* file = _wfopen(greek.c_str(), L"wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs("ok", file);
-    std::fclose(file);
-  }
-  const CString bytes = FileNameBytes(greek.wstring());
-  std::FILE* file = std::fopen(std::string(bytes.View()).c_str(), "rb");
-  ASSERT_NE(file, nullptr) << bytes.View();
-  char read[3] = {};
-  EXPECT_EQ(std::fread(read, 1, 2, file), 2u);
-  std::fclose(file);
-  EXPECT_STREQ(read, "ok");
-
-  EXPECT_EQ(FileNameBytes(L"C:\\Reports\\caf\u00e9.txt").View(), "C:\\Reports\\caf\xE9.txt")
-      << "a path the code page spells stays as it is";
 }
 
 TEST(WindowsModulePath, NamesWithEitherSeparator) {

@@ -21,6 +21,9 @@ namespace {
 
 using namespace std::string_literals;
 
+// The sanitizer's own memory would hide what a bound on the resident set measures.
+constexpr bool kMeasuresMemory = !RESULTOR_ADDRESS_SANITIZER;
+
 // Long enough for any case here; a program that blocks is killed and fails its test.
 const ProgramSetting kTimeLimit{.input = {}, .environment = {}, .timeLimitSeconds = 60};
 
@@ -132,7 +135,9 @@ TEST_P(HostileInput, TwoHundredMegabytesWithoutALineEnd) {
   if (Context()) {
     // One sentence, whose scores no rule reads as a result.
     EXPECT_EQ(run.out, "Sorry, no info could be found.");
-    EXPECT_LT(run.peakKilobytes, static_cast<long>(4 * written >> 10) + 64'000) << "kilobytes";
+    if (kMeasuresMemory) {
+      EXPECT_LT(run.peakKilobytes, static_cast<long>(4 * written >> 10) + 64'000) << "kilobytes";
+    }
     return;
   }
   const std::string entry =
@@ -596,8 +601,10 @@ TEST_P(HostileInput, RepeatedResultShapesStayLinear) {
     EXPECT_FALSE(run.killed) << shape.name;
     EXPECT_EQ(run.status, 0) << shape.name << ": " << run.err;
     EXPECT_LT(run.seconds, 10.0) << shape.name;  // a gross bound, for the sanitizer build too
-    EXPECT_LT(run.peakKilobytes, static_cast<long>(4 * kSize >> 10) + 64'000)
-        << shape.name << ": kilobytes";
+    if (kMeasuresMemory) {
+      EXPECT_LT(run.peakKilobytes, static_cast<long>(4 * kSize >> 10) + 64'000)
+          << shape.name << ": kilobytes";
+    }
   }
 }
 

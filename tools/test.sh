@@ -54,8 +54,8 @@ fuzz() {
   cmake --preset fuzz
   cmake --build --preset fuzz -j"$jobs"
   fuzz_target resultor-fuzz fuzz/corpus fuzz/regressions -max_len=4096 -timeout=25
-  # Inputs up to 64 KB from the start, where an analysis slower than linear shows: a linear one
-  # takes well under a second on them even with the sanitizers, the quadratic shapes 8 to 32 s.
+  # Inputs up to 64 KB from the start, where an analysis slower than linear shows: with the
+  # sanitizers the linear shapes take about 1 s on them, the quadratic ones 8 to 32 s.
   fuzz_target resultor-fuzz-context fuzz/context-corpus fuzz/context-regressions \
     -max_len=65536 -len_control=0 -timeout=5
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once as released, then the Debian package made from that
 # build and checked, once more under AddressSanitizer and UndefinedBehaviorSanitizer, then a
-# short fuzz run from the committed seed corpus, and last the Windows programs, built with
+# short run of each fuzz target from its committed seeds, and last the Windows programs, built with
 # MinGW-w64, with their tests under Wine (the dialog's on a private Xvfb display with openbox)
 # and their packages. Each stage says how long it took.
 set -euo pipefail
@@ -31,15 +31,33 @@ build_and_test() {
   ctest --preset "$1" -j"$jobs"
 }
 
+# One fuzz target for 60 s from its seed corpus and kept inputs: fuzz_target NAME SEEDS KEPT
+# OPTIONS... The fuzzer writes what it finds into a scratch copy, never into the committed corpus.
+fuzz_target() {
+  local name=$1 seeds=$2 kept=$3
+  shift 3
+  local corpus
+  corpus=$(mktemp -d)
+  cp "$seeds"/* "$corpus"/
+  cp "$kept"/* "$corpus"/ 2>/dev/null || true
+  local status=0
+  build-fuzz/bin/"$name" -max_total_time=60 -rss_limit_mb=2048 -artifact_prefix="$corpus/" \
+    "$@" "$corpus" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "tools/test.sh: $name failed; what it found is in $corpus"
+    return "$status"
+  fi
+  rm -rf "$corpus"
+}
+
 fuzz() {
   cmake --preset fuzz
   cmake --build --preset fuzz -j"$jobs"
-  # The fuzzer writes what it finds into a scratch copy, never into the committed corpus.
-  corpus=$(mktemp -d)
-  trap 'rm -rf "$corpus"' EXIT
-  cp fuzz/corpus/* fuzz/regressions/* "$corpus"/ 2>/dev/null || cp fuzz/corpus/* "$corpus"/
-  build-fuzz/bin/resultor-fuzz -max_total_time=60 -max_len=4096 -timeout=25 -rss_limit_mb=2048 \
-    -artifact_prefix="$corpus/" "$corpus"
+  fuzz_target resultor-fuzz fuzz/corpus fuzz/regressions -max_len=4096 -timeout=25
+  # Inputs up to 64 KB from the start, where an analysis slower than linear shows: with the
+  # sanitizers the linear shapes take about 1 s on them, the quadratic ones 8 to 32 s.
+  fuzz_target resultor-fuzz-context fuzz/context-corpus fuzz/context-regressions \
+    -max_len=65536 -len_control=0 -timeout=5
 }
 
 windows() {

@@ -75,6 +75,9 @@ TEST(ReadResults, LeavesOutWhatIsNoResultAndWhatNamesNoTwoSides) {
       // Two results in one sentence are two entries, in order.
       {"Hullbury beat Ardens 2-0 and Wessex drew 1-1 with Oxley Town.",
        {"Hullbury vs Ardens, 2-0, Hullbury", "Wessex vs Oxley Town, 1-1, draw"}},
+      // A participle after "and" is said of the clause's subject too.
+      {"Hullbury have played twice, drawing 1-1 at Kelso and losing 2-0 to Wessex.",
+       {"Hullbury vs Kelso, 1-1, draw", "Wessex vs Hullbury, 2-0, Wessex"}},
   };
   for (const TextCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
 }

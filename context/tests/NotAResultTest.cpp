@@ -35,7 +35,9 @@ TEST(IsNotAResult, TellsYearsDatesMeasuresChancesAndRunningScoresFromResults) {
       {"Oxley Town are 33-1 outsiders.", true},
       {"Carter made it 3-0 before the break.", true},
       {"Oxley were 2-1 down at the interval.", true},
+      {"Hullbury took a 2-0 lead into the break.", true},
       {"If we lose 2-0 at home we are out.", true},
+      {"They stay up unless Ardens lose 3-0 at home.", true},
       // Results, however they are written.
       {"Hullbury beat Oxley 2-1 on Sunday.", false},
       {"Dunmore 0-0 Ardens", false},

@@ -95,6 +95,14 @@ TEST(ReadWinVerb, TheSubjectBeatTheObject) {
            Relation::SubjectWon},
           // "them" is the side named before, other than the subject.
           {"Wessex beat them 2-0 last year.", "Wessex", "Dunmore", Relation::SubjectWon},
+          {"Tarn Rovers stunned Hullbury 2-0 at home.", "Tarn Rovers", "Hullbury",
+           Relation::SubjectWon},
+          // "they" is the sentence's listed side before an unknown name, and never a side that
+          // a "former" coach has left.
+          {"Hale left Kelso for Hullbury, and they beat Ardens 3-1.", "Hullbury", "Ardens",
+           Relation::SubjectWon},
+          {"Kelso's former Wessex coach said they beat Ardens 2-1.", "Kelso", "Ardens",
+           Relation::SubjectWon},
           // A noun, and a passive, are not this rule's.
           {"It was a 5-0 beating for Ardens.", "-", "", Relation::InOrder},
           {"Ardens were beaten 2-1 by Wessex.", "-", "", Relation::InOrder},
@@ -130,6 +138,8 @@ TEST(ReadLossVerb, TheSideAfterToOrAtWon) {
           // A participle is said of the clause's subject.
           {"Hullbury have had a bad week, losing 2-1 to Wessex.", "Hullbury", "Wessex",
            Relation::SubjectLost},
+          // "went" is a loss only as "went down" or "went out".
+          {"Hullbury went to Ardens and won 2-1.", "-", "", Relation::InOrder},
       });
 }
 
@@ -186,6 +196,10 @@ TEST(ReadResult, PrefersTheReadingNearestTheScoreAndRejectsNonSides) {
                      // The passive is nearer than "beat".
                      {"Ardens, who beat Kelso last week, were beaten 2-1 by Wessex.", "Ardens",
                       "Wessex", Relation::SubjectLost},
+                     // "defeated ... by" reads as a win verb and as a passive at one key word:
+                     // the passive wins the tie.
+                     {"Ardens, defeated by Wessex 2-1 in the final, are out.", "Ardens", "Wessex",
+                      Relation::SubjectLost},
                      // A competition or a coach is no side.
                      {"Hullbury beat the Premier Cup holders 2-1.", "-", "", Relation::InOrder},
                      {"Hullbury beat coach Ian Hale 2-1.", "-", "", Relation::InOrder},

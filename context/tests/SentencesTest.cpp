@@ -27,6 +27,7 @@ TEST(SplitSentences, EndsSentencesAtStopsBeforeACapitalAndAtEveryLineEnd) {
       {"It ended 2.5 goals a game. on average", {"It ended 2.5 goals a game. on average"}},
       {"  \n\n  Spaces only around.  \n", {"Spaces only around."}},
       {"A sentence. 3-1 was the score.", {"A sentence.", "3-1 was the score."}},
+      {"Who won? Hullbury beat Ardens 2-1.", {"Who won?", "Hullbury beat Ardens 2-1."}},
   };
   for (const SplitCase& c : cases) {
     const auto sentences = SplitSentences(c.text);

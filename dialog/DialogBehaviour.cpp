@@ -73,16 +73,15 @@ void CDialogBehaviour::EndRun() {
 }
 
 void CDialogBehaviour::SetReadWholeSentence(bool on) {
-  if (on && !m_sides) {
-    auto sides = std::make_shared<SideList>();
-    const CString path = SideListBeside(m_view.GetModuleFileName());
-    // A missing list only takes evidence away; a list read in part is told of, and used.
-    if (LoadSideList(path, *sides) == SideListLoad::Incomplete) {
-      Show({IncompleteReadText(path), CString(), MessageIcon::Information});
-    }
-    m_sides = std::move(sides);
+  std::shared_ptr<const SideList> sides = m_sides;
+  if (on && !sides) {
+    LoadedSides loaded = LoadSidesBeside(m_view.GetModuleFileName());
+    for (const Message& message : loaded.messages) Show(message);
+    sides = std::move(loaded.sides);
+    // Once memory ran out, the next switch tries the list again.
+    if (!loaded.outOfMemory) m_sides = sides;
   }
-  m_engine.UseContextAnalysis(on ? m_sides : nullptr);
+  m_engine.UseContextAnalysis(on ? sides : nullptr);
 }
 
 void CDialogBehaviour::Show(const Message& message) {

@@ -1,5 +1,6 @@
 #include "context/SideList.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <new>
@@ -19,6 +20,13 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+// Where the first line of `text` ends, at a CR or an LF; npos when it is the last.
+std::size_t LineEnd(std::string_view text) {
+  const auto end =
+      std::find_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; });
+  return end == text.end() ? std::string_view::npos : static_cast<std::size_t>(end - text.begin());
+}
+
 // The text up to the start of the line that holds `at`.
 std::string_view LinesBefore(std::string_view text, std::size_t at) {
   const std::size_t lineEnd = text.find_last_of("\r\n", at);
@@ -35,15 +43,17 @@ void SideList::AddLines(std::string_view text) {
   if (text.size() > std::numeric_limits<std::uint32_t>::max() - m_text.size()) {
     throw std::length_error("side list too long");
   }
+  // Room for a name a line at once: growing step by step would place each name many times.
+  const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
+                                              std::count(text.begin(), text.end(), '\r') + 1);
+  Reserve(m_count + lines);
   const std::size_t start = m_text.size();
   m_text.append(text);
   std::string_view rest = std::string_view(m_text).substr(start);
   while (!rest.empty()) {
-    const std::size_t end = rest.find_first_of("\r\n");
+    const std::size_t end = LineEnd(rest);
     const std::string_view line = Trim(rest.substr(0, end));
     if (!line.empty() && line.front() != '#') {
-      // At most seven in ten slots are taken, so that a search ends soon at an empty one.
-      if ((m_count + 1) * 10 > m_slots.size() * 7) Grow();
       const std::size_t slot = SlotFor(line);
       if (m_slots[slot].length == 0) {
         m_slots[slot] = {static_cast<std::uint32_t>(line.data() - m_text.data()),
@@ -67,11 +77,20 @@ std::size_t SideList::SlotFor(std::string_view name) const {
   return slot;
 }
 
-void SideList::Grow() {
-  std::vector<Slot> old(std::max<std::size_t>(m_slots.size() * 2, 64));
+void SideList::Reserve(std::size_t names) {
+  // At most seven in ten slots are taken, so that a search ends soon at an empty one.
+  std::size_t size = 64;
+  while (size * 7 < names * 10) size *= 2;
+  if (size <= m_slots.size()) return;
+  std::vector<Slot> old(size);
   old.swap(m_slots);
+  const std::size_t mask = m_slots.size() - 1;
   for (const Slot& slot : old) {
-    if (slot.length != 0) m_slots[SlotFor(NameIn(slot))] = slot;
+    if (slot.length == 0) continue;
+    // The names are all different: only an empty slot need be found.
+    std::size_t at = std::hash<std::string_view>()(NameIn(slot)) & mask;
+    while (m_slots[at].length != 0) at = (at + 1) & mask;
+    m_slots[at] = slot;
   }
 }
 

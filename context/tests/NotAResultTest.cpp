@@ -36,6 +36,9 @@ TEST(IsNotAResult, TellsYearsDatesMeasuresChancesAndRunningScoresFromResults) {
       {"Carter made it 3-0 before the break.", true},
       {"Oxley were 2-1 down at the interval.", true},
       {"If we lose 2-0 at home we are out.", true},
+      // A figure too long to be a score is as large as any year.
+      {"Hullbury beat Oxley 99999999999999999999-1 on Sunday.", true},
+      {"Hullbury beat Oxley 1-99999999999999999999 on Sunday.", true},
       // Results, however they are written.
       {"Hullbury beat Oxley 2-1 on Sunday.", false},
       {"Dunmore 0-0 Ardens", false},

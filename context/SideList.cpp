@@ -20,10 +20,11 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
 // Where the first line of `text` ends, at a CR or an LF; npos when it is the last.
 std::size_t LineEnd(std::string_view text) {
-  const auto end =
-      std::find_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; });
+  const auto end = std::find_if(text.begin(), text.end(), IsLineEnd);
   return end == text.end() ? std::string_view::npos : static_cast<std::size_t>(end - text.begin());
 }
 
@@ -43,10 +44,17 @@ void SideList::AddLines(std::string_view text) {
   if (text.size() > std::numeric_limits<std::uint32_t>::max() - m_text.size()) {
     throw std::length_error("side list too long");
   }
-  // Room for a name a line at once: growing step by step would place each name many times.
-  const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n') +
-                                              std::count(text.begin(), text.end(), '\r') + 1);
-  Reserve(m_count + lines);
+  // Room for every line that may hold a name, made at once: each step of growing would move
+  // every name to a slot of its own again, at a cache miss apiece.
+  std::size_t lines = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool lineStart = at == 0 || IsLineEnd(text[at - 1]);
+    if (lineStart && !IsLineEnd(text[at]) && text[at] != '#') ++lines;
+  }
+  // At most seven in ten slots are taken, so that a search ends soon at an empty one.
+  std::size_t size = std::max<std::size_t>(m_slots.size(), 64);
+  while (size * 7 < (m_count + lines) * 10) size *= 2;
+  if (size > m_slots.size()) Rehash(size);
   const std::size_t start = m_text.size();
   m_text.append(text);
   std::string_view rest = std::string_view(m_text).substr(start);
@@ -77,11 +85,7 @@ std::size_t SideList::SlotFor(std::string_view name) const {
   return slot;
 }
 
-void SideList::Reserve(std::size_t names) {
-  // At most seven in ten slots are taken, so that a search ends soon at an empty one.
-  std::size_t size = 64;
-  while (size * 7 < names * 10) size *= 2;
-  if (size <= m_slots.size()) return;
+void SideList::Rehash(std::size_t size) {
   std::vector<Slot> old(size);
   old.swap(m_slots);
   const std::size_t mask = m_slots.size() - 1;
@@ -109,6 +113,8 @@ void ReadSideFile(const CString& path, SideList& sides, std::vector<Message>& me
   CString text;
   bool complete = true;
   try {
+    // Grown step by step, the text would be copied again at each step.
+    text.Preallocate(static_cast<int>(std::min(file.GetLength(), kMaxSideListSize) + 1));
     file.ReadText(text);
     // A Ctrl-Z ends a text file; as its last byte it is only the old end-of-file mark.
     complete = file.GetLength() - file.BytesRead() <= 1;

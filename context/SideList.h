@@ -32,8 +32,8 @@ class SideList {
   std::string_view NameIn(const Slot& slot) const { return {m_text.data() + slot.at, slot.length}; }
   // The slot that holds `name`, or the empty one where it would go.
   std::size_t SlotFor(std::string_view name) const;
-  // Makes room for `names` names in all.
-  void Reserve(std::size_t names);
+  // Moves the names into a table of `size` slots, a power of two.
+  void Rehash(std::size_t size);
 
   // Every name's bytes in one buffer and an open-addressed table of where they are: a list of a
   // million names loads in a fraction of the time, and of the memory, of a set of strings.

@@ -40,16 +40,6 @@ void PrintMessage(const CString& text) {
   std::fputc('\n', stderr);
 }
 
-// The side list beside the program. A missing one only takes evidence away; one read in part
-// is told of, and used.
-std::shared_ptr<const SideList> LoadSidesBeside() {
-  auto sides = std::make_shared<SideList>();
-  const CString path = SideListBeside(ExecutablePath());
-  if (LoadSideList(path, *sides) == SideListLoad::Incomplete)
-    PrintMessage(IncompleteReadText(path));
-  return sides;
-}
-
 // Once this much of a document's output has gathered, it is handed on to be written; at most
 // kPendingChunks of them wait for a slow reader.
 constexpr std::size_t kWriteChunk = 1 << 16;
@@ -186,9 +176,15 @@ int RunReport(int argc, char** argv) {
     case StopWordsLoad::OutOfMemory:
       return 1;
   }
+  LoadedSides sides;
+  if (arguments.analysis == "context") {
+    sides = LoadSidesBeside(ExecutablePath());
+    for (const Message& message : sides.messages) PrintMessage(message.text);
+    if (sides.outOfMemory) return 1;
+  }
   const GameAnalysis analysis =
       arguments.analysis == "context"
-          ? GameAnalysis(MakeContextAnalysis(LoadSidesBeside()), NamedFiles::StreamsToo)
+          ? GameAnalysis(MakeContextAnalysis(sides.sides), NamedFiles::StreamsToo)
           : GameAnalysis(stopWords.words, NamedFiles::StreamsToo);
   const auto printer = MakePrinter(arguments.format, arguments.documents.size() > 1);
   return AnalyseAll(analysis, *printer, arguments.documents,

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
+#include "engine/Messages.h"
 #include "text/CString.h"
 
 // Names known to be sides: clubs, franchises and national teams, one a line in "sides.dat".
@@ -13,21 +16,48 @@ class SideList {
  public:
   SideList() = default;
 
-  // Lines starting with '#' and empty lines are skipped; each other line, trimmed, is a name.
+  // Lines starting with '#' and empty lines are skipped; each other line, trimmed, is a name. A
+  // line ends at an LF, a CR LF or a lone CR.
   void AddLines(std::string_view text);
-  void Add(std::string_view name) { m_names.emplace(name); }
-  bool Contains(std::string_view name) const { return m_names.contains(std::string(name)); }
-  bool IsEmpty() const { return m_names.empty(); }
+  bool Contains(std::string_view name) const;
+  bool IsEmpty() const { return m_count == 0; }
 
  private:
-  std::unordered_set<std::string> m_names;
+  // A name's place in m_text; an empty slot of the table has length 0.
+  struct Slot {
+    std::uint32_t at = 0;
+    std::uint32_t length = 0;
+  };
+
+  std::string_view NameIn(const Slot& slot) const { return {m_text.data() + slot.at, slot.length}; }
+  // The slot that holds `name`, or the empty one where it would go.
+  std::size_t SlotFor(std::string_view name) const;
+  // Moves the names into a table of `size` slots, a power of two.
+  void Rehash(std::size_t size);
+
+  // Every name's bytes in one buffer and an open-addressed table of where they are: a list of a
+  // million names loads in a fraction of the time, and of the memory, of a set of strings.
+  std::string m_text;
+  std::vector<Slot> m_slots;
+  std::size_t m_count = 0;
 };
 
-// How loading "sides.dat" ended. A missing list is no failure: the rules work without it.
-enum class SideListLoad { Loaded, NotOpened, Incomplete };
+// The side list beside a program and what the user is to hear of it. A missing file gives an
+// empty list and no message; one that exists but cannot be opened as a file (a folder, a FIFO, a
+// device, no access) gives an empty list and a message; one read in part (a read error, more
+// than 4 MiB, a NUL byte, a Ctrl-Z before its end) keeps the names before that point and gives a
+// message; memory running out empties the list and gives the memory message. A UTF-8 byte-order
+// mark is skipped.
+struct LoadedSides {
+  std::shared_ptr<const SideList> sides;  // null only when not even an empty list found room
+  bool outOfMemory = false;
+  std::vector<Message> messages;
+};
 
-// Reads the list at `path` (at most a few MiB; more is not a side list).
-SideListLoad LoadSideList(const CString& path, SideList& sides);
+LoadedSides LoadSideFile(const CString& path);
+
+// "sides.dat" in the folder of `executable`, the program's full path.
+LoadedSides LoadSidesBeside(const CString& executable);
 
 // "sides.dat" in the folder of the executable whose full path is `executable`.
 CString SideListBeside(const CString& executable);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <system_error>
 
 namespace {
 
@@ -107,6 +109,14 @@ std::size_t SetLineEnd(std::string_view text, std::size_t begin, std::size_t end
   return sets > 1 ? last : end;
 }
 
+// A figure too long to hold reads as the largest number: it still outweighs every smaller one,
+// and what large numbers are taken for (years, runs) holds for it too.
+long long NumberOf(std::string_view digits) {
+  long long value = 0;
+  const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return read.ec == std::errc::result_out_of_range ? std::numeric_limits<long long>::max() : value;
+}
+
 }  // namespace
 
 std::vector<ScorePair> ScorePairs(std::string_view score) {
@@ -123,11 +133,11 @@ std::vector<ScorePair> ScorePairs(std::string_view score) {
     }
     ScorePair pair;
     const std::size_t firstEnd = DigitsEnd(score, i);
-    std::from_chars(score.data() + i, score.data() + firstEnd, pair.first);
+    pair.first = NumberOf(score.substr(i, firstEnd - i));
     std::size_t j = firstEnd;
     while (j < score.size() && !IsDigit(score[j])) ++j;
     const std::size_t secondEnd = DigitsEnd(score, j);
-    std::from_chars(score.data() + j, score.data() + secondEnd, pair.second);
+    pair.second = NumberOf(score.substr(j, secondEnd - j));
     pairs.push_back(pair);
     i = secondEnd;
   }

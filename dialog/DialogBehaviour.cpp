@@ -73,16 +73,21 @@ void CDialogBehaviour::EndRun() {
 }
 
 void CDialogBehaviour::SetReadWholeSentence(bool on) {
-  if (on && !m_sides) {
-    auto sides = std::make_shared<SideList>();
-    const CString path = SideListBeside(m_view.GetModuleFileName());
-    // A missing list only takes evidence away; a list read in part is told of, and used.
-    if (LoadSideList(path, *sides) == SideListLoad::Incomplete) {
-      Show({IncompleteReadText(path), CString(), MessageIcon::Information});
+  try {
+    std::shared_ptr<const SideList> sides = m_sides;
+    if (on && !sides) {
+      LoadedSides loaded = LoadSidesBeside(m_view.GetModuleFileName());
+      for (const Message& message : loaded.messages) Show(message);
+      sides = std::move(loaded.sides);
+      // Once memory ran out, the next switch tries the list again.
+      if (!loaded.outOfMemory) m_sides = sides;
     }
-    m_sides = std::move(sides);
+    m_engine.UseContextAnalysis(on ? sides : nullptr);
+  } catch (const std::bad_alloc&) {
+    // The list tells of its own loading; this is memory running out around it.
+    const CString path = SideListBeside(m_view.GetModuleFileName());
+    Show({NotEnoughMemoryText(path), CString(), MessageIcon::Error});
   }
-  m_engine.UseContextAnalysis(on ? m_sides : nullptr);
 }
 
 void CDialogBehaviour::Show(const Message& message) {

@@ -41,7 +41,7 @@ class CDialogBehaviour {
   void OnRunNotice();
 
   // The "Read the whole sentence" item: on, the context analysis with the side list beside the
-  // executable, read the first time (a list read in part is told of); off, the clause analysis
+  // executable, read the first time (its messages are shown then); off, the clause analysis
   // again. Not while a run is active, when the dialog takes no input.
   void SetReadWholeSentence(bool on);
 

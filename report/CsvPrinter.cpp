@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "report/GameFields.h"
 #include "report/GamePrinter.h"
 #include "text/Utf8Text.h"
 
@@ -26,13 +27,12 @@ class CsvPrinter : public GamePrinter {
     out += "document,statement,team1,team2,score,winner\r\n";
   }
   void Game(std::string& out, std::string_view document, const GameEntry& game) const override {
-    bool firstField = true;
-    for (const std::string_view field :
-         {document, game.statement, game.teams.first.View(), game.teams.second.View(),
-          game.score.View(), WinningTeam(game).View()}) {
-      if (!firstField) out += ',';
-      firstField = false;
-      AppendField(out, ToUtf8(field));
+    const GameFields fields = GameFieldsInUtf8(game);
+    AppendField(out, ToUtf8(document));  // a file name, not the document's bytes
+    for (const std::string* field : {&fields.statement, &fields.firstTeam, &fields.secondTeam,
+                                     &fields.score, &fields.winner}) {
+      out += ',';
+      AppendField(out, *field);
     }
     out += "\r\n";
   }

@@ -1,6 +1,8 @@
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
 
+#include "report/GameFields.h"
 #include "report/GamePrinter.h"
 #include "text/Utf8Text.h"
 
@@ -10,16 +12,17 @@ namespace {
 class JsonLinesPrinter : public GamePrinter {
  public:
   void Game(std::string& out, std::string_view document, const GameEntry& game) const override {
+    GameFields fields = GameFieldsInUtf8(game);
     nlohmann::ordered_json object;
-    object["document"] = ToUtf8(document);
-    object["statement"] = ToUtf8(game.statement);
-    object["team1"] = ToUtf8(game.teams.first.View());
-    object["team2"] = ToUtf8(game.teams.second.View());
-    object["score"] = ToUtf8(game.score.View());
+    object["document"] = ToUtf8(document);  // a file name, not the document's bytes
+    object["statement"] = std::move(fields.statement);
+    object["team1"] = std::move(fields.firstTeam);
+    object["team2"] = std::move(fields.secondTeam);
+    object["score"] = std::move(fields.score);
     if (game.outcome == GameOutcome::Draw) {
       object["winner"] = nullptr;
     } else {
-      object["winner"] = ToUtf8(WinningTeam(game).View());
+      object["winner"] = std::move(fields.winner);
     }
     out += object.dump();
     out += '\n';

@@ -1,6 +1,9 @@
 #include "text/FilePath.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -47,4 +50,18 @@ CString NativePath::BytesOf(std::basic_string_view<Char> native) {
 #else
   return CString(native);
 #endif
+}
+
+bool PathExists(const CString& path) {
+  const NativePath native(path);
+  if (!native.IsValid()) return false;  // no file has that name
+#ifdef _WIN32
+  struct _stat64 status;
+  if (::_wstat64(native.c_str(), &status) == 0) return true;
+#else
+  struct stat status;
+  if (::stat(native.c_str(), &status) == 0) return true;
+#endif
+  // Anything else (no access to a folder on the way, a loop of links) leaves something there.
+  return errno != ENOENT && errno != ENOTDIR;
 }

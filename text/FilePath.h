@@ -36,3 +36,6 @@ class NativePath {
   std::basic_string<Char> m_path;
   bool m_valid = false;
 };
+
+// Whether anything, of any kind, is at `path`: false only when nothing is there to open.
+bool PathExists(const CString& path);

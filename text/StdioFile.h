@@ -52,6 +52,8 @@ class CStdioFile {
   void Close();
   // The size of the open file in bytes, or -1 when no file is open.
   long long GetLength() const;
+  // The bytes read so far, up to the Ctrl-Z that ended the text if one did.
+  long long BytesRead() const { return m_bytesRead; }
 
  private:
   static constexpr long long kNoReadLimit = 1ll << 62;

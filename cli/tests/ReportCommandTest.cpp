@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +87,47 @@ TEST(ReportCommand, UsesTheStopWordsBesideItsExecutable) {
   result = RunProgram(program.string(), {document});
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.out.find("Teams: Manchester United vs Leeds\r\n"), std::string::npos);
+}
+
+// The side list beside the program: a missing one says nothing, one that exists but cannot be
+// used whole says so in one line, and the analysis goes on; a FIFO is not waited for.
+TEST(ReportCommand, TellsOfASideListBesideItThatCannotBeUsed) {
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* told;  // after "The file PATH"
+  } cases[] = {
+      {"missing", [](const std::filesystem::path&) {}, nullptr},
+      {"a folder",
+       [](const std::filesystem::path& list) { std::filesystem::create_directory(list); },
+       " could not be opened for reading"},
+      {"a FIFO", [](const std::filesystem::path& list) { mkfifo(list.c_str(), 0600); },
+       " could not be opened for reading"},
+      {"a Ctrl-Z inside",
+       [](const std::filesystem::path& list) {
+         std::ofstream(list, std::ios::binary) << "Ardens\n\x1AHullbury\n";
+       },
+       " could not be read completely"},
+  };
+  const ProgramSetting limited{
+      .input = {}, .environment = {}, .addressSpace = 0, .timeLimitSeconds = 20};
+  for (const auto& c : cases) {
+    const TempDir dir;
+    const auto folder = std::filesystem::canonical(dir.Path());
+    std::filesystem::copy_file(kProgram, folder / "resultor-report");
+    const std::string document = dir.Write("doc.txt", "Hullbury beat Ardens 2-1.\n");
+    c.make(folder / "sides.dat");
+    const auto result = RunProgram((folder / "resultor-report").string(),
+                                   {"--analysis", "context", document}, limited);
+    EXPECT_EQ(result.status, 0) << c.what;
+    EXPECT_FALSE(result.killed) << c.what;
+    EXPECT_EQ(result.err, c.told ? "The file " + (folder / "sides.dat").string() + c.told + "\n"
+                                 : std::string())
+        << c.what;
+    EXPECT_EQ(result.out,
+              ReportEntry("Hullbury beat Ardens 2-1.", "Hullbury vs Ardens", "2-1", "Hullbury"))
+        << c.what;
+  }
 }
 
 TEST(ReportCommand, OpensPathsWithSpacesAndNonAsciiBytes) {

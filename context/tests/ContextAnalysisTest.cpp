@@ -38,6 +38,9 @@ TEST(ReadResults, GivesTheFirstNumberToItsSideAndTheWinnerFromTheVerb) {
       {"Oxley Town defeated Hullbury 0-1 in the replay.",
        {"Hullbury vs Oxley Town, 0-1, Oxley Town"}},
       {"Ardens drew 2-2 with Wessex.", {"Ardens vs Wessex, 2-2, draw"}},
+      // A figure too long to hold still outweighs a smaller one.
+      {"Wessex lost 12-99999999999999999999 to Ardens.",
+       {"Wessex vs Ardens, 12-99999999999999999999, Ardens"}},
       {"Ardens 1\xE2\x80\x93"
        "3 Wessex\n",
        {"Ardens vs Wessex, 1\xE2\x80\x93"
@@ -72,6 +75,8 @@ TEST(ReadResults, LeavesOutWhatIsNoResultAndWhatNamesNoTwoSides) {
       {"Carter made it 2-0 for Hullbury against Ardens.", {}},
       {"Hullbury won 1-0 at home.", {}},
       {"Oxley Town lost 2-1 at Whitmoor Park.", {}},
+      // A figure too long to hold is as large as a year.
+      {"Hullbury beat Ardens 99999999999999999999-1.", {}},
       // Two results in one sentence are two entries, in order.
       {"Hullbury beat Ardens 2-0 and Wessex drew 1-1 with Oxley Town.",
        {"Hullbury vs Ardens, 2-0, Hullbury", "Wessex vs Oxley Town, 1-1, draw"}},

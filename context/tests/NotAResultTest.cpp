@@ -38,6 +38,9 @@ TEST(IsNotAResult, TellsYearsDatesMeasuresChancesAndRunningScoresFromResults) {
       {"Hullbury took a 2-0 lead into the break.", true},
       {"If we lose 2-0 at home we are out.", true},
       {"They stay up unless Ardens lose 3-0 at home.", true},
+      // A figure too long to be a score is as large as any year.
+      {"Hullbury beat Oxley 99999999999999999999-1 on Sunday.", true},
+      {"Hullbury beat Oxley 1-99999999999999999999 on Sunday.", true},
       // Results, however they are written.
       {"Hullbury beat Oxley 2-1 on Sunday.", false},
       {"Dunmore 0-0 Ardens", false},

@@ -1,41 +1,229 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "context/SideList.h"
 #include "tests/support/TempDir.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 TEST(SideList, TakesTrimmedNamesAndSkipsCommentsAndEmptyLines) {
   SideList sides;
-  sides.AddLines("# clubs\n\n  Hullbury Town \r\nOxley\n#Dunmore\n");
-  EXPECT_TRUE(sides.Contains("Hullbury Town"));
-  EXPECT_TRUE(sides.Contains("Oxley"));
+  sides.AddLines("# clubs\n\n  Hullbury Town \r\nOxley\n#Dunmore\rArdens\r\rWessex");
+  for (const char* name : {"Hullbury Town", "Oxley", "Ardens", "Wessex"}) {
+    EXPECT_TRUE(sides.Contains(name)) << name;
+  }
   EXPECT_FALSE(sides.Contains("Dunmore"));
+  EXPECT_FALSE(sides.Contains("#Dunmore"));
   EXPECT_FALSE(sides.Contains("# clubs"));
   EXPECT_FALSE(sides.Contains(""));
   EXPECT_FALSE(sides.Contains("oxley"));  // with case
+  EXPECT_FALSE(sides.Contains("Hullbury"));
+  EXPECT_TRUE(SideList().IsEmpty());
+  EXPECT_FALSE(SideList().Contains("Oxley"));
 }
 
-TEST(LoadSideList, ReadsAFileAndTellsAMissingOne) {
-  TempDir dir;
-  const std::string path = dir.Write("sides.dat", "# test\nArdens\n");
+TEST(SideList, HoldsManyNamesAndFindsEachAfterLaterAdditions) {
   SideList sides;
-  EXPECT_EQ(LoadSideList(CString(path.c_str()), sides), SideListLoad::Loaded);
-  EXPECT_TRUE(sides.Contains("Ardens"));
-  SideList none;
-  EXPECT_EQ(LoadSideList(CString((dir.Path() / "absent.dat").string().c_str()), none),
-            SideListLoad::NotOpened);
-  EXPECT_TRUE(none.IsEmpty());
+  std::string names;
+  for (int i = 0; i < 5000; ++i) names += "Side " + std::to_string(i) + "\n";
+  sides.AddLines(names);
+  sides.AddLines("Side 5000\nSide 17\n");  // a name again is one name
+  for (int i = 0; i <= 5000; ++i) ASSERT_TRUE(sides.Contains("Side " + std::to_string(i))) << i;
+  EXPECT_FALSE(sides.Contains("Side 5001"));
+  EXPECT_FALSE(sides.Contains("Side"));
+  EXPECT_FALSE(sides.Contains("Side 1 "));
 }
 
-TEST(LoadSideList, TheDeliveredListHoldsSidesOfEachSport) {
-  SideList sides;
-  ASSERT_EQ(LoadSideList(DELIVERED_SIDE_LIST, sides), SideListLoad::Loaded);
+enum class Told { Nothing, CannotOpen, ReadInPart };
+
+struct LoadCase {
+  const char* what;
+  // Makes the list in the folder and returns its path.
+  std::function<std::string(const TempDir&)> make;
+  std::vector<std::string> listed;
+  std::vector<std::string> unlisted;
+  Told told;
+};
+
+std::string Written(const TempDir& dir, std::string_view bytes) {
+  return dir.Write("sides.dat", bytes);
+}
+
+std::string OverTheLimit() {
+  std::string list;
+  while (list.size() <= (4u << 20)) list += "Lars Berg\n";
+  return list;
+}
+
+std::vector<LoadCase> LoadCases() {
+  const std::string utf16 = std::string("\xFF\xFE") + std::string("A\0r\0d\0e\0n\0s\0\n\0", 14);
+  std::vector<LoadCase> cases = {
+      {"missing",
+       [](const TempDir& dir) { return (dir.Path() / "sides.dat").string(); },
+       {},
+       {"Ardens"},
+       Told::Nothing},
+      {"LF line ends",
+       [](const TempDir& d) { return Written(d, "# test\nArdens\nWessex"); },
+       {"Ardens", "Wessex"},
+       {"# test"},
+       Told::Nothing},
+      {"CR LF line ends",
+       [](const TempDir& d) { return Written(d, "Ardens\r\nWessex\r\n"); },
+       {"Ardens", "Wessex"},
+       {"Ardens\r"},
+       Told::Nothing},
+      {"CR line ends",
+       [](const TempDir& d) { return Written(d, "Ardens\rWessex\r"); },
+       {"Ardens", "Wessex"},
+       {"Ardens\rWessex"},
+       Told::Nothing},
+      {"UTF-8 byte-order mark",
+       [](const TempDir& d) {
+         return Written(d,
+                        "\xEF\xBB\xBF"
+                        "Ardens\nWessex\n");
+       },
+       {"Ardens", "Wessex"},
+       {"\xEF\xBB\xBF"
+        "Ardens"},
+       Told::Nothing},
+      {"Ctrl-Z as the last byte",
+       [](const TempDir& d) { return Written(d, "Ardens\nWessex\n\x1A"); },
+       {"Ardens", "Wessex"},
+       {},
+       Told::Nothing},
+      {"Ctrl-Z inside",
+       [](const TempDir& d) { return Written(d, "Ardens\n\x1AWessex\n"); },
+       {"Ardens"},
+       {"Wessex"},
+       Told::ReadInPart},
+      {"a NUL byte",
+       [](const TempDir& d) { return Written(d, std::string("Ardens\nOx\0ley\nWessex\n", 20)); },
+       {"Ardens"},
+       {"Ox", "Wessex"},
+       Told::ReadInPart},
+      {"UTF-16",
+       [utf16](const TempDir& d) { return Written(d, utf16); },
+       {},
+       {"Ardens",
+        "\xFF\xFE"
+        "A"},
+       Told::ReadInPart},
+      {"more than 4 MiB",
+       [](const TempDir& d) { return Written(d, OverTheLimit()); },
+       {"Lars Berg"},
+       {"Lars", "Lars B"},  // the piece of a name at the limit is no name
+       Told::ReadInPart},
+      {"a folder",
+       [](const TempDir& d) {
+         std::filesystem::create_directory(d.Path() / "sides.dat");
+         return (d.Path() / "sides.dat").string();
+       },
+       {},
+       {},
+       Told::CannotOpen},
+  };
+#ifndef _WIN32
+  const std::vector<LoadCase> special = {
+      // Opened to wait for a writer, it would keep the program waiting for ever.
+      {"a FIFO nobody writes to",
+       [](const TempDir& d) {
+         const std::string path = (d.Path() / "sides.dat").string();
+         mkfifo(path.c_str(), 0600);
+         return path;
+       },
+       {},
+       {},
+       Told::CannotOpen},
+      {"a device",
+       [](const TempDir& d) {
+         std::filesystem::create_symlink("/dev/zero", d.Path() / "sides.dat");
+         return (d.Path() / "sides.dat").string();
+       },
+       {},
+       {},
+       Told::CannotOpen},
+      // A regular file whose first read fails.
+      {"a read error",
+       [](const TempDir& d) {
+         std::filesystem::create_symlink("/proc/self/mem", d.Path() / "sides.dat");
+         return (d.Path() / "sides.dat").string();
+       },
+       {},
+       {},
+       Told::ReadInPart},
+  };
+  cases.insert(cases.end(), special.begin(), special.end());
+  // The superuser reads a file without read permission.
+  if (geteuid() != 0) {
+    cases.push_back({"no read permission",
+                     [](const TempDir& d) {
+                       const std::string path = Written(d, "Ardens\n");
+                       chmod(path.c_str(), 0);
+                       return path;
+                     },
+                     {},
+                     {"Ardens"},
+                     Told::CannotOpen});
+  }
+#endif
+  return cases;
+}
+
+TEST(LoadSideFile, TellsOnceOfAListThatExistsButCannotBeUsedWhole) {
+  for (const LoadCase& c : LoadCases()) {
+    const TempDir dir;
+    const std::string path = c.make(dir);
+    const LoadedSides loaded = LoadSideFile(CString(path));
+    ASSERT_TRUE(loaded.sides) << c.what;
+    EXPECT_FALSE(loaded.outOfMemory) << c.what;
+    for (const std::string& name : c.listed) EXPECT_TRUE(loaded.sides->Contains(name)) << c.what;
+    for (const std::string& name : c.unlisted) {
+      EXPECT_FALSE(loaded.sides->Contains(name)) << c.what;
+    }
+    if (c.listed.empty()) {
+      EXPECT_TRUE(loaded.sides->IsEmpty()) << c.what;
+    }
+    if (c.told == Told::Nothing) {
+      EXPECT_TRUE(loaded.messages.empty()) << c.what;
+      continue;
+    }
+    ASSERT_EQ(loaded.messages.size(), 1u) << c.what;
+    const std::string text = "The file " + path +
+                             (c.told == Told::CannotOpen ? " could not be opened for reading"
+                                                         : " could not be read completely");
+    EXPECT_EQ(loaded.messages[0].text.View(), text) << c.what;
+    EXPECT_EQ(loaded.messages[0].caption.View(), "") << c.what;  // the application's name
+    EXPECT_EQ(loaded.messages[0].icon, MessageIcon::Information) << c.what;
+  }
+}
+
+TEST(LoadSideFile, TheDeliveredListHoldsSidesOfEachSport) {
+  const LoadedSides loaded = LoadSideFile(DELIVERED_SIDE_LIST);
+  ASSERT_TRUE(loaded.messages.empty());
   for (const char* name : {"Manchester United", "Man Utd", "Celtic", "Wasps", "Leinster",
                            "New Zealand", "Wales", "Real Madrid", "Queen of the South"}) {
-    EXPECT_TRUE(sides.Contains(name)) << name;
+    EXPECT_TRUE(loaded.sides->Contains(name)) << name;
   }
-  EXPECT_FALSE(sides.Contains("# National sides"));
+  EXPECT_FALSE(loaded.sides->Contains("# National sides"));
+}
+
+TEST(LoadSidesBeside, ReadsTheListInTheProgramsFolder) {
+  const TempDir dir;
+  dir.Write("sides.dat", "Ardens\n");
+  const LoadedSides loaded = LoadSidesBeside(CString((dir.Path() / "resultor").string()));
+  EXPECT_TRUE(loaded.messages.empty());
+  EXPECT_TRUE(loaded.sides->Contains("Ardens"));
 }
 
 TEST(SideListBeside, NamesTheFileInTheProgramsFolder) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,27 @@ TEST(ScorePairs, ReadsEveryPairAndSkipsTieBreakPoints) {
   EXPECT_EQ(pairs[1].second, 6);
   EXPECT_EQ(pairs[2].first, 10);
   EXPECT_EQ(pairs[2].second, 8);
+}
+
+TEST(ScorePairs, ReadsAFigureTooLongToHoldAsTheLargestNumber) {
+  constexpr long long kLargest = std::numeric_limits<long long>::max();
+  const struct {
+    const char* score;
+    long long first;
+    long long second;
+  } cases[] = {
+      {"99999999999999999999-1", kLargest, 1},
+      {"2-100000000000000000000", 2, kLargest},
+      {"9223372036854775807-0", kLargest, 0},  // the largest that fits, read exactly
+      {"9223372036854775808-0", kLargest, 0},
+      {"000000000000000000000003-1", 3, 1},  // zeros in front add nothing
+  };
+  for (const auto& c : cases) {
+    const auto pairs = ScorePairs(c.score);
+    ASSERT_EQ(pairs.size(), 1u) << c.score;
+    EXPECT_EQ(pairs[0].first, c.first) << c.score;
+    EXPECT_EQ(pairs[0].second, c.second) << c.score;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,22 +41,38 @@ TEST(DialogBehaviour, ReadWholeSentenceSwitchesTheAnalysis) {
   for (const std::string& call : view.calls) EXPECT_EQ(call.rfind("message", 0), std::string::npos);
 }
 
-TEST(DialogBehaviour, SideListReadInPartIsToldOfOnce) {
-  TempDir dir;
-  std::string list;
-  while (list.size() <= (4u << 20)) list += "Lars Berg\n";
-  const std::string path = dir.Write("sides.dat", list);
-  FakeView view;
-  view.modulePath = (dir.Path() / "resultor.exe").string();
-  CDialogBehaviour behaviour(view);
-  const Calls told = {"message Resultor: The file " + path +
-                      " could not be read completely [information]"};
-  behaviour.SetReadWholeSentence(true);
-  EXPECT_EQ(view.calls, told);
-  // Read the first time only: switching off and on again tells nothing more.
-  behaviour.SetReadWholeSentence(false);
-  behaviour.SetReadWholeSentence(true);
-  EXPECT_EQ(view.calls, told);
+// A list read in part, and one that exists but cannot be opened, are told of once, the first
+// time the item is checked.
+TEST(DialogBehaviour, SideListThatCannotBeUsedWholeIsToldOfOnce) {
+  std::string overLimit;
+  while (overLimit.size() <= (4u << 20)) overLimit += "Lars Berg\n";
+  const struct {
+    const char* what;
+    bool folder;
+    const char* told;
+  } cases[] = {
+      {"read in part", false, " could not be read completely"},
+      {"a folder", true, " could not be opened for reading"},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = (dir.Path() / "sides.dat").string();
+    if (c.folder) {
+      std::filesystem::create_directory(path);
+    } else {
+      dir.Write("sides.dat", overLimit);
+    }
+    FakeView view;
+    view.modulePath = (dir.Path() / "resultor.exe").string();
+    CDialogBehaviour behaviour(view);
+    const Calls told = {"message Resultor: The file " + path + c.told + " [information]"};
+    behaviour.SetReadWholeSentence(true);
+    EXPECT_EQ(view.calls, told) << c.what;
+    // Read the first time only: switching off and on again tells nothing more.
+    behaviour.SetReadWholeSentence(false);
+    behaviour.SetReadWholeSentence(true);
+    EXPECT_EQ(view.calls, told) << c.what;
+  }
 }
 
 }  // namespace

@@ -68,4 +68,53 @@ TEST(Printers, EveryFormatPrintsEachDocumentAsItPrintsItAmongOthers) {
   }
 }
 
+// A document of mixed bytes: each game is read as UTF-8 or as Windows-1252 as a whole, so that its
+// names read as its statement does; the document's name, a file name, is decided on its own.
+TEST(Printers, ReadEachGameInOneEncoding) {
+  const struct {
+    const char* what;
+    GameEntry game;
+    const char* statement;  // as printed, in UTF-8
+    const char* firstTeam;
+  } cases[] = {
+      {"UTF-8",
+       Game("Caf\xC3\xA9 Royal beat Hull 2-1", "Caf\xC3\xA9 Royal", "Hull", "2-1",
+            GameOutcome::FirstTeamWon),
+       "Café Royal beat Hull 2-1", "Café Royal"},
+      {"Windows-1252",
+       Game("Caf\xE9 Royal beat Hull 2-1", "Caf\xE9 Royal", "Hull", "2-1",
+            GameOutcome::FirstTeamWon),
+       "Café Royal beat Hull 2-1", "Café Royal"},
+      {"a UTF-8 name in a statement that is not UTF-8",
+       Game("Caf\xC3\xA9 Royal beat Hull 2-1 and \xFF", "Caf\xC3\xA9 Royal", "Hull", "2-1",
+            GameOutcome::FirstTeamWon),
+       "CafÃ© Royal beat Hull 2-1 and ÿ", "CafÃ© Royal"},
+      // The context analysis may take a side from an earlier sentence.
+      {"a UTF-8 name beside a Windows-1252 one",
+       Game("He beat M\xE1laga 2-1", "Caf\xC3\xA9", "M\xE1laga", "2-1", GameOutcome::FirstTeamWon),
+       "He beat Málaga 2-1", "CafÃ©"},
+      {"ASCII", Game("Leeds 2-1 Hull", "Leeds", "Hull", "2-1", GameOutcome::FirstTeamWon),
+       "Leeds 2-1 Hull", "Leeds"},
+  };
+  const std::string document = "Ni\xF1o.txt";  // Windows-1252, as a file name may be
+  const auto jsonl = MakePrinter("jsonl", false);
+  const auto csv = MakePrinter("csv", false);
+  for (const auto& c : cases) {
+    std::string line;
+    jsonl->Game(line, document, c.game);
+    const auto object = nlohmann::json::parse(line);
+    EXPECT_EQ(object["document"], "Niño.txt") << c.what;
+    EXPECT_EQ(object["statement"], c.statement) << c.what;
+    EXPECT_EQ(object["team1"], c.firstTeam) << c.what;
+    EXPECT_EQ(object["winner"], c.firstTeam) << c.what;
+    std::string row;
+    csv->Game(row, document, c.game);
+    const std::string second = object["team2"];
+    const std::string score = object["score"];
+    EXPECT_EQ(row, "Niño.txt," + std::string(c.statement) + "," + c.firstTeam + "," + second + "," +
+                       score + "," + c.firstTeam + "\r\n")
+        << c.what;
+  }
+}
+
 }  // namespace

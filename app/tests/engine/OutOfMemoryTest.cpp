@@ -1,5 +1,5 @@
-// Memory running out at each allocation of an analysis or of loading the stop words in turn:
-// every one of them ends in the one message, never in an exception that escapes.
+// Memory running out at each allocation of an analysis or of loading the stop words or the side
+// list in turn: every one of them ends in the one message, never in an exception that escapes.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "app/ResultorEngine.h"
 #include "app/tests/engine/FailingAllocation.h"
+#include "context/SideList.h"
 #include "engine/StopWordList.h"
 #include "tests/support/ReportEntry.h"
 #include "tests/support/TempDir.h"
@@ -104,6 +105,51 @@ TEST(OutOfMemory, AtAnyAllocationLoadingTheStopWordsEmptiesTheList) {
     EXPECT_FALSE(escaped) << "an exception escaped at allocation " << index;
     EXPECT_EQ(loaded.outcome, StopWordsLoad::OutOfMemory) << "allocation " << index;
     EXPECT_EQ(loaded.words.GetSize(), 0) << "allocation " << index;
+    ExpectOneMemoryMessage(loaded.messages, path, index);
+    if (HasFailure()) break;
+  }
+}
+
+TEST(OutOfMemory, AtAnyAllocationLoadingTheSideListEmptiesTheList) {
+  const TempDir dir;
+  // A list read in part, so that memory may also run out on the way to its message.
+  const std::string path = dir.Write("sides.dat", "Ardens\nOxley Town\nWessex\n\x1AHullbury\n");
+  long allocations = 0;
+  for (int run = 0; run < 2; ++run) {
+    const CString argument(path);
+    LoadedSides loaded;
+    {
+      const AllocationFailure counting(-1);
+      loaded = LoadSideFile(argument);
+      allocations = counting.Count();
+    }
+    ASSERT_FALSE(loaded.outOfMemory);
+    ASSERT_TRUE(loaded.sides->Contains("Oxley Town"));
+    ASSERT_EQ(loaded.messages.size(), 1u);
+  }
+  ASSERT_GT(allocations, 3);
+  for (long index = 0; index < allocations; ++index) {
+    const CString argument(path);
+    LoadedSides loaded;
+    bool fired = false;
+    bool escaped = false;
+    {
+      const AllocationFailure failure(index);
+      try {
+        loaded = LoadSideFile(argument);
+      } catch (...) {
+        escaped = true;
+      }
+      fired = failure.Fired();
+    }
+    EXPECT_TRUE(fired) << "allocation " << index;
+    EXPECT_FALSE(escaped) << "an exception escaped at allocation " << index;
+    EXPECT_TRUE(loaded.outOfMemory) << "allocation " << index;
+    // Only the list's own first allocation leaves no list at all.
+    if (index > 0) {
+      ASSERT_TRUE(loaded.sides) << "allocation " << index;
+      EXPECT_TRUE(loaded.sides->IsEmpty()) << "allocation " << index;
+    }
     ExpectOneMemoryMessage(loaded.messages, path, index);
     if (HasFailure()) break;
   }

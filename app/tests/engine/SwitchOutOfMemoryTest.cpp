@@ -1,0 +1,81 @@
+// Memory running out at each allocation of checking "Read the whole sentence", which loads the
+// side list: the dialog tells it in the memory message, nothing escapes, and the next check
+// loads the list after all.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/tests/engine/FailingAllocation.h"
+#include "dialog/DialogBehaviour.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+// A window that keeps the texts of its messages, outside the count of allocations.
+class MessageView : public CDialogView {
+ public:
+  std::vector<std::string> messages;
+  std::string modulePath;
+
+  void SetResult(CReportBuffer) override {}
+  void ShowMessage(const CString& text, const CString&, MessageIcon) override {
+    const AllocationPause pause;
+    messages.emplace_back(text.View());
+  }
+  void ShowProgress() override {}
+  void UpdateProgress(long long, long long) override {}
+  void HideProgress() override {}
+  void EnableInput(bool) override {}
+  void PostRunNotice() override {}
+  CString GetModuleFileName() const override {
+    const AllocationPause pause;
+    return CString(modulePath);
+  }
+  CString GetApplicationName() const override { return "Resultor"; }
+};
+
+TEST(OutOfMemory, AtAnyAllocationCheckingReadWholeSentenceGivesTheMessage) {
+  const TempDir dir;
+  const std::string list = dir.Write("sides.dat", "Ardens\nOxley Town\n");
+  MessageView view;
+  view.modulePath = (dir.Path() / "resultor").string();
+  long allocations = 0;
+  {
+    CDialogBehaviour behaviour(view);
+    const AllocationFailure counting(-1);
+    behaviour.SetReadWholeSentence(true);
+    allocations = counting.Count();
+  }
+  ASSERT_TRUE(view.messages.empty());
+  ASSERT_GT(allocations, 3);
+  for (long index = 0; index < allocations; ++index) {
+    view.messages.clear();
+    CDialogBehaviour behaviour(view);
+    bool escaped = false;
+    bool fired = false;
+    {
+      const AllocationFailure failure(index);
+      try {
+        behaviour.SetReadWholeSentence(true);
+      } catch (...) {
+        escaped = true;
+      }
+      fired = failure.Fired();
+    }
+    EXPECT_TRUE(fired) << "allocation " << index;
+    EXPECT_FALSE(escaped) << "an exception escaped at allocation " << index;
+    EXPECT_EQ(view.messages,
+              std::vector<std::string>{"There is not enough memory to analyse the file " + list})
+        << "allocation " << index;
+    // Checked again, the item finds the list.
+    view.messages.clear();
+    behaviour.SetReadWholeSentence(false);
+    behaviour.SetReadWholeSentence(true);
+    EXPECT_TRUE(view.messages.empty()) << "allocation " << index;
+    if (HasFailure()) break;
+  }
+}
+
+}  // namespace

@@ -74,13 +74,12 @@ SideList LoadList(std::string_view list) {
   ExpectNames(fromLines, list, "AddLines lost the name");
 
   std::ofstream(ListPath(), std::ios::binary).write(list.data(), static_cast<long>(list.size()));
-  SideList fromFile;
-  if (LoadSideList(CString(ListPath().c_str()), fromFile) != SideListLoad::Loaded) {
-    return fromLines;
-  }
+  const LoadedSides fromFile = LoadSideFile(CString(ListPath().c_str()));
+  // A list read in part, or not at all, says so; only one read whole must hold every name.
+  if (!fromFile.sides || fromFile.outOfMemory || !fromFile.messages.empty()) return fromLines;
   // Ctrl-Z ends a text file, as it does a document.
-  ExpectNames(fromFile, list.substr(0, list.find('\x1A')), "LoadSideList lost the name");
-  return fromFile;
+  ExpectNames(*fromFile.sides, list.substr(0, list.find('\x1A')), "LoadSideFile lost the name");
+  return *fromFile.sides;
 }
 
 // The statement without the "..." that mark where a long sentence was cut.

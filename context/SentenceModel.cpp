@@ -1,5 +1,7 @@
 #include "context/SentenceModel.h"
 
+#include <algorithm>
+
 #include "context/Vocabulary.h"
 
 namespace {
@@ -74,6 +76,18 @@ std::string_view SentenceModel::NameOf(const Span& span) const {
 }
 
 Side SentenceModel::SideOf(const Span& span) const {
+  // The rules ask about the same spans for score after score: each span is read once.
+  const int index = span.begin < m_spanOf.size() ? m_spanOf[span.begin] : -1;
+  if (index < 0 || m_spans[index].begin != span.begin || m_spans[index].end != span.end) {
+    return ReadSideOf(span);
+  }
+  if (m_sideOfSpan.empty()) m_sideOfSpan.resize(m_spans.size());
+  std::optional<Side>& side = m_sideOfSpan[index];
+  if (!side) side = ReadSideOf(span);
+  return *side;
+}
+
+Side SentenceModel::ReadSideOf(const Span& span) const {
   Side side{NameOf(span), SideKind::Unknown};
   if (m_sides.Contains(side.name)) {
     side.kind = SideKind::Listed;
@@ -144,14 +158,55 @@ bool SentenceModel::OpensWithReference() const {
 }
 
 std::optional<Side> SentenceModel::Topic(std::size_t before, std::string_view other) const {
-  std::optional<Side> unknown;
-  for (const Span& span : m_spans) {
-    if (span.begin >= before) break;
-    const Side side = SideOf(span);
-    // "the former Oxley coach" now works elsewhere: Oxley is not what the sentence is about.
-    if (side.name == other || (span.begin > 0 && Word(span.begin - 1) == "former")) continue;
-    if (side.kind == SideKind::Listed) return side;
-    if (!unknown && CanBeSide(side)) unknown = side;
+  if (!m_topics) m_topics = FindTopics();
+  if (auto listed = TopicFrom(m_topics->listed, before, other)) return listed;
+  return TopicFrom(m_topics->unknown, before, other);
+}
+
+std::optional<Side> SentenceModel::TopicFrom(const TopicCandidates& candidates, std::size_t before,
+                                             std::string_view other) const {
+  for (const std::optional<std::size_t>& span : {candidates.first, candidates.second}) {
+    if (!span || m_spans[*span].begin >= before) return std::nullopt;
+    if (const Side side = SideOf(m_spans[*span]); side.name != other) return side;
   }
-  return unknown;
+  return std::nullopt;
+}
+
+SentenceModel::Topics SentenceModel::FindTopics() const {
+  Topics topics;
+  const auto offer = [&](TopicCandidates& candidates, std::size_t span, std::string_view name) {
+    if (!candidates.first) {
+      candidates.first = span;
+    } else if (!candidates.second && SideOf(m_spans[*candidates.first]).name != name) {
+      candidates.second = span;
+    }
+  };
+  for (std::size_t i = 0; i < m_spans.size() && !(topics.listed.second && topics.unknown.second);
+       ++i) {
+    const Span& span = m_spans[i];
+    // "the former Oxley coach" now works elsewhere: Oxley is not what the sentence is about.
+    if (span.begin > 0 && Word(span.begin - 1) == "former") continue;
+    const Side side = SideOf(span);
+    if (side.kind == SideKind::Listed) {
+      offer(topics.listed, i, side.name);
+    } else if (CanBeSide(side)) {
+      offer(topics.unknown, i, side.name);
+    }
+  }
+  return topics;
+}
+
+std::optional<std::size_t> SentenceModel::LastBefore(std::size_t index, TokenTest test) const {
+  auto table = std::find_if(m_lastBefore.begin(), m_lastBefore.end(),
+                            [&](const auto& entry) { return entry.first == test; });
+  if (table == m_lastBefore.end()) {
+    std::vector<std::uint32_t> last(m_tokens.size() + 1, 0);
+    for (std::size_t i = 0; i < m_tokens.size(); ++i) {
+      last[i + 1] = test(*this, i) ? static_cast<std::uint32_t>(i + 1) : last[i];
+    }
+    table = m_lastBefore.emplace(m_lastBefore.end(), test, std::move(last));
+  }
+  const std::uint32_t found = table->second[std::min(index, m_tokens.size())];
+  if (found == 0) return std::nullopt;
+  return found - 1;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "context/SideList.h"
@@ -60,11 +62,38 @@ class SentenceModel {
   // Swiss", "The 22-year-old").
   bool OpensWithReference() const;
 
+  // The last token before `index` at which `test` holds. The rules ask this for every score,
+  // so the answers for one test are worked out once per sentence, on its first question;
+  // `test` must depend on the sentence alone.
+  using TokenTest = bool (*)(const SentenceModel& model, std::size_t index);
+  std::optional<std::size_t> LastBefore(std::size_t index, TokenTest test) const;
+
  private:
+  // The first two spans of the sentence, by their side, that Topic may give: the first, and
+  // the first of another name for when the first is the one to leave out.
+  struct TopicCandidates {
+    std::optional<std::size_t> first;
+    std::optional<std::size_t> second;
+  };
+  struct Topics {
+    TopicCandidates listed;
+    TopicCandidates unknown;
+  };
+
+  Side ReadSideOf(const Span& span) const;
+  Topics FindTopics() const;
+  std::optional<Side> TopicFrom(const TopicCandidates& candidates, std::size_t before,
+                                std::string_view other) const;
+
   std::string_view m_text;
   std::vector<Token> m_tokens;
   std::vector<Span> m_spans;
   std::vector<int> m_spanOf;  // per token, the index of its span or -1
   const SideList& m_sides;
   bool m_tennis = false;
+  // Worked out when first needed: each span's side, the topic candidates and, per test, the
+  // last token before each token at which it holds (plus one; 0 for none).
+  mutable std::vector<std::optional<Side>> m_sideOfSpan;
+  mutable std::optional<Topics> m_topics;
+  mutable std::vector<std::pair<TokenTest, std::vector<std::uint32_t>>> m_lastBefore;
 };

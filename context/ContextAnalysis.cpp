@@ -191,4 +191,5 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
     if (!progress.Reached(end)) return;
     begin = end + 1;
   }
+  progress.Tell(text.size());
 }

@@ -42,8 +42,17 @@ bool IsPassiveHelper(std::string_view word) {
 
 // The verbs before the score, nearest first, within reach and not across a clause mark that
 // starts something new.
-std::vector<std::size_t> WordsBefore(const SentenceModel& model, std::size_t score) {
-  std::vector<std::size_t> words;
+struct NearbyWords {
+  std::array<std::size_t, kVerbReach> at{};
+  std::size_t count = 0;
+
+  void push_back(std::size_t word) { at[count++] = word; }
+  const std::size_t* begin() const { return at.data(); }
+  const std::size_t* end() const { return at.data() + count; }
+};
+
+NearbyWords WordsBefore(const SentenceModel& model, std::size_t score) {
+  NearbyWords words;
   for (std::size_t i = score; i > 0 && score - i < kVerbReach; --i) {
     if (model.IsMark(i - 1, ";") || model.IsMark(i - 1, "(") || model.IsMark(i - 1, "\"")) break;
     if (!model.Word(i - 1).empty()) words.push_back(i - 1);

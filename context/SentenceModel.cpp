@@ -50,20 +50,6 @@ SentenceModel::SentenceModel(std::string_view text, const SideList& sides)
   }
 }
 
-std::string_view SentenceModel::Word(std::size_t index) const {
-  if (index >= m_tokens.size() || m_tokens[index].kind != Token::Kind::Word) return {};
-  return m_tokens[index].text;
-}
-
-bool SentenceModel::IsScore(std::size_t index) const {
-  return index < m_tokens.size() && m_tokens[index].kind == Token::Kind::Score;
-}
-
-bool SentenceModel::IsMark(std::size_t index, std::string_view mark) const {
-  return index < m_tokens.size() && m_tokens[index].kind == Token::Kind::Mark &&
-         m_tokens[index].text == mark;
-}
-
 std::optional<Span> SentenceModel::SpanAt(std::size_t index) const {
   if (index >= m_spanOf.size() || m_spanOf[index] < 0) return std::nullopt;
   return m_spans[m_spanOf[index]];
@@ -75,16 +61,31 @@ std::string_view SentenceModel::NameOf(const Span& span) const {
   return m_text.substr(first.at, last.at + last.text.size() - first.at);
 }
 
-Side SentenceModel::SideOf(const Span& span) const {
-  // The rules ask about the same spans for score after score: each span is read once.
+std::optional<std::size_t> SentenceModel::IndexOf(const Span& span) const {
   const int index = span.begin < m_spanOf.size() ? m_spanOf[span.begin] : -1;
   if (index < 0 || m_spans[index].begin != span.begin || m_spans[index].end != span.end) {
-    return ReadSideOf(span);
+    return std::nullopt;
   }
+  return static_cast<std::size_t>(index);
+}
+
+// The rules ask about the same spans for score after score: each span is read once.
+Side SentenceModel::SideOf(const Span& span) const {
+  const auto index = IndexOf(span);
+  if (!index) return ReadSideOf(span);
   if (m_sideOfSpan.empty()) m_sideOfSpan.resize(m_spans.size());
-  std::optional<Side>& side = m_sideOfSpan[index];
+  std::optional<Side>& side = m_sideOfSpan[*index];
   if (!side) side = ReadSideOf(span);
   return *side;
+}
+
+bool SentenceModel::NamesNoOne(const Span& span) const {
+  const auto index = IndexOf(span);
+  if (!index) return ReadNamesNoOne(span);
+  if (m_namesNoOne.empty()) m_namesNoOne.resize(m_spans.size());
+  std::optional<bool>& namesNoOne = m_namesNoOne[*index];
+  if (!namesNoOne) namesNoOne = ReadNamesNoOne(span);
+  return *namesNoOne;
 }
 
 Side SentenceModel::ReadSideOf(const Span& span) const {
@@ -144,7 +145,7 @@ std::optional<Span> SentenceModel::ObjectFrom(std::size_t index, std::size_t lim
   return std::nullopt;
 }
 
-bool SentenceModel::NamesNoOne(const Span& span) const {
+bool SentenceModel::ReadNamesNoOne(const Span& span) const {
   for (std::size_t t = span.begin; t < span.end; ++t) {
     if (!vocabulary::IsSentenceWord(Word(t)) && !vocabulary::IsNationality(Word(t))) return false;
   }
@@ -186,6 +187,12 @@ SentenceModel::Topics SentenceModel::FindTopics() const {
     const Span& span = m_spans[i];
     // "the former Oxley coach" now works elsewhere: Oxley is not what the sentence is about.
     if (span.begin > 0 && Word(span.begin - 1) == "former") continue;
+    // A name met before offers no new candidate: whether it is listed goes by the name alone.
+    const std::string_view name = NameOf(span);
+    const auto named = [&](const TopicCandidates& candidates) {
+      return candidates.first && NameOf(m_spans[*candidates.first]) == name;
+    };
+    if (named(topics.listed) || named(topics.unknown)) continue;
     const Side side = SideOf(span);
     if (side.kind == SideKind::Listed) {
       offer(topics.listed, i, side.name);

@@ -37,9 +37,17 @@ class SentenceModel {
   bool Tennis() const { return m_tennis; }
 
   // The word at `index` (empty for any other token or beyond the end).
-  std::string_view Word(std::size_t index) const;
-  bool IsScore(std::size_t index) const;
-  bool IsMark(std::size_t index, std::string_view mark) const;
+  std::string_view Word(std::size_t index) const {
+    if (index >= m_tokens.size() || m_tokens[index].kind != Token::Kind::Word) return {};
+    return m_tokens[index].text;
+  }
+  bool IsScore(std::size_t index) const {
+    return index < m_tokens.size() && m_tokens[index].kind == Token::Kind::Score;
+  }
+  bool IsMark(std::size_t index, std::string_view mark) const {
+    return index < m_tokens.size() && m_tokens[index].kind == Token::Kind::Mark &&
+           m_tokens[index].text == mark;
+  }
 
   // The span that holds token `index`.
   std::optional<Span> SpanAt(std::size_t index) const;
@@ -80,7 +88,10 @@ class SentenceModel {
     TopicCandidates unknown;
   };
 
+  // The index of `span` among the sentence's own spans, if it is one of them.
+  std::optional<std::size_t> IndexOf(const Span& span) const;
   Side ReadSideOf(const Span& span) const;
+  bool ReadNamesNoOne(const Span& span) const;
   Topics FindTopics() const;
   std::optional<Side> TopicFrom(const TopicCandidates& candidates, std::size_t before,
                                 std::string_view other) const;
@@ -94,6 +105,7 @@ class SentenceModel {
   // Worked out when first needed: each span's side, the topic candidates and, per test, the
   // last token before each token at which it holds (plus one; 0 for none).
   mutable std::vector<std::optional<Side>> m_sideOfSpan;
+  mutable std::vector<std::optional<bool>> m_namesNoOne;
   mutable std::optional<Topics> m_topics;
   mutable std::vector<std::pair<TokenTest, std::vector<std::uint32_t>>> m_lastBefore;
 };

@@ -8,7 +8,7 @@
 // The longest piece of a sentence that is read as one: a longer run without a sentence's end is
 // no prose, and is read in pieces cut at white space, so that the time and the memory a sentence
 // takes stay bounded.
-inline constexpr std::size_t kMaxSentenceLength = 64 * 1024;
+inline constexpr std::size_t kMaxSentenceLength = 32 * 1024;
 
 // The sentences of a text, in order, each trimmed of white space. A line end (LF or a lone CR)
 // always ends one (headlines and result lines stand on lines of their own); inside a line a

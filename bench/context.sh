@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The shapes that once made the context analysis take time or memory growing faster than the
-# document, at 1 and 8 MB, timed with both analyses: seconds, MB/s and peak resident memory
-# (medians of RUNS runs), then the memory rows at 100 and 256 MB. Called by bench/run.sh, which
+# document, at 1 and 8 MB, timed with both analyses: processor seconds (user and system, which a
+# busy machine stretches less than wall time), MB/s and peak resident memory (medians of RUNS
+# runs), then the memory rows at 100 and 256 MB. Called by bench/run.sh, which
 # builds the programs; on its own: bench/context.sh [BUILD_FOLDER].
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,12 +15,14 @@ mkdir -p "$work"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 calc() { awk "BEGIN { printf \"${2:-%.1f}\", $1 }"; }
-# Median seconds and median peak RSS (MB) of RUNS runs of resultor-report on $2 with analysis $1.
+# Median processor seconds and median peak RSS (KB) of RUNS runs of resultor-report on $2 with
+# analysis $1.
 measure() {
   : > "$work/runs"
   for ((run = 0; run < runs; run++)); do
-    /usr/bin/time -f '%e %M' -o "$work/time" "$bin/resultor-report" --analysis "$1" "$2" > /dev/null
-    cat "$work/time" >> "$work/runs"
+    /usr/bin/time -f '%U %S %M' -o "$work/time" "$bin/resultor-report" --analysis "$1" "$2" \
+      > /dev/null
+    awk '{ print $1 + $2, $3 }' "$work/time" >> "$work/runs"
   done
   echo "$(awk '{ print $1 }' "$work/runs" | median) $(awk '{ print $2 }' "$work/runs" | median)"
 }
@@ -49,4 +52,4 @@ for shape in "${shapes[@]}"; do
 done
 row empty-lines 100
 row dash-x-score 256
-echo "medians of $runs runs; MB/s from wall time, start-up included; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "medians of $runs runs; MB/s from processor time, start-up included; load average: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -145,12 +145,21 @@ class EarlierTopic {
     return m_topic;
   }
 
+  // The sentence last asked about, whose model is `model`, ends at byte `end`: the next
+  // question need not read it again.
+  void Read(const SentenceModel& model, std::size_t end) {
+    if (const auto topic = TopicOf(model)) m_topic = topic;
+    m_asked = end;
+  }
+
  private:
-  std::optional<Side> TopicOf(std::string_view sentence) const {
-    const SentenceModel model(sentence, m_sides);
+  static std::optional<Side> TopicOf(const SentenceModel& model) {
     auto topic = model.Topic(model.Size());
     if (model.OpensWithReference()) return std::nullopt;
     return topic;
+  }
+  std::optional<Side> TopicOf(std::string_view sentence) const {
+    return TopicOf(SentenceModel(sentence, m_sides));
   }
 
   std::string_view m_text;
@@ -181,6 +190,7 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
           onResult(ResultOf(sentence, StatementOf(sentence, score, statement), score, *reading));
         }
       }
+      if (context) earlier.Read(model, at + sentence.size());
     }
     return progress.Tell(at + sentence.size());
   };

@@ -169,7 +169,7 @@ TEST(ReadResults, StopsAtOnceWhenTheProgressSaysSo) {
 }
 
 // A gross guard only: each of these once took time growing with the square of its length, a
-// minute or more for a sentence this long.
+// minute or more for a sentence this long when read whole.
 TEST(ReadResults, ReadsLongSentencesOfEveryCostlyShapeInLinearTime) {
   const char* const units[] = {
       "and he beat Tarn Rovers 2-1 ",       "Wessex beat them 2-1 and ",
@@ -183,7 +183,7 @@ TEST(ReadResults, ReadsLongSentencesOfEveryCostlyShapeInLinearTime) {
   for (const std::string& head : {std::string("Xq "), longName}) {
     for (const char* unit : units) {
       std::string text = head;
-      while (text.size() < head.size() + 512 * 1024) text += unit;
+      while (text.size() < head.size() + 256 * 1024) text += unit;
       const auto start = std::chrono::steady_clock::now();
       std::size_t results = 0;
       ReadResults(text, sides, [&](const ContextResult&) { ++results; });

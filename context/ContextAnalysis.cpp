@@ -76,10 +76,7 @@ bool MayHoldScore(std::string_view line, std::size_t from, std::size_t to) {
 
 bool MayHoldScore(std::string_view line) { return MayHoldScore(line, 0, line.size()); }
 
-bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
-
-// A line ends at LF and, as for the statement analysis, at a CR that no LF follows (the
-// document's reader has made each CR LF an LF).
+// The end of the line that starts at byte `from`: its LF or lone CR, or the end of the text.
 std::size_t LineEnd(std::string_view text, std::size_t from) {
   while (from < text.size() && !IsLineEnd(text[from])) ++from;
   return from;

@@ -8,6 +8,18 @@ namespace {
 
 bool IsConnector(std::string_view word) { return word == "of" || word == "the" || word == "&"; }
 
+// What `read` says of the sentence's span at `index`, kept in `answers` (one per span) so that
+// it is worked out once; a span not of the sentence is read each time.
+template <class Value, class Read>
+Value ReadOnce(std::vector<std::optional<Value>>& answers, std::optional<std::size_t> index,
+               std::size_t spans, const Read& read) {
+  if (!index) return read();
+  if (answers.empty()) answers.resize(spans);
+  std::optional<Value>& answer = answers[*index];
+  if (!answer) answer = read();
+  return *answer;
+}
+
 bool IsTennisWord(std::string_view word) {
   return word == "seed" || word == "set" || word == "sets" || word == "tie-break" ||
          word == "tiebreak" || word == "Wimbledon";
@@ -71,21 +83,12 @@ std::optional<std::size_t> SentenceModel::IndexOf(const Span& span) const {
 
 // The rules ask about the same spans for score after score: each span is read once.
 Side SentenceModel::SideOf(const Span& span) const {
-  const auto index = IndexOf(span);
-  if (!index) return ReadSideOf(span);
-  if (m_sideOfSpan.empty()) m_sideOfSpan.resize(m_spans.size());
-  std::optional<Side>& side = m_sideOfSpan[*index];
-  if (!side) side = ReadSideOf(span);
-  return *side;
+  return ReadOnce(m_sideOfSpan, IndexOf(span), m_spans.size(), [&] { return ReadSideOf(span); });
 }
 
 bool SentenceModel::NamesNoOne(const Span& span) const {
-  const auto index = IndexOf(span);
-  if (!index) return ReadNamesNoOne(span);
-  if (m_namesNoOne.empty()) m_namesNoOne.resize(m_spans.size());
-  std::optional<bool>& namesNoOne = m_namesNoOne[*index];
-  if (!namesNoOne) namesNoOne = ReadNamesNoOne(span);
-  return *namesNoOne;
+  return ReadOnce(m_namesNoOne, IndexOf(span), m_spans.size(),
+                  [&] { return ReadNamesNoOne(span); });
 }
 
 Side SentenceModel::ReadSideOf(const Span& span) const {

@@ -78,8 +78,6 @@ bool SplitLine(std::string_view line,
   return hand(begin, line.size());
 }
 
-bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
-
 }  // namespace
 
 bool ForEachSentence(std::string_view line,

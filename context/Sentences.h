@@ -10,6 +10,10 @@
 // takes stay bounded.
 inline constexpr std::size_t kMaxSentenceLength = 32 * 1024;
 
+// A line ends at LF and at a lone CR, as a statement does (the document's reader has made each
+// CR LF an LF).
+inline bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
 // The sentences of a text, in order, each trimmed of white space. A line end (LF or a lone CR)
 // always ends one (headlines and result lines stand on lines of their own); inside a line a
 // sentence ends at ".", "!" or "?" (and any closing quote) before white space and a capital, a

@@ -26,7 +26,8 @@ using ContextProgress = std::function<bool(std::size_t done)>;
 
 // The context analysis: every sentence of the text, every score in it that reports a result,
 // read by the rules for its two sides and its winner. A sentence whose score names no two
-// sides gives nothing. `onProgress` hears after every sentence and at least once every 64 KiB
-// of text; once it returns false, no more results come.
+// sides gives nothing. `onProgress` hears the bytes done after every sentence of each line that
+// holds a score's shape (the others are passed over unread), at least once every 64 KiB of
+// text, and at the end; once it returns false, no more results come.
 void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult,
                  const ContextProgress& onProgress = {});

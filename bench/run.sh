@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The benchmark: resultor-report against grep -aoP with the statement pattern, side by side in
 # one run, on real articles, generated documents and the worst cases; the time of each stage per
-# statement; the dialog against the command; and a batch of small documents through one call
-# against one process each.
+# statement; the dialog against the command; a batch of small documents through one call
+# against one process each; and both analyses on the context analysis's costly shapes
+# (bench/context.sh).
 # Medians of RUNS runs (default 5, after one warm-up). Usage: bench/run.sh [SIZE_MB...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -168,3 +169,7 @@ loop=$(runs=1 wallclock bash -c 'for f in "$@"; do "'"$bin"'/resultor-report" "$
 echo "10,000 documents of 3 KB through one call: $all s (--jobs 1), $parallel s (--jobs $(nproc));" \
   "5,000 of them: $half s; one process per document: $loop s, $(calc "$loop / $all")x the one call"
 echo "medians of $runs runs; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+echo
+echo "the context analysis's costly shapes, both analyses (bench/context.sh):"
+RUNS=$runs bench/context.sh "$build"

@@ -7,6 +7,7 @@
 #include "context/NotAResult.h"
 #include "context/ResultRules.h"
 #include "context/Sentences.h"
+#include "context/Statement.h"
 
 namespace {
 
@@ -26,9 +27,14 @@ GameOutcome OutcomeOfNumbers(std::string_view score) {
 }
 
 // Who owns which number follows from who the sentence says won: the winner's is the larger.
-ContextResult ResultOf(std::string_view sentence, std::string_view score, const Reading& reading) {
-  ContextResult result{sentence, std::string(reading.subject.name), std::string(reading.other.name),
-                       score, OutcomeOfNumbers(score)};
+ContextResult ResultOf(std::string_view sentence, std::string_view statement,
+                       std::string_view score, const Reading& reading) {
+  ContextResult result{sentence,
+                       statement,
+                       std::string(reading.subject.name),
+                       std::string(reading.other.name),
+                       score,
+                       OutcomeOfNumbers(score)};
   const bool subjectWon = reading.relation == Relation::SubjectWon;
   const bool subjectLost = reading.relation == Relation::SubjectLost;
   if ((subjectWon && result.outcome == GameOutcome::SecondTeamWon) ||
@@ -50,31 +56,62 @@ bool DigitsAround(std::string_view line, std::size_t dash, std::size_t length) {
   return before > 0 && IsDigit(line[before - 1]) && after < line.size() && IsDigit(line[after]);
 }
 
-// Whether a line or sentence may hold a score. Most hold none; they are split into sentences
-// only when a later sentence needs their topic.
-bool MayHoldScore(std::string_view line) {
-  for (std::size_t at = line.find('-'); at != std::string_view::npos; at = line.find('-', at + 1)) {
+// Whether a dash that starts in [from, to) of a line or sentence stands between digits, as in a
+// score. Most lines hold none; they are split into sentences only when a later sentence needs
+// their topic.
+bool MayHoldScore(std::string_view line, std::size_t from, std::size_t to) {
+  const std::string_view dashes = line.substr(0, to);
+  for (std::size_t at = dashes.find('-', from); at != std::string_view::npos;
+       at = dashes.find('-', at + 1)) {
     if (DigitsAround(line, at, 1)) return true;
   }
   // An en dash is E2 80 93.
-  for (std::size_t at = line.find('\x93'); at != std::string_view::npos;
-       at = line.find('\x93', at + 1)) {
-    if (at >= 2 && line.substr(at - 2, 2) == "\xE2\x80" && DigitsAround(line, at - 2, 3)) {
-      return true;
-    }
+  const std::string_view enDashEnds = line.substr(0, to + 2);
+  for (std::size_t at = enDashEnds.find('\x93', from + 2); at != std::string_view::npos;
+       at = enDashEnds.find('\x93', at + 1)) {
+    if (line.substr(at - 2, 2) == "\xE2\x80" && DigitsAround(line, at - 2, 3)) return true;
   }
   return false;
 }
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
+bool MayHoldScore(std::string_view line) { return MayHoldScore(line, 0, line.size()); }
+
+// The end of the line that starts at byte `from`: its LF or lone CR, or the end of the text.
+std::size_t LineEnd(std::string_view text, std::size_t from) {
+  while (from < text.size() && !IsLineEnd(text[from])) ++from;
+  return from;
+}
+
+// Tells the caller how far the reading has come: after each sentence read, and whenever 32 KiB
+// have passed since it last heard; once it says stop, the reading stops.
+class ProgressReport {
+ public:
+  static constexpr std::size_t kStep = 32 * 1024;
+
+  explicit ProgressReport(const ContextProgress& onProgress) : m_onProgress(onProgress) {}
+
+  bool Tell(std::size_t done) {
+    if (m_going && m_onProgress) {
+      m_told = done;
+      m_going = m_onProgress(done);
+    }
+    return m_going;
   }
-  return lines;
+  bool Reached(std::size_t done) { return done - m_told < kStep ? m_going : Tell(done); }
+
+ private:
+  const ContextProgress& m_onProgress;
+  std::size_t m_told = 0;
+  bool m_going = true;
+};
+
+// MayHoldScore for a line of any length, telling the progress on the way.
+bool LineMayHoldScore(std::string_view line, std::size_t lineAt, ProgressReport& progress) {
+  for (std::size_t from = 0; from < line.size(); from += ProgressReport::kStep) {
+    if (!progress.Reached(lineAt + from)) return false;
+    if (MayHoldScore(line, from, std::min(line.size(), from + ProgressReport::kStep))) return true;
+  }
+  return false;
 }
 
 // What the sentences before a given one were about: the topic of the latest that has one and
@@ -82,61 +119,84 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 // in text order; each sentence is modelled at most once, and only when it is asked about.
 class EarlierTopic {
  public:
-  EarlierTopic(const std::vector<std::string_view>& lines, const SideList& sides)
-      : m_lines(lines), m_sides(sides) {}
+  EarlierTopic(std::string_view text, const SideList& sides) : m_text(text), m_sides(sides) {}
 
-  // Before sentence `sentence` of line `line`, whose sentences are `sentences`.
-  std::optional<Side> Before(std::size_t line, const std::vector<std::string_view>& sentences,
-                             std::size_t sentence) {
+  // Before the sentence that starts at byte `sentence` of the text.
+  std::optional<Side> Before(std::size_t sentence) {
     std::optional<Side> found;
-    const std::size_t lowest = line == m_line ? m_sentence : 0;
-    for (std::size_t i = sentence; i > lowest && !found; --i) found = TopicOf(sentences[i - 1]);
-    for (std::size_t l = line; l > m_line && !found; --l) {
-      const std::vector<std::string_view> earlier = SplitSentences(m_lines[l - 1]);
-      const std::size_t from = l - 1 == m_line ? m_sentence : 0;
-      for (std::size_t i = earlier.size(); i > from && !found; --i) found = TopicOf(earlier[i - 1]);
+    // Back line by line over what was not read since the last question.
+    for (std::size_t end = sentence; end > m_asked && !found;) {
+      if (IsLineEnd(m_text[end - 1])) {
+        --end;
+        continue;
+      }
+      std::size_t begin = end;
+      while (begin > m_asked && !IsLineEnd(m_text[begin - 1])) --begin;
+      const std::vector<std::string_view> earlier =
+          SplitSentences(m_text.substr(begin, end - begin));
+      for (std::size_t i = earlier.size(); i > 0 && !found; --i) found = TopicOf(earlier[i - 1]);
+      end = begin;
     }
     if (found) m_topic = found;
-    m_line = line;
-    m_sentence = sentence;
+    m_asked = sentence;
     return m_topic;
   }
 
+  // The sentence last asked about, whose model is `model`, ends at byte `end`: the next
+  // question need not read it again.
+  void Read(const SentenceModel& model, std::size_t end) {
+    if (const auto topic = TopicOf(model)) m_topic = topic;
+    m_asked = end;
+  }
+
  private:
-  std::optional<Side> TopicOf(std::string_view sentence) const {
-    const SentenceModel model(sentence, m_sides);
+  static std::optional<Side> TopicOf(const SentenceModel& model) {
     auto topic = model.Topic(model.Size());
     if (model.OpensWithReference()) return std::nullopt;
     return topic;
   }
+  std::optional<Side> TopicOf(std::string_view sentence) const {
+    return TopicOf(SentenceModel(sentence, m_sides));
+  }
 
-  const std::vector<std::string_view>& m_lines;
+  std::string_view m_text;
   const SideList& m_sides;
-  // m_topic is what the sentences before sentence m_sentence of line m_line were about.
-  std::size_t m_line = 0;
-  std::size_t m_sentence = 0;
+  // m_topic is what the sentences before the one at byte m_asked were about.
+  std::size_t m_asked = 0;
   std::optional<Side> m_topic;
 };
 
 }  // namespace
 
-void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult) {
-  const std::vector<std::string_view> lines = SplitLines(text);
-  EarlierTopic earlier(lines, sides);
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    if (!MayHoldScore(lines[line])) continue;
-    const std::vector<std::string_view> sentences = SplitSentences(lines[line]);
-    for (std::size_t s = 0; s < sentences.size(); ++s) {
-      if (!MayHoldScore(sentences[s])) continue;
-      const SentenceModel model(sentences[s], sides);
+void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult,
+                 const ContextProgress& onProgress) {
+  ProgressReport progress(onProgress);
+  EarlierTopic earlier(text, sides);
+  std::string statement;
+  const auto readSentence = [&](std::string_view sentence) {
+    const auto at = static_cast<std::size_t>(sentence.data() - text.data());
+    if (!progress.Reached(at)) return false;
+    if (MayHoldScore(sentence)) {
+      const SentenceModel model(sentence, sides);
       std::optional<ReadingContext> context;
       for (std::size_t i = 0; i < model.Size(); ++i) {
         if (!model.IsScore(i) || IsNotAResult(model, i)) continue;
-        if (!context) context = ReadingContext{earlier.Before(line, sentences, s)};
+        if (!context) context = ReadingContext{earlier.Before(at)};
         if (const auto reading = ReadResult(model, i, *context)) {
-          onResult(ResultOf(sentences[s], model.Tokens()[i].text, *reading));
+          const std::string_view score = model.Tokens()[i].text;
+          onResult(ResultOf(sentence, StatementOf(sentence, score, statement), score, *reading));
         }
       }
+      if (context) earlier.Read(model, at + sentence.size());
     }
+    return progress.Tell(at + sentence.size());
+  };
+  for (std::size_t begin = 0; begin < text.size();) {
+    const std::size_t end = LineEnd(text, begin);
+    const std::string_view line = text.substr(begin, end - begin);
+    if (LineMayHoldScore(line, begin, progress) && !ForEachSentence(line, readSentence)) return;
+    if (!progress.Reached(end)) return;
+    begin = end + 1;
   }
+  progress.Tell(text.size());
 }

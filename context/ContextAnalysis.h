@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,15 +11,23 @@
 // One result as the whole sentence states it.
 struct ContextResult {
   std::string_view sentence;  // into the analysed text
-  std::string firstTeam;      // whose the score's first number is
+  // The sentence, cut around the score when it is too long to print whole (see
+  // context/Statement.h); valid while the result is handed over.
+  std::string_view statement;
+  std::string firstTeam;  // whose the score's first number is
   std::string secondTeam;
   std::string_view score;  // as written; a tennis set line whole
   GameOutcome outcome = GameOutcome::Draw;
 };
 
 using ContextResultSink = std::function<void(const ContextResult&)>;
+// How far the reading has come, in bytes of the text; false stops it.
+using ContextProgress = std::function<bool(std::size_t done)>;
 
 // The context analysis: every sentence of the text, every score in it that reports a result,
 // read by the rules for its two sides and its winner. A sentence whose score names no two
-// sides gives nothing.
-void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult);
+// sides gives nothing. `onProgress` hears the bytes done after every sentence of each line that
+// holds a score's shape (the others are passed over unread), at least once every 64 KiB of
+// text, and at the end; once it returns false, no more results come.
+void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult,
+                 const ContextProgress& onProgress = {});

@@ -6,7 +6,7 @@ GameAnalysis::TextAnalysis MakeContextAnalysis(std::shared_ptr<const SideList> s
   return [sides](std::string_view text, const GameAnalysis::GameSink& onGame) {
     GameEntry game;
     ReadResults(text, *sides, [&](const ContextResult& result) {
-      game.statement = result.sentence;
+      game.statement = result.statement;
       game.teams = TeamNames{CString(result.firstTeam), CString(result.secondTeam)};
       game.score = CString(result.score);
       game.outcome = result.outcome;

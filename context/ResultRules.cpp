@@ -42,8 +42,17 @@ bool IsPassiveHelper(std::string_view word) {
 
 // The verbs before the score, nearest first, within reach and not across a clause mark that
 // starts something new.
-std::vector<std::size_t> WordsBefore(const SentenceModel& model, std::size_t score) {
-  std::vector<std::size_t> words;
+struct NearbyWords {
+  std::array<std::size_t, kVerbReach> at{};
+  std::size_t count = 0;
+
+  void push_back(std::size_t word) { at[count++] = word; }
+  const std::size_t* begin() const { return at.data(); }
+  const std::size_t* end() const { return at.data() + count; }
+};
+
+NearbyWords WordsBefore(const SentenceModel& model, std::size_t score) {
+  NearbyWords words;
   for (std::size_t i = score; i > 0 && score - i < kVerbReach; --i) {
     if (model.IsMark(i - 1, ";") || model.IsMark(i - 1, "(") || model.IsMark(i - 1, "\"")) break;
     if (!model.Word(i - 1).empty()) words.push_back(i - 1);
@@ -76,24 +85,28 @@ bool StandsForNamedSide(const SentenceModel& model, std::size_t word) {
          text.ends_with("-year-old");
 }
 
+bool IsClauseHelper(std::string_view word) {
+  return OneOf(word, {"have", "has", "had", "were", "was", "are", "is", "will"});
+}
+
+// Where a clause's subject shows: a helper verb right after a name, or one that opens the
+// sentence (whose subject is then unnamed).
+bool IsHelperAfterSubject(const SentenceModel& model, std::size_t i) {
+  if (!IsClauseHelper(model.Word(i))) return false;
+  if (i == 0) return true;
+  const auto span = model.SpanAt(i - 1);
+  return span && !model.NamesNoOne(*span);
+}
+
 // The subject of a clause that a participle continues ("Burnley have had two outings,
 // drawing 1-1 at Derby and losing 1-0 at Preston"): the nearest name before a helper verb.
 std::optional<Side> ClauseSubject(const SentenceModel& model, std::size_t participle) {
-  const auto isHelper = [&](std::size_t i) {
-    return OneOf(model.Word(i), {"have", "has", "had", "were", "was", "are", "is", "will"});
-  };
-  for (std::size_t i = participle; i > 0; --i) {
-    if (!isHelper(i - 1)) continue;
-    std::size_t before = i - 1;
-    while (before > 0 && isHelper(before - 1)) --before;
-    if (before == 0) return std::nullopt;
-    if (const auto span = model.SpanAt(before - 1); span && !model.NamesNoOne(*span)) {
-      return model.SideOf(*span);
-    }
-    i = before;
-  }
-  return std::nullopt;
+  const auto helper = model.LastBefore(participle, IsHelperAfterSubject);
+  if (!helper || *helper == 0) return std::nullopt;
+  return model.SideOf(*model.SpanAt(*helper - 1));
 }
+
+bool IsDash(const SentenceModel& model, std::size_t i) { return model.IsMark(i, "-"); }
 
 bool SkippableBeforeVerb(const SentenceModel& model, std::size_t i) {
   const std::string_view word = model.Word(i);
@@ -119,10 +132,9 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
       continue;
     }
     if (model.IsMark(i, "-")) {
-      std::size_t open = i;
-      while (open > 0 && !model.IsMark(open - 1, "-")) --open;
-      if (open == 0) return std::nullopt;
-      i = open - 1;
+      const auto open = model.LastBefore(i, IsDash);
+      if (!open) return std::nullopt;
+      i = *open;
       continue;
     }
     if (SkippableBeforeVerb(model, i)) continue;
@@ -244,8 +256,14 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
     // "Leeds and Hull drew 1-1": the subject is the second side, the first stands before "and".
     const std::size_t subjectAt =
         static_cast<std::size_t>(subject->name.data() - model.Text().data());
-    for (std::size_t i = 2; i < verb; ++i) {
-      if (model.Tokens()[i].at != subjectAt || model.Word(i - 1) != "and") continue;
+    const auto& tokens = model.Tokens();
+    const auto named = std::lower_bound(
+        tokens.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, verb)),
+        tokens.begin() + static_cast<std::ptrdiff_t>(verb), subjectAt,
+        [](const Token& token, std::size_t at) { return token.at < at; });
+    if (const auto i = static_cast<std::size_t>(named - tokens.begin());
+        named != tokens.begin() + static_cast<std::ptrdiff_t>(verb) && named->at == subjectAt &&
+        model.Word(i - 1) == "and") {
       if (const auto first = SideAt(model, model.SpanAt(i - 2))) {
         return MakeReading(first, subject, Relation::Drawn, verb);
       }

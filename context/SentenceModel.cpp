@@ -1,10 +1,24 @@
 #include "context/SentenceModel.h"
 
+#include <algorithm>
+
 #include "context/Vocabulary.h"
 
 namespace {
 
 bool IsConnector(std::string_view word) { return word == "of" || word == "the" || word == "&"; }
+
+// What `read` says of the sentence's span at `index`, kept in `answers` (one per span) so that
+// it is worked out once; a span not of the sentence is read each time.
+template <class Value, class Read>
+Value ReadOnce(std::vector<std::optional<Value>>& answers, std::optional<std::size_t> index,
+               std::size_t spans, const Read& read) {
+  if (!index) return read();
+  if (answers.empty()) answers.resize(spans);
+  std::optional<Value>& answer = answers[*index];
+  if (!answer) answer = read();
+  return *answer;
+}
 
 bool IsTennisWord(std::string_view word) {
   return word == "seed" || word == "set" || word == "sets" || word == "tie-break" ||
@@ -48,20 +62,6 @@ SentenceModel::SentenceModel(std::string_view text, const SideList& sides)
   }
 }
 
-std::string_view SentenceModel::Word(std::size_t index) const {
-  if (index >= m_tokens.size() || m_tokens[index].kind != Token::Kind::Word) return {};
-  return m_tokens[index].text;
-}
-
-bool SentenceModel::IsScore(std::size_t index) const {
-  return index < m_tokens.size() && m_tokens[index].kind == Token::Kind::Score;
-}
-
-bool SentenceModel::IsMark(std::size_t index, std::string_view mark) const {
-  return index < m_tokens.size() && m_tokens[index].kind == Token::Kind::Mark &&
-         m_tokens[index].text == mark;
-}
-
 std::optional<Span> SentenceModel::SpanAt(std::size_t index) const {
   if (index >= m_spanOf.size() || m_spanOf[index] < 0) return std::nullopt;
   return m_spans[m_spanOf[index]];
@@ -73,7 +73,25 @@ std::string_view SentenceModel::NameOf(const Span& span) const {
   return m_text.substr(first.at, last.at + last.text.size() - first.at);
 }
 
+std::optional<std::size_t> SentenceModel::IndexOf(const Span& span) const {
+  const int index = span.begin < m_spanOf.size() ? m_spanOf[span.begin] : -1;
+  if (index < 0 || m_spans[index].begin != span.begin || m_spans[index].end != span.end) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(index);
+}
+
+// The rules ask about the same spans for score after score: each span is read once.
 Side SentenceModel::SideOf(const Span& span) const {
+  return ReadOnce(m_sideOfSpan, IndexOf(span), m_spans.size(), [&] { return ReadSideOf(span); });
+}
+
+bool SentenceModel::NamesNoOne(const Span& span) const {
+  return ReadOnce(m_namesNoOne, IndexOf(span), m_spans.size(),
+                  [&] { return ReadNamesNoOne(span); });
+}
+
+Side SentenceModel::ReadSideOf(const Span& span) const {
   Side side{NameOf(span), SideKind::Unknown};
   if (m_sides.Contains(side.name)) {
     side.kind = SideKind::Listed;
@@ -130,7 +148,7 @@ std::optional<Span> SentenceModel::ObjectFrom(std::size_t index, std::size_t lim
   return std::nullopt;
 }
 
-bool SentenceModel::NamesNoOne(const Span& span) const {
+bool SentenceModel::ReadNamesNoOne(const Span& span) const {
   for (std::size_t t = span.begin; t < span.end; ++t) {
     if (!vocabulary::IsSentenceWord(Word(t)) && !vocabulary::IsNationality(Word(t))) return false;
   }
@@ -144,14 +162,61 @@ bool SentenceModel::OpensWithReference() const {
 }
 
 std::optional<Side> SentenceModel::Topic(std::size_t before, std::string_view other) const {
-  std::optional<Side> unknown;
-  for (const Span& span : m_spans) {
-    if (span.begin >= before) break;
-    const Side side = SideOf(span);
-    // "the former Oxley coach" now works elsewhere: Oxley is not what the sentence is about.
-    if (side.name == other || (span.begin > 0 && Word(span.begin - 1) == "former")) continue;
-    if (side.kind == SideKind::Listed) return side;
-    if (!unknown && CanBeSide(side)) unknown = side;
+  if (!m_topics) m_topics = FindTopics();
+  if (auto listed = TopicFrom(m_topics->listed, before, other)) return listed;
+  return TopicFrom(m_topics->unknown, before, other);
+}
+
+std::optional<Side> SentenceModel::TopicFrom(const TopicCandidates& candidates, std::size_t before,
+                                             std::string_view other) const {
+  for (const std::optional<std::size_t>& span : {candidates.first, candidates.second}) {
+    if (!span || m_spans[*span].begin >= before) return std::nullopt;
+    if (const Side side = SideOf(m_spans[*span]); side.name != other) return side;
   }
-  return unknown;
+  return std::nullopt;
+}
+
+SentenceModel::Topics SentenceModel::FindTopics() const {
+  Topics topics;
+  const auto offer = [&](TopicCandidates& candidates, std::size_t span, std::string_view name) {
+    if (!candidates.first) {
+      candidates.first = span;
+    } else if (!candidates.second && SideOf(m_spans[*candidates.first]).name != name) {
+      candidates.second = span;
+    }
+  };
+  for (std::size_t i = 0; i < m_spans.size() && !(topics.listed.second && topics.unknown.second);
+       ++i) {
+    const Span& span = m_spans[i];
+    // "the former Oxley coach" now works elsewhere: Oxley is not what the sentence is about.
+    if (span.begin > 0 && Word(span.begin - 1) == "former") continue;
+    // A name met before offers no new candidate: whether it is listed goes by the name alone.
+    const std::string_view name = NameOf(span);
+    const auto named = [&](const TopicCandidates& candidates) {
+      return candidates.first && NameOf(m_spans[*candidates.first]) == name;
+    };
+    if (named(topics.listed) || named(topics.unknown)) continue;
+    const Side side = SideOf(span);
+    if (side.kind == SideKind::Listed) {
+      offer(topics.listed, i, side.name);
+    } else if (CanBeSide(side)) {
+      offer(topics.unknown, i, side.name);
+    }
+  }
+  return topics;
+}
+
+std::optional<std::size_t> SentenceModel::LastBefore(std::size_t index, TokenTest test) const {
+  auto table = std::find_if(m_lastBefore.begin(), m_lastBefore.end(),
+                            [&](const auto& entry) { return entry.first == test; });
+  if (table == m_lastBefore.end()) {
+    std::vector<std::uint32_t> last(m_tokens.size() + 1, 0);
+    for (std::size_t i = 0; i < m_tokens.size(); ++i) {
+      last[i + 1] = test(*this, i) ? static_cast<std::uint32_t>(i + 1) : last[i];
+    }
+    table = m_lastBefore.emplace(m_lastBefore.end(), test, std::move(last));
+  }
+  const std::uint32_t found = table->second[std::min(index, m_tokens.size())];
+  if (found == 0) return std::nullopt;
+  return found - 1;
 }

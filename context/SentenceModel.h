@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "context/SideList.h"
@@ -35,9 +37,17 @@ class SentenceModel {
   bool Tennis() const { return m_tennis; }
 
   // The word at `index` (empty for any other token or beyond the end).
-  std::string_view Word(std::size_t index) const;
-  bool IsScore(std::size_t index) const;
-  bool IsMark(std::size_t index, std::string_view mark) const;
+  std::string_view Word(std::size_t index) const {
+    if (index >= m_tokens.size() || m_tokens[index].kind != Token::Kind::Word) return {};
+    return m_tokens[index].text;
+  }
+  bool IsScore(std::size_t index) const {
+    return index < m_tokens.size() && m_tokens[index].kind == Token::Kind::Score;
+  }
+  bool IsMark(std::size_t index, std::string_view mark) const {
+    return index < m_tokens.size() && m_tokens[index].kind == Token::Kind::Mark &&
+           m_tokens[index].text == mark;
+  }
 
   // The span that holds token `index`.
   std::optional<Span> SpanAt(std::size_t index) const;
@@ -60,11 +70,42 @@ class SentenceModel {
   // Swiss", "The 22-year-old").
   bool OpensWithReference() const;
 
+  // The last token before `index` at which `test` holds. The rules ask this for every score,
+  // so the answers for one test are worked out once per sentence, on its first question;
+  // `test` must depend on the sentence alone.
+  using TokenTest = bool (*)(const SentenceModel& model, std::size_t index);
+  std::optional<std::size_t> LastBefore(std::size_t index, TokenTest test) const;
+
  private:
+  // The first two spans of the sentence, by their side, that Topic may give: the first, and
+  // the first of another name for when the first is the one to leave out.
+  struct TopicCandidates {
+    std::optional<std::size_t> first;
+    std::optional<std::size_t> second;
+  };
+  struct Topics {
+    TopicCandidates listed;
+    TopicCandidates unknown;
+  };
+
+  // The index of `span` among the sentence's own spans, if it is one of them.
+  std::optional<std::size_t> IndexOf(const Span& span) const;
+  Side ReadSideOf(const Span& span) const;
+  bool ReadNamesNoOne(const Span& span) const;
+  Topics FindTopics() const;
+  std::optional<Side> TopicFrom(const TopicCandidates& candidates, std::size_t before,
+                                std::string_view other) const;
+
   std::string_view m_text;
   std::vector<Token> m_tokens;
   std::vector<Span> m_spans;
   std::vector<int> m_spanOf;  // per token, the index of its span or -1
   const SideList& m_sides;
   bool m_tennis = false;
+  // Worked out when first needed: each span's side, the topic candidates and, per test, the
+  // last token before each token at which it holds (plus one; 0 for none).
+  mutable std::vector<std::optional<Side>> m_sideOfSpan;
+  mutable std::vector<std::optional<bool>> m_namesNoOne;
+  mutable std::optional<Topics> m_topics;
+  mutable std::vector<std::pair<TokenTest, std::vector<std::uint32_t>>> m_lastBefore;
 };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "context/ContextAnalysis.h"
+#include "context/Statement.h"
 
 namespace {
 
@@ -83,6 +86,10 @@ TEST(ReadResults, LeavesOutWhatIsNoResultAndWhatNamesNoTwoSides) {
       // A participle after "and" is said of the clause's subject too.
       {"Hullbury have played twice, drawing 1-1 at Kelso and losing 2-0 to Wessex.",
        {"Hullbury vs Kelso, 1-1, draw", "Wessex vs Hullbury, 2-0, Wessex"}},
+      // A lone CR ends a line, as a line feed does.
+      {"Ardens\r2-1\rWessex\rHullbury 1-0 Oxley Town\r", {"Hullbury vs Oxley Town, 1-0, Hullbury"}},
+      {"Ardens 2-1\rWessex\r\nHullbury 1-0 Oxley Town\r\n",
+       {"Hullbury vs Oxley Town, 1-0, Hullbury"}},
   };
   for (const TextCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
 }
@@ -95,6 +102,103 @@ TEST(ReadResults, TheStatementIsTheWholeSentence) {
               [&](const ContextResult& result) { statements.emplace_back(result.sentence); });
   EXPECT_EQ(statements,
             std::vector<std::string>{"On Friday, Ardens beat Wessex 3-1, with two late goals."});
+}
+
+TEST(ReadResults, CutsTheStatementOfALongSentenceAroundItsScore) {
+  std::string text = "Ardens beat Wessex 3-1";
+  for (int i = 0; i < 100; ++i) text += " and Hullbury beat Oxley Town 2-0";
+  text += ".";
+  SideList sides;
+  std::vector<std::string> statements;
+  ReadResults(text, sides, [&](const ContextResult& result) {
+    EXPECT_EQ(result.sentence, text);
+    statements.emplace_back(result.statement);
+  });
+  ASSERT_EQ(statements.size(), 101u);
+  EXPECT_TRUE(statements.front().starts_with("Ardens beat Wessex 3-1 and")) << statements.front();
+  EXPECT_TRUE(statements.front().ends_with("...")) << statements.front();
+  EXPECT_TRUE(statements.back().starts_with("...")) << statements.back();
+  EXPECT_TRUE(statements.back().ends_with("Oxley Town 2-0.")) << statements.back();
+  for (const std::string& statement : statements) EXPECT_LE(statement.size(), kMaxStatementLength);
+}
+
+TEST(ReadResults, TellsItsProgressAfterEverySentenceAndWithinALongOne) {
+  std::string text = "Ardens beat Wessex 3-1. It rained.\n\nHullbury 2-0 Oxley Town\n";
+  const std::size_t shortPart = text.size();
+  while (text.size() < shortPart + 300'000) text += "and then Tarn Rovers drew 1-1 with Ardens ";
+  SideList sides;
+  std::vector<std::size_t> told;
+  ReadResults(
+      text, sides, [](const ContextResult&) {},
+      [&](std::size_t done) {
+        told.push_back(done);
+        return true;
+      });
+  ASSERT_FALSE(told.empty());
+  // After each of the three short sentences, then at least every 64 KiB, up to the end.
+  for (const std::size_t end : {std::size_t{23}, std::size_t{34}, shortPart - 1}) {
+    EXPECT_NE(std::find(told.begin(), told.end(), end), told.end()) << end;
+  }
+  std::size_t before = 0;
+  for (const std::size_t done : told) {
+    EXPECT_GE(done, before);
+    EXPECT_LE(done - before, 64u * 1024);
+    before = done;
+  }
+  EXPECT_EQ(told.back(), text.size());
+}
+
+TEST(ReadResults, StopsAtOnceWhenTheProgressSaysSo) {
+  std::string text = "Ardens beat Wessex 3-1. Hullbury 2-0 Oxley Town.\nWessex 1-1 Ardens\n";
+  while (text.size() < 300'000) text += "and then Tarn Rovers drew 1-1 with Ardens ";
+  SideList sides;
+  struct StopCase {
+    std::size_t stopAfter;  // calls that say go on
+    std::size_t results;
+  };
+  for (const StopCase& c : {StopCase{0, 1}, StopCase{1, 2}, StopCase{2, 3}}) {
+    std::size_t results = 0;
+    std::size_t calls = 0;
+    ReadResults(
+        text, sides, [&](const ContextResult&) { ++results; },
+        [&](std::size_t) { return calls++ < c.stopAfter; });
+    EXPECT_EQ(results, c.results) << c.stopAfter;
+    EXPECT_EQ(calls, c.stopAfter + 1) << "no call after the stop";
+  }
+  // Inside one long sentence too: stopping a third of the way gives a part of its results.
+  std::size_t all = 0;
+  ReadResults(text, sides, [&](const ContextResult&) { ++all; });
+  std::size_t results = 0;
+  ReadResults(
+      text, sides, [&](const ContextResult&) { ++results; },
+      [&](std::size_t done) { return done < 100'000; });
+  EXPECT_GT(results, 3u);
+  EXPECT_LT(results, all / 2);
+}
+
+// A gross guard only: each of these once took time growing with the square of its length, a
+// minute or more for a sentence this long when read whole.
+TEST(ReadResults, ReadsLongSentencesOfEveryCostlyShapeInLinearTime) {
+  const char* const units[] = {
+      "and he beat Tarn Rovers 2-1 ",       "Wessex beat them 2-1 and ",
+      "took a 2-1 win over Ardens and ",    ", beating Ardens 2-1",
+      "Hullbury drew 1-1 with Wessex and ", "Ardens 2-1 Oxley Town and ",
+  };
+  SideList sides;
+  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\n");
+  std::string longName;
+  for (int i = 0; i < 50'000; ++i) longName += "Name" + std::to_string(i) + " ";
+  for (const std::string& head : {std::string("Xq "), longName}) {
+    for (const char* unit : units) {
+      std::string text = head;
+      while (text.size() < head.size() + 256 * 1024) text += unit;
+      const auto start = std::chrono::steady_clock::now();
+      std::size_t results = 0;
+      ReadResults(text, sides, [&](const ContextResult&) { ++results; });
+      const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+      EXPECT_LT(took.count(), 10.0) << unit << " after " << head.substr(0, 10);
+    }
+  }
 }
 
 }  // namespace

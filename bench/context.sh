@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The shapes that once made the context analysis take time or memory growing faster than the
+# document, at 1 and 8 MB, timed with both analyses: processor seconds (user and system, which a
+# busy machine stretches less than wall time), MB/s and peak resident memory (medians of RUNS
+# runs), then the memory rows at 100 and 256 MB. Called by bench/run.sh, which
+# builds the programs; on its own: bench/context.sh [BUILD_FOLDER].
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${RUNS:-5}
+build=${1:-build-perf}
+bin=$build/bin
+work=$build/bench/context
+mkdir -p "$work"
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+calc() { awk "BEGIN { printf \"${2:-%.1f}\", $1 }"; }
+# Median processor seconds and median peak RSS (KB) of RUNS runs of resultor-report on $2 with
+# analysis $1.
+measure() {
+  : > "$work/runs"
+  for ((run = 0; run < runs; run++)); do
+    /usr/bin/time -f '%U %S %M' -o "$work/time" "$bin/resultor-report" --analysis "$1" "$2" \
+      > /dev/null
+    awk '{ print $1 + $2, $3 }' "$work/time" >> "$work/runs"
+  done
+  echo "$(awk '{ print $1 }' "$work/runs" | median) $(awk '{ print $2 }' "$work/runs" | median)"
+}
+document() {  # shape size_mb
+  local file=$work/$1-$2M.txt
+  [ -f "$file" ] || bench/context-shapes.sh "$1" $(($2 << 20)) "$bin/resultor-generate" > "$file"
+  echo "$file"
+}
+
+shapes=(bare-scores pronoun-subject pronoun-object ownerless-win participles draws long-name
+  random-words comma-prose dash-x-score empty-lines dash-x)
+printf '%-16s %5s | %8s %8s %8s | %8s %8s %8s | %10s\n' shape MB context_s 'MB/s' 'RSS MB' \
+  clause_s 'MB/s' 'RSS MB' '4xdoc+64'
+row() {  # shape size_mb
+  local file size context clause
+  file=$(document "$1" "$2")
+  size=$(calc "$(stat -c %s "$file") / 1048576" %.2f)
+  cat "$file" > /dev/null
+  read -r cs cm <<< "$(measure context "$file")"
+  read -r ls lm <<< "$(measure clause "$file")"
+  printf '%-16s %5s | %8.2f %8.1f %8.1f | %8.2f %8.1f %8.1f | %10.0f\n' "$1" "$size" "$cs" \
+    "$(calc "$size / ($cs > 0.005 ? $cs : 0.005)")" "$(calc "$cm / 1024")" "$ls" \
+    "$(calc "$size / ($ls > 0.005 ? $ls : 0.005)")" "$(calc "$lm / 1024")" "$(calc "4 * $size + 64")"
+}
+for shape in "${shapes[@]}"; do
+  for size in 1 8; do row "$shape" "$size"; done
+done
+row empty-lines 100
+row dash-x-score 256
+echo "medians of $runs runs; MB/s from processor time, start-up included; load average: $(cut -d' ' -f1-3 /proc/loadavg)"

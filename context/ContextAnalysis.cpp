@@ -120,23 +120,33 @@ class EarlierTopic {
 
 }  // namespace
 
-void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult) {
+void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult,
+                 const ContextProgress& onProgress) {
+  // Lines and sentences are views into the text, so where one ends tells how far it has come.
+  const auto doneWith = [&](std::string_view part) {
+    return !onProgress ||
+           onProgress(static_cast<std::size_t>(part.data() - text.data()) + part.size());
+  };
   const std::vector<std::string_view> lines = SplitLines(text);
   EarlierTopic earlier(lines, sides);
   for (std::size_t line = 0; line < lines.size(); ++line) {
-    if (!MayHoldScore(lines[line])) continue;
-    const std::vector<std::string_view> sentences = SplitSentences(lines[line]);
-    for (std::size_t s = 0; s < sentences.size(); ++s) {
-      if (!MayHoldScore(sentences[s])) continue;
-      const SentenceModel model(sentences[s], sides);
-      std::optional<ReadingContext> context;
-      for (std::size_t i = 0; i < model.Size(); ++i) {
-        if (!model.IsScore(i) || IsNotAResult(model, i)) continue;
-        if (!context) context = ReadingContext{earlier.Before(line, sentences, s)};
-        if (const auto reading = ReadResult(model, i, *context)) {
-          onResult(ResultOf(sentences[s], model.Tokens()[i].text, *reading));
+    if (MayHoldScore(lines[line])) {
+      const std::vector<std::string_view> sentences = SplitSentences(lines[line]);
+      for (std::size_t s = 0; s < sentences.size(); ++s) {
+        if (MayHoldScore(sentences[s])) {
+          const SentenceModel model(sentences[s], sides);
+          std::optional<ReadingContext> context;
+          for (std::size_t i = 0; i < model.Size(); ++i) {
+            if (!model.IsScore(i) || IsNotAResult(model, i)) continue;
+            if (!context) context = ReadingContext{earlier.Before(line, sentences, s)};
+            if (const auto reading = ReadResult(model, i, *context)) {
+              onResult(ResultOf(sentences[s], model.Tokens()[i].text, *reading));
+            }
+          }
         }
+        if (!doneWith(sentences[s])) return;
       }
     }
+    if (!doneWith(lines[line])) return;
   }
 }

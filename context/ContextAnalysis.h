@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,11 @@ struct ContextResult {
 };
 
 using ContextResultSink = std::function<void(const ContextResult&)>;
+// The bytes of the text done; false stops the reading at once.
+using ContextProgress = std::function<bool(std::size_t done)>;
 
 // The context analysis: every sentence of the text, every score in it that reports a result,
 // read by the rules for its two sides and its winner. A sentence whose score names no two
-// sides gives nothing.
-void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult);
+// sides gives nothing. `onProgress`, when given, hears after every sentence and every line.
+void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult,
+                 const ContextProgress& onProgress = {});

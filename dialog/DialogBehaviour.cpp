@@ -1,23 +1,14 @@
 #include "dialog/DialogBehaviour.h"
 
-#include <new>
-#include <stdexcept>
-#include <string>
+#include <utility>
 
-#include "report/Formats.h"
+#include "dialog/ReportSink.h"
 
-namespace {
-
-// Thrown through the analysis when the user has cancelled.
-struct RunCancelled {};
-
-// The printed games go to the report in blocks of about this size.
-constexpr std::size_t kBlockBytes = 64 << 10;
-
-}  // namespace
-
-CDialogBehaviour::CDialogBehaviour(CDialogView& view, Analysis analysis)
-    : m_view(view), m_applicationName(view.GetApplicationName()), m_analysis(std::move(analysis)) {}
+CDialogBehaviour::CDialogBehaviour(CDialogView& view,
+                                   std::shared_ptr<const DocumentAnalysis> analysis)
+    : m_view(view), m_applicationName(view.GetApplicationName()) {
+  if (analysis) m_engine.UseAnalysis(std::move(analysis));
+}
 
 CDialogBehaviour::~CDialogBehaviour() = default;
 
@@ -72,17 +63,26 @@ void CDialogBehaviour::EndRun() {
   m_view.EnableInput(true);
 }
 
-void CDialogBehaviour::SetReadWholeSentence(bool on) {
-  if (on && !m_sides) {
-    auto sides = std::make_shared<SideList>();
-    const CString path = SideListBeside(m_view.GetModuleFileName());
-    // A missing list only takes evidence away; a list read in part is told of, and used.
-    if (LoadSideList(path, *sides) == SideListLoad::Incomplete) {
-      Show({IncompleteReadText(path), CString(), MessageIcon::Information});
-    }
-    m_sides = std::move(sides);
+void CDialogBehaviour::UseAnalysis(const RegisteredAnalysis& analysis) {
+  std::shared_ptr<const DocumentAnalysis>& made = m_made[&analysis];
+  if (!made) {
+    MadeAnalysis fresh = analysis.make({m_engine.StopWords(), m_view.GetModuleFileName()});
+    for (const Message& message : fresh.messages) Show(message);
+    made = std::move(fresh.analysis);
   }
-  m_engine.UseContextAnalysis(on ? m_sides : nullptr);
+  m_engine.UseAnalysis(made);
+}
+
+std::vector<const RegisteredAnalysis*> CDialogBehaviour::AnalysisItems() {
+  std::vector<const RegisteredAnalysis*> items;
+  for (const RegisteredAnalysis& analysis : Analyses()) {
+    if (!analysis.dialogItem.empty()) items.push_back(&analysis);
+  }
+  return items;
+}
+
+void CDialogBehaviour::OnAnalysisItem(int item) {
+  UseAnalysis(item < 0 ? Analyses().front() : *AnalysisItems().at(static_cast<std::size_t>(item)));
 }
 
 void CDialogBehaviour::Show(const Message& message) {
@@ -91,40 +91,16 @@ void CDialogBehaviour::Show(const Message& message) {
 }
 
 void CDialogBehaviour::Run(const CString& path, CRunControl& run) {
-  try {
-    const std::unique_ptr<GamePrinter> printer = MakePrinter("text", false);
-    CReportBuffer report;
-    std::string block;
-    int games = 0;
-    m_outcome.failure = AnalyseDocument(path, run, [&](const GameEntry& game) {
-      printer->Game(block, std::string_view(), game);
-      ++games;
-      if (block.size() < kBlockBytes) return;
-      report.Append(block);
-      block.clear();
-    });
-    if (run.IsCancelled()) throw RunCancelled();
-    if (!m_outcome.failure) {
-      printer->EndDocument(block, std::string_view(), games, nullptr);  // "Sorry" after none
-      report.Append(block);
-      m_outcome.report = std::move(report);
-    }
-  } catch (const RunCancelled&) {
-    m_outcome.failure.reset();
-    m_outcome.cancelled = true;
-  } catch (const std::bad_alloc&) {
-    // The report is gone by now, which leaves room for the message.
-    m_outcome.failure = Message{NotEnoughMemoryText(path), CString(), MessageIcon::Error};
-  } catch (const std::length_error&) {
-    m_outcome.failure = Message{NotEnoughMemoryText(path), CString(), MessageIcon::Error};
-  }
-}
-
-std::optional<Message> CDialogBehaviour::AnalyseDocument(
-    const CString& path, CRunControl& run, const GameAnalysis::GameSink& onGame) const {
-  if (m_analysis) return m_analysis(path, run, onGame);
-  return m_engine.AnalyseDocument(path, onGame, [&run](long long done, long long total) {
-    if (run.IsCancelled()) throw RunCancelled();
+  CReportSink result([&run](long long done, long long total) {
+    if (run.IsCancelled()) return false;
     run.SetProgress(done, total);
+    return true;
   });
+  m_engine.ProcessDocument(path, result);
+  if (run.IsCancelled()) {
+    m_outcome.cancelled = true;
+    return;
+  }
+  m_outcome.failure = std::move(result.Failure());
+  m_outcome.report = result.TakeReport();
 }

@@ -17,6 +17,7 @@ class FakeView : public CDialogView {
   std::string modulePath;
   std::string result;  // the result box's bytes
   bool inputEnabled = true;
+  long long progressDone = -1;
   long long progressTotal = -1;
 
   void SetResult(CReportBuffer report) override {
@@ -28,7 +29,10 @@ class FakeView : public CDialogView {
                     " [" + IconName(icon) + "]");
   }
   void ShowProgress() override { calls.push_back("progress shown"); }
-  void UpdateProgress(long long, long long total) override { progressTotal = total; }
+  void UpdateProgress(long long done, long long total) override {
+    progressDone = done;
+    progressTotal = total;
+  }
   void HideProgress() override { calls.push_back("progress hidden"); }
   void EnableInput(bool enabled) override {
     inputEnabled = enabled;

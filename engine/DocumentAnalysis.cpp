@@ -11,9 +11,11 @@ namespace {
 
 constexpr long long kMaxDocumentSize = CString::kMaxLength;  // 2 GiB less one byte
 
-// The document's lines, each followed by one LF. A failed open is raised like a read error:
-// an unreadable document must not pass for one that reports no game.
-CString ReadDocument(const CString& path, bool standardInput, NamedFiles named) {
+// The document's lines, each followed by one LF; nothing when `keepReading` stopped it. A
+// failed open is raised like a read error: an unreadable document must not pass for one that
+// reports no game.
+std::optional<CString> ReadDocument(const CString& path, bool standardInput, NamedFiles named,
+                                    const std::function<bool()>& keepReading) {
   CStdioFile file;
   const unsigned flags =
       CStdioFile::typeText | (named == NamedFiles::StreamsToo ? CStdioFile::readStreams : 0u);
@@ -28,8 +30,9 @@ CString ReadDocument(const CString& path, bool standardInput, NamedFiles named) 
   if (file.GetLength() >= 0) {
     text.Preallocate(static_cast<int>(std::min(file.GetLength() + 1, kMaxDocumentSize)));
   }
-  file.ReadText(text);
+  const bool whole = file.ReadText(text, keepReading);
   file.Close();
+  if (!whole) return std::nullopt;
   return text;
 }
 
@@ -55,8 +58,12 @@ std::optional<Message> DocumentAnalysis::Analyse(const CString& path, bool stand
                                                  NamedFiles named, const GameSink& onGame,
                                                  const ProgressSink& onProgress) const {
   try {
-    const CString text = ReadDocument(path, standardInput, named);
-    const std::string_view view = text.View();
+    // Reading a big document takes a while too; nothing of it is done until it is read.
+    std::function<bool()> keepReading;
+    if (onProgress) keepReading = [&] { return onProgress(0, 0); };
+    const std::optional<CString> text = ReadDocument(path, standardInput, named, keepReading);
+    if (!text) return std::nullopt;
+    const std::string_view view = text->View();
     const auto total = static_cast<long long>(view.size());
     if (onProgress && !onProgress(0, total)) return std::nullopt;
     TextProgress onTextProgress;

@@ -18,8 +18,9 @@ class DocumentAnalysis {
   using GameSink = std::function<void(const GameEntry&)>;
   // How far a reading of a text has come, in bytes of it done; false stops the reading at once.
   using TextProgress = std::function<bool(std::size_t done)>;
-  // How far the analysis of a document has come: the bytes of its text done, of all of them;
-  // false stops it at once (the user has cancelled).
+  // How far the analysis of a document has come: the bytes of its text done, of all of them,
+  // and (0, 0) between the pieces read while the text is not yet whole; false stops it at once
+  // (the user has cancelled).
   using ProgressSink = std::function<bool(long long done, long long total)>;
 
   virtual ~DocumentAnalysis() = default;

@@ -21,7 +21,9 @@
 // The window-menu entries. The low four bits of a command id are reserved for the system, so
 // OnSysCommand compares `id & 0xFFF0`.
 #define ID_SYS_ABOUT 0x0010
+// The first analysis's check item ("Read the whole sentence"); any further one ID_SYS_ITEM_STEP on.
 #define ID_SYS_READ_SENTENCE 0x0020
+#define ID_SYS_ITEM_STEP 0x0010
 
 #ifndef RC_INVOKED
 // The About box's OK button, named "IDOK" as Windows has it (the resource script uses IDOK).

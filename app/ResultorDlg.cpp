@@ -1,5 +1,6 @@
 #include "app/ResultorDlg.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -30,7 +31,6 @@ constexpr char kCaption[] = "Resultor";
 constexpr char kOpenFilter[] = "Text Files (*.txt)";
 constexpr char kClose[] = "Close";
 constexpr char kCancel[] = "Cancel";
-constexpr char kReadSentenceItem[] = "Read the whole sentence";
 constexpr QSize kDialogSize(286, 200);
 
 enum class ControlKind { PathBox, PushButton, StaticText, ResultBox };
@@ -160,12 +160,21 @@ void CResultorDlg::OnInitDialog() {
       menu->addSeparator();
       menu->addAction(DecodeReportText(aboutItem))->setData(ID_SYS_ABOUT);
     }
-    // Off at start: nothing of an earlier run is kept.
+    // Off at start: nothing of an earlier run is kept. At most one is checked.
     menu->addSeparator();
-    QAction* readSentence = menu->addAction(QString::fromLatin1(kReadSentenceItem));
-    readSentence->setData(ID_SYS_READ_SENTENCE);
-    readSentence->setCheckable(true);
-    connect(readSentence, &QAction::toggled, this, &CResultorDlg::OnReadWholeSentence);
+    auto* group = new QActionGroup(menu);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    unsigned id = ID_SYS_READ_SENTENCE;
+    for (const RegisteredAnalysis* analysis : CDialogBehaviour::AnalysisItems()) {
+      QAction* item = menu->addAction(QString::fromLatin1(
+          analysis->dialogItem.data(), static_cast<qsizetype>(analysis->dialogItem.size())));
+      item->setData(id);
+      id += ID_SYS_ITEM_STEP;
+      item->setCheckable(true);
+      group->addAction(item);
+      connect(item, &QAction::toggled, this, &CResultorDlg::OnAnalysisItem);
+      m_analysisItems.push_back(item);
+    }
   }
   setWindowIcon(m_hIcon);
   m_editDocument->setFocus();
@@ -207,7 +216,15 @@ void CResultorDlg::OnBrowse() {
 
 void CResultorDlg::OnGetResult() { m_behaviour.OnGetResult(FileNameBytes(m_editDocument->text())); }
 
-void CResultorDlg::OnReadWholeSentence(bool checked) { m_behaviour.SetReadWholeSentence(checked); }
+// While the group moves the check from one item to another, each step is told; the last leaves
+// the one checked.
+void CResultorDlg::OnAnalysisItem() {
+  int checked = -1;
+  for (std::size_t i = 0; i < m_analysisItems.size(); ++i) {
+    if (m_analysisItems[i]->isChecked()) checked = static_cast<int>(i);
+  }
+  m_behaviour.OnAnalysisItem(checked);
+}
 
 void CResultorDlg::keyPressEvent(QKeyEvent* event) {
   if (!m_inputEnabled) {

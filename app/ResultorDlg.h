@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 #include "dialog/DialogBehaviour.h"
 #include "dialog/DialogView.h"
@@ -47,8 +48,8 @@ class CResultorDlg : public QDialog, private CDialogView {
   void OnSysCommand(unsigned id);
   void OnBrowse();
   void OnGetResult();
-  // The "Read the whole sentence" item: the context analysis instead of the clause analysis.
-  void OnReadWholeSentence(bool checked);
+  // An analysis's check item ("Read the whole sentence") was checked or unchecked.
+  void OnAnalysisItem();
   // The dialog's window menu, created on first use with the entry "Close".
   QMenu* GetSystemMenu();
 
@@ -78,6 +79,7 @@ class CResultorDlg : public QDialog, private CDialogView {
   QIcon m_hIcon;
   QString m_givenDocument;
   QMenu* m_systemMenu = nullptr;
+  std::vector<QAction*> m_analysisItems;  // as CDialogBehaviour::AnalysisItems() lists them
   bool m_initialised = false;
   bool m_inputEnabled = true;
   QPointer<QWidget> m_focusBeforeRun;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/MedianSeconds.h"
-#include "engine/GameAnalysis.h"
+#include "engine/ClauseAnalysis.h"
 #include "engine/StopWordList.h"
 #include "text/Patterns.h"
 #include "text/RegEx.h"
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   if (stopWords) loaded = LoadStopWordFile(stopWords);
   for (const Message& message : loaded.messages)
     std::fprintf(stderr, "%s\n", message.text.GetString());
-  const GameAnalysis analysis(loaded.words);
+  const ClauseAnalysis analysis(loaded.words);
 
   CString text;
   std::printf("read %.6f\n", MedianSeconds(repeat, [&] { text = ReadText(document); }));
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
   std::printf("winner %.6f\n", MedianSeconds(repeat, [&] {
                 for (std::size_t i = 0; i < statements.size(); ++i) {
                   if (!teams[i].first.IsEmpty()) {
-                    WinnerName(TeamsText(teams[i]), GameAnalysis::OutcomeOf(scores[i]));
+                    WinnerName(TeamsText(teams[i]), ClauseAnalysis::OutcomeOf(scores[i]));
                   }
                 }
               }));

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "context/Analyses.h"
 #include "report/Formats.h"
 
 namespace {
@@ -23,6 +24,31 @@ bool OptionValue(std::string_view name, int argc, char** argv, int& i, const cha
   return false;
 }
 
+// --help's lines are filled up to this width.
+constexpr std::size_t kHelpWidth = 92;
+
+// `text` after `lead`, its words wrapped at kHelpWidth onto lines indented as far as `lead`.
+std::string WrappedHelp(const std::string& lead, std::string_view text) {
+  std::string wrapped = lead;
+  std::size_t lineStart = 0;
+  bool firstWord = true;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
+    if (!firstWord && wrapped.size() - lineStart + 1 + word.size() > kHelpWidth) {
+      wrapped += '\n';
+      lineStart = wrapped.size();
+      wrapped.append(lead.size(), ' ');
+    } else if (!firstWord) {
+      wrapped += ' ';
+    }
+    wrapped += word;
+    firstWord = false;
+  }
+  return wrapped + '\n';
+}
+
 bool ParseJobs(std::string_view text, unsigned& jobs) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
   return error == std::errc() && end == text.data() + text.size() && jobs > 0;
@@ -31,8 +57,22 @@ bool ParseJobs(std::string_view text, unsigned& jobs) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: resultor-report [--stopwords FILE] [--analysis clause|context] [--format " +
-         FormatNames("|") + "] [--jobs N] DOCUMENT...\n";
+  return "usage: resultor-report [--stopwords FILE] [--analysis " + AnalysisNames("|") +
+         "] [--format " + FormatNames("|") + "] [--jobs N] DOCUMENT...\n";
+}
+
+std::string AnalysesHelp() {
+  std::size_t nameWidth = 0;
+  for (const RegisteredAnalysis& analysis : Analyses()) {
+    nameWidth = std::max(nameWidth, analysis.name.size());
+  }
+  std::string help;
+  for (const RegisteredAnalysis& analysis : Analyses()) {
+    std::string lead = "  --analysis " + std::string(analysis.name);
+    lead.resize(lead.size() + nameWidth - analysis.name.size() + 2, ' ');
+    help += WrappedHelp(lead, analysis.help);
+  }
+  return help;
 }
 
 bool ParseArguments(int argc, char** argv, Arguments& arguments) {
@@ -67,7 +107,7 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
     } else if (OptionValue("--analysis", argc, argv, i, value)) {
       if (!value || analysisGiven) return false;
       arguments.analysis = value;
-      if (arguments.analysis != "clause" && arguments.analysis != "context") return false;
+      if (!FindAnalysis(arguments.analysis)) return false;
       analysisGiven = true;
     } else if (OptionValue("--jobs", argc, argv, i, value)) {
       // A parsed count is never 0, so 0 means none given yet.

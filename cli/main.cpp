@@ -18,8 +18,8 @@
 #include "cli/ExecutablePath.h"
 #include "cli/OrderedOutput.h"
 #include "cli/ReportStreams.h"
-#include "context/ContextTextAnalysis.h"
-#include "engine/GameAnalysis.h"
+#include "context/Analyses.h"
+#include "engine/DocumentAnalysis.h"
 #include "engine/Messages.h"
 #include "engine/StopWordList.h"
 #include "report/Formats.h"
@@ -48,7 +48,7 @@ constexpr std::size_t kPendingChunks = 4;
 // Thrown out of the analysis once the output goes nowhere.
 struct OutputFailed {};
 
-void AnalyseOne(const GameAnalysis& analysis, const GamePrinter& printer,
+void AnalyseOne(const DocumentAnalysis& analysis, const GamePrinter& printer,
                 const std::string& document, std::size_t index, DocumentOutput& output) {
   std::string bytes;
   printer.BeginDocument(bytes, document);
@@ -63,8 +63,9 @@ void AnalyseOne(const GameAnalysis& analysis, const GamePrinter& printer,
     }
   };
   const CString path(document);
-  const auto failure = document == "-" ? analysis.AnalyseStandardInput(path, onGame)
-                                       : analysis.AnalyseDocument(path, onGame);
+  const auto failure = document == "-"
+                           ? analysis.AnalyseStandardInput(path, onGame)
+                           : analysis.AnalyseDocument(path, onGame, {}, NamedFiles::StreamsToo);
   if (failure) {
     // What was not yet written of a failed document is left out, as the dialog shows nothing;
     // one of which nothing was written leaves no trace, as with head and tail.
@@ -77,7 +78,7 @@ void AnalyseOne(const GameAnalysis& analysis, const GamePrinter& printer,
   output.Finish(index, failure ? std::string(failure->text.View()) : std::string());
 }
 
-void AnalyseGuarded(const GameAnalysis& analysis, const GamePrinter& printer,
+void AnalyseGuarded(const DocumentAnalysis& analysis, const GamePrinter& printer,
                     const std::string& document, std::size_t index, DocumentOutput& output) {
   try {
     AnalyseOne(analysis, printer, document, index, output);
@@ -100,7 +101,7 @@ std::vector<std::thread> StartWorkers(std::size_t count, const std::function<voi
   return workers;
 }
 
-int AnalyseAll(const GameAnalysis& analysis, const GamePrinter& printer,
+int AnalyseAll(const DocumentAnalysis& analysis, const GamePrinter& printer,
                const std::vector<std::string>& documents, unsigned jobs) {
   ReportStreams streams(stdout, stderr);
   std::string header;
@@ -149,7 +150,7 @@ int RunReport(int argc, char** argv) {
   }
   if (arguments.help || arguments.version) {
     ReportStreams streams(stdout, stderr);
-    streams.Write(arguments.help ? UsageText() + kAnalysesHelp
+    streams.Write(arguments.help ? UsageText() + AnalysesHelp()
                                  : std::string("resultor-report " RESULTOR_VERSION "\n"));
     return streams.Finish();
   }
@@ -176,18 +177,13 @@ int RunReport(int argc, char** argv) {
     case StopWordsLoad::OutOfMemory:
       return 1;
   }
-  LoadedSides sides;
-  if (arguments.analysis == "context") {
-    sides = LoadSidesBeside(ExecutablePath());
-    for (const Message& message : sides.messages) PrintMessage(message.text);
-    if (sides.outOfMemory) return 1;
-  }
-  const GameAnalysis analysis =
-      arguments.analysis == "context"
-          ? GameAnalysis(MakeContextAnalysis(sides.sides), NamedFiles::StreamsToo)
-          : GameAnalysis(stopWords.words, NamedFiles::StreamsToo);
+  const RegisteredAnalysis& chosen =
+      arguments.analysis.empty() ? Analyses().front() : *FindAnalysis(arguments.analysis);
+  const MadeAnalysis analysis = chosen.make({stopWords.words, ExecutablePath()});
+  for (const Message& message : analysis.messages) PrintMessage(message.text);
+  if (analysis.outOfMemory) return 1;
   const auto printer = MakePrinter(arguments.format, arguments.documents.size() > 1);
-  return AnalyseAll(analysis, *printer, arguments.documents,
+  return AnalyseAll(*analysis.analysis, *printer, arguments.documents,
                     arguments.jobs > 0 ? arguments.jobs : std::thread::hardware_concurrency());
 }
 

@@ -1,23 +1,16 @@
 #include "dialog/DialogBehaviour.h"
 
 #include <new>
-#include <stdexcept>
-#include <string>
+#include <utility>
 
-#include "report/Formats.h"
+#include "context/SideList.h"
+#include "dialog/ReportSink.h"
 
-namespace {
-
-// Thrown through the analysis when the user has cancelled.
-struct RunCancelled {};
-
-// The printed games go to the report in blocks of about this size.
-constexpr std::size_t kBlockBytes = 64 << 10;
-
-}  // namespace
-
-CDialogBehaviour::CDialogBehaviour(CDialogView& view, Analysis analysis)
-    : m_view(view), m_applicationName(view.GetApplicationName()), m_analysis(std::move(analysis)) {}
+CDialogBehaviour::CDialogBehaviour(CDialogView& view,
+                                   std::shared_ptr<const DocumentAnalysis> analysis)
+    : m_view(view), m_applicationName(view.GetApplicationName()) {
+  if (analysis) m_engine.UseAnalysis(std::move(analysis));
+}
 
 CDialogBehaviour::~CDialogBehaviour() = default;
 
@@ -72,22 +65,42 @@ void CDialogBehaviour::EndRun() {
   m_view.EnableInput(true);
 }
 
-void CDialogBehaviour::SetReadWholeSentence(bool on) {
+void CDialogBehaviour::UseAnalysis(const RegisteredAnalysis& analysis) {
   try {
-    std::shared_ptr<const SideList> sides = m_sides;
-    if (on && !sides) {
-      LoadedSides loaded = LoadSidesBeside(m_view.GetModuleFileName());
-      for (const Message& message : loaded.messages) Show(message);
-      sides = std::move(loaded.sides);
-      // Once memory ran out, the next switch tries the list again.
-      if (!loaded.outOfMemory) m_sides = sides;
+    std::shared_ptr<const DocumentAnalysis> made = m_made[&analysis];
+    if (!made) {
+      MadeAnalysis fresh = analysis.make({m_engine.StopWords(), m_view.GetModuleFileName()});
+      for (const Message& message : fresh.messages) Show(message);
+      made = std::move(fresh.analysis);
+      // Once memory ran out, the next switch reads the lists again.
+      if (!fresh.outOfMemory) m_made[&analysis] = made;
     }
-    m_engine.UseContextAnalysis(on ? sides : nullptr);
+    if (made) m_engine.UseAnalysis(std::move(made));
   } catch (const std::bad_alloc&) {
-    // The list tells of its own loading; this is memory running out around it.
-    const CString path = SideListBeside(m_view.GetModuleFileName());
-    Show({NotEnoughMemoryText(path), CString(), MessageIcon::Error});
+    // The lists tell of their own loading; this is memory running out around it.
+    Show({NotEnoughMemoryText(SideListBeside(m_view.GetModuleFileName())), CString(),
+          MessageIcon::Error});
   }
+}
+
+std::vector<const RegisteredAnalysis*> CDialogBehaviour::AnalysisItems() {
+  std::vector<const RegisteredAnalysis*> items;
+  for (const RegisteredAnalysis& analysis : Analyses()) {
+    if (!analysis.dialogItem.empty()) items.push_back(&analysis);
+  }
+  return items;
+}
+
+void CDialogBehaviour::OnAnalysisItem(int item) {
+  // Counted off the registry rather than through AnalysisItems(), which would allocate where
+  // memory may have run out.
+  for (const RegisteredAnalysis& analysis : Analyses()) {
+    if (!analysis.dialogItem.empty() && item-- == 0) {
+      UseAnalysis(analysis);
+      return;
+    }
+  }
+  UseAnalysis(Analyses().front());
 }
 
 void CDialogBehaviour::Show(const Message& message) {
@@ -96,40 +109,16 @@ void CDialogBehaviour::Show(const Message& message) {
 }
 
 void CDialogBehaviour::Run(const CString& path, CRunControl& run) {
-  try {
-    const std::unique_ptr<GamePrinter> printer = MakePrinter("text", false);
-    CReportBuffer report;
-    std::string block;
-    int games = 0;
-    m_outcome.failure = AnalyseDocument(path, run, [&](const GameEntry& game) {
-      printer->Game(block, std::string_view(), game);
-      ++games;
-      if (block.size() < kBlockBytes) return;
-      report.Append(block);
-      block.clear();
-    });
-    if (run.IsCancelled()) throw RunCancelled();
-    if (!m_outcome.failure) {
-      printer->EndDocument(block, std::string_view(), games, nullptr);  // "Sorry" after none
-      report.Append(block);
-      m_outcome.report = std::move(report);
-    }
-  } catch (const RunCancelled&) {
-    m_outcome.failure.reset();
-    m_outcome.cancelled = true;
-  } catch (const std::bad_alloc&) {
-    // The report is gone by now, which leaves room for the message.
-    m_outcome.failure = Message{NotEnoughMemoryText(path), CString(), MessageIcon::Error};
-  } catch (const std::length_error&) {
-    m_outcome.failure = Message{NotEnoughMemoryText(path), CString(), MessageIcon::Error};
-  }
-}
-
-std::optional<Message> CDialogBehaviour::AnalyseDocument(
-    const CString& path, CRunControl& run, const GameAnalysis::GameSink& onGame) const {
-  if (m_analysis) return m_analysis(path, run, onGame);
-  return m_engine.AnalyseDocument(path, onGame, [&run](long long done, long long total) {
-    if (run.IsCancelled()) throw RunCancelled();
+  CReportSink result([&run](long long done, long long total) {
+    if (run.IsCancelled()) return false;
     run.SetProgress(done, total);
+    return true;
   });
+  m_engine.ProcessDocument(path, result);
+  if (run.IsCancelled()) {
+    m_outcome.cancelled = true;
+    return;
+  }
+  m_outcome.failure = std::move(result.Failure());
+  m_outcome.report = result.TakeReport();
 }

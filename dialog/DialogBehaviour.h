@@ -1,15 +1,16 @@
 #pragma once
 
-#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
-#include "app/ResultorEngine.h"
-#include "context/SideList.h"
+#include "context/Analyses.h"
 #include "dialog/AnalysisRun.h"
 #include "dialog/DialogView.h"
 #include "dialog/ReportBuffer.h"
-#include "engine/GameAnalysis.h"
+#include "dialog/ResultorEngine.h"
+#include "engine/DocumentAnalysis.h"
 #include "engine/Messages.h"
 #include "text/CString.h"
 
@@ -18,12 +19,10 @@
 // holds the dialog's engine and so the stop-word list.
 class CDialogBehaviour {
  public:
-  // One document's analysis, on the run's thread: each game to the sink, or the failure.
-  using Analysis = std::function<std::optional<Message>(const CString& path, CRunControl& run,
-                                                        const GameAnalysis::GameSink& onGame)>;
-
-  // `analysis` stands in for the engine's, for tests that need a slow or failing one.
-  explicit CDialogBehaviour(CDialogView& view, Analysis analysis = Analysis());
+  // `analysis`, when given, stands in for the clause analysis, for tests that need a slow or
+  // failing one.
+  explicit CDialogBehaviour(CDialogView& view,
+                            std::shared_ptr<const DocumentAnalysis> analysis = nullptr);
   // Cancels a run that is still active and waits for it.
   ~CDialogBehaviour();
   CDialogBehaviour(const CDialogBehaviour&) = delete;
@@ -40,10 +39,14 @@ class CDialogBehaviour {
   // On the window's thread, after the view's PostRunNotice.
   void OnRunNotice();
 
-  // The "Read the whole sentence" item: on, the context analysis with the side list beside the
-  // executable, read the first time (its messages are shown then); off, the clause analysis
-  // again. Not while a run is active, when the dialog takes no input.
-  void SetReadWholeSentence(bool on);
+  // An analysis of the registry (Analyses.h): "Get the result!" runs it from now on. Made the
+  // first time, with the lists it reads beside the executable, whose messages are shown then;
+  // kept for later. Not while a run is active, when the dialog takes no input.
+  void UseAnalysis(const RegisteredAnalysis& analysis);
+  // The analyses that the dialog's check items pick, in registry order; the default has none.
+  static std::vector<const RegisteredAnalysis*> AnalysisItems();
+  // Item `item` of AnalysisItems() checked, the others not; -1: none, the default analysis.
+  void OnAnalysisItem(int item);
 
   bool IsRunning() const { return m_run != nullptr; }
   const CResultorEngine& Engine() const { return m_engine; }
@@ -60,14 +63,12 @@ class CDialogBehaviour {
   void EndRun();
   // An empty caption is the application's name.
   void Show(const Message& message);
-  std::optional<Message> AnalyseDocument(const CString& path, CRunControl& run,
-                                         const GameAnalysis::GameSink& onGame) const;
 
   CDialogView& m_view;
   CString m_applicationName;
   CResultorEngine m_engine;
-  std::shared_ptr<const SideList> m_sides;  // read at the item's first use, kept for the run
-  Analysis m_analysis;
+  // Each made at its first use and kept, as the run may be using it.
+  std::map<const RegisteredAnalysis*, std::shared_ptr<const DocumentAnalysis>> m_made;
   Outcome m_outcome;  // written by the run, read once it has ended
   bool m_progressShown = false;
   std::unique_ptr<CAnalysisRun> m_run;  // last: destroyed, and so waited for, first

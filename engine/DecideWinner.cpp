@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "engine/GameAnalysis.h"
+#include "engine/ClauseAnalysis.h"
 #include "text/CString.h"
 
 namespace {
@@ -31,7 +31,7 @@ int CompareExactly(std::string_view left, std::string_view right) {
 
 }  // namespace
 
-GameOutcome GameAnalysis::OutcomeOf(CString score) {
+GameOutcome ClauseAnalysis::OutcomeOf(CString score) {
   for (int space; (space = score.Find(' ')) != -1;) score.Delete(space, 1);
   // A score holds exactly one separator; a colon figure (a time such as 7:30 taken ahead of
   // the dash score) is split like a dash score.

@@ -1,8 +1,8 @@
-#include "engine/GameAnalysis.h"
+#include "engine/ClauseAnalysis.h"
 #include "text/Patterns.h"
 #include "text/RegEx.h"
 
-bool GameAnalysis::FindScore(std::string_view statement, CString& score) const {
+bool ClauseAnalysis::FindScore(std::string_view statement, CString& score) const {
   // The first score-like figure wins, even a time of day standing before the dash score.
   bool found = false;
   RegEx(kScorePattern).ForEachMatch(statement, [&](std::string_view match) {

@@ -2,7 +2,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameAnalysis.h"
+#include "engine/ClauseAnalysis.h"
 #include "engine/StatementIndex.h"
 #include "engine/StopWordFilter.h"
 #include "text/Patterns.h"
@@ -129,7 +129,7 @@ bool ChooseTeams(const StatementIndex& statement, const std::vector<NameMatch>& 
 
 }  // namespace
 
-bool GameAnalysis::FindTeams(std::string_view statement, TeamNames& teams, CString score) const {
+bool ClauseAnalysis::FindTeams(std::string_view statement, TeamNames& teams, CString score) const {
   const std::vector<NameMatch> matches = MatchNames(statement, m_stopWordFilter);
   TrimEdges(score, kScoreEdges);
   const StatementIndex index(statement, TextsToFind(matches, score));

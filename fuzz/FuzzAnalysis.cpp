@@ -19,7 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ResultorEngine.h"
+#include "dialog/ReportSink.h"
+#include "dialog/ResultorEngine.h"
 #include "tests/support/LiteralTeams.h"
 #include "tests/support/ReferenceSearch.h"
 #include "text/Patterns.h"
@@ -186,8 +187,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<Message> loadMessages =
       engine.LoadStopWords(CString((WorkDirectory() / "resultor-fuzz").string()));
   if (!loadMessages.empty()) Fail("stop words not loaded", loadMessages.front().text.View());
-  const CResultorEngine::DocumentResult processed =
-      engine.ProcessDocument(CString(documentPath.c_str()));
+  CReportSink processed;
+  const int returned = engine.ProcessDocument(CString(documentPath.c_str()), processed);
 
   const CString text = ReadText(documentPath);
   const std::vector<std::string> found = SearchWithScanner(kStatementPattern, text.View());
@@ -203,8 +204,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& statement : found) CheckStatement(engine, statement);
   }
 
-  if (processed.returned != 1) Fail("a readable document was not analysed");
-  if (processed.failure) Fail("message on success", processed.failure->text.View());
-  CheckReport(std::string(processed.resultText.View()), found);
+  if (returned != 1) Fail("a readable document was not analysed");
+  if (processed.Failure()) Fail("message on success", processed.Failure()->text.View());
+  CheckReport(processed.Report().Bytes(0, processed.Report().GetLength()), found);
   return 0;
 }

@@ -2,9 +2,17 @@
 
 void RegEx::ForEachMatch(std::string_view text,
                          const std::function<void(std::string_view)>& onMatch) const {
+  ForEachMatchWhile(text, [&](std::string_view match) {
+    onMatch(match);
+    return true;
+  });
+}
+
+void RegEx::ForEachMatchWhile(std::string_view text,
+                              const std::function<bool(std::string_view)>& onMatch) const {
   MatchSpan match;
   for (std::size_t from = 0; from < text.size() && m_scanner(text, from, match); from = match.end) {
-    onMatch(text.substr(match.begin, match.end - match.begin));
+    if (!onMatch(text.substr(match.begin, match.end - match.begin))) return;
   }
 }
 

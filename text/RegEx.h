@@ -21,6 +21,9 @@ class RegEx {
   // Calls `onMatch` with each match, a view into `text`, in order of position.
   void ForEachMatch(std::string_view text,
                     const std::function<void(std::string_view)>& onMatch) const;
+  // The same until `onMatch` returns false.
+  void ForEachMatchWhile(std::string_view text,
+                         const std::function<bool(std::string_view)>& onMatch) const;
 
  private:
   PatternScanner m_scanner;

@@ -164,12 +164,13 @@ bool CStdioFile::ReadString(CString& line) {
   }
 }
 
-void CStdioFile::ReadText(CString& text) {
+bool CStdioFile::ReadText(CString& text, const std::function<bool()>& keepReading) {
   // Whole stretches between CRs are copied at once; only a CR decides anything. A CR that ends
   // one buffer is held until the next shows whether an LF follows it.
   const int startLength = text.GetLength();
   bool heldCr = false;
-  while (m_begin != m_end || FillBuffer()) {
+  for (bool first = true; m_begin != m_end || FillBuffer(); first = false) {
+    if (!first && keepReading && !keepReading()) return false;
     const char* next = m_buffer.get() + m_begin;
     const char* const end = m_buffer.get() + m_end;
     m_begin = m_end;
@@ -195,6 +196,7 @@ void CStdioFile::ReadText(CString& text) {
       static_cast<std::size_t>(text.GetLength()) < CString::kMaxLength) {
     text += '\n';
   }
+  return true;
 }
 
 void CStdioFile::Close() {

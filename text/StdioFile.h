@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -48,7 +49,9 @@ class CStdioFile {
   // Appends the rest of the file to `text` exactly as a loop of ReadString would give it with
   // one LF after each line, but without building each line on its own. A text that reaches
   // CString::kMaxLength goes without the LF after its last line, which it has no room for.
-  void ReadText(CString& text);
+  // `keepReading`, when given, is asked between buffers; false, when it said so, with the text
+  // read up to then.
+  bool ReadText(CString& text, const std::function<bool()>& keepReading = {});
   void Close();
   // The size of the open file in bytes, or -1 when no file is open.
   long long GetLength() const;

@@ -3,6 +3,9 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <string>
+#include <vector>
+
 #include "app/windows/AboutDlg.h"
 #include "app/windows/ModulePath.h"
 #include "app/windows/ProgressDlg.h"
@@ -11,7 +14,6 @@
 
 namespace {
 
-constexpr wchar_t kReadSentenceItem[] = L"Read the whole sentence";
 constexpr wchar_t kOpenFilter[] = L"Text Files (*.txt)\0*.txt\0";
 // Sent by the dialog to itself when the run has news: the run's thread may not touch windows.
 constexpr UINT kRunNoticeMessage = WM_APP + 1;
@@ -35,6 +37,11 @@ std::wstring WindowText(HWND window) {
   text.resize(static_cast<std::size_t>(
       ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
+}
+
+// The command id of analysis item `item`.
+UINT AnalysisItemId(std::size_t item) {
+  return ID_SYS_READ_SENTENCE + static_cast<UINT>(item) * ID_SYS_ITEM_STEP;
 }
 
 UINT MessageBoxIcon(MessageIcon icon) {
@@ -91,7 +98,11 @@ void CResultorDlg::AppendSystemMenuItems() {
   AppendAboutItem(menu);
   // Off at start: nothing of an earlier run is kept.
   ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  ::AppendMenuW(menu, MF_STRING | MF_UNCHECKED, ID_SYS_READ_SENTENCE, kReadSentenceItem);
+  const std::vector<const RegisteredAnalysis*> items = CDialogBehaviour::AnalysisItems();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::wstring text(items[i]->dialogItem.begin(), items[i]->dialogItem.end());
+    ::AppendMenuW(menu, MF_STRING | MF_UNCHECKED, AnalysisItemId(i), text.c_str());
+  }
 }
 
 void CResultorDlg::AppendAboutItem(HMENU menu) {
@@ -175,10 +186,12 @@ void CResultorDlg::OnOkOrCancel(int id) {
 bool CResultorDlg::OnSysCommand(UINT id) {
   // Moving, closing and the other standard commands go to the default processing.
   const UINT command = id & 0xFFF0;
-  if (command != ID_SYS_ABOUT && command != ID_SYS_READ_SENTENCE) return false;
+  const std::size_t items = CDialogBehaviour::AnalysisItems().size();
+  const bool analysisItem = command >= ID_SYS_READ_SENTENCE && command < AnalysisItemId(items);
+  if (command != ID_SYS_ABOUT && !analysisItem) return false;
   if (!m_inputEnabled) return true;
-  if (command == ID_SYS_READ_SENTENCE) {
-    OnReadWholeSentence();
+  if (analysisItem) {
+    OnAnalysisItem((command - ID_SYS_READ_SENTENCE) / ID_SYS_ITEM_STEP);
     return true;
   }
   CAboutDlg about;
@@ -186,12 +199,16 @@ bool CResultorDlg::OnSysCommand(UINT id) {
   return true;
 }
 
-void CResultorDlg::OnReadWholeSentence() {
+void CResultorDlg::OnAnalysisItem(UINT item) {
   HMENU menu = ::GetSystemMenu(GetSafeHwnd(), FALSE);
   if (!menu) return;
-  const bool on = !(::GetMenuState(menu, ID_SYS_READ_SENTENCE, MF_BYCOMMAND) & MF_CHECKED);
-  ::CheckMenuItem(menu, ID_SYS_READ_SENTENCE, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
-  m_behaviour.SetReadWholeSentence(on);
+  const bool on = !(::GetMenuState(menu, AnalysisItemId(item), MF_BYCOMMAND) & MF_CHECKED);
+  const std::size_t items = CDialogBehaviour::AnalysisItems().size();
+  for (std::size_t i = 0; i < items; ++i) {
+    const bool checked = on && i == item;
+    ::CheckMenuItem(menu, AnalysisItemId(i), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+  }
+  m_behaviour.OnAnalysisItem(on ? static_cast<int>(item) : -1);
 }
 
 bool CResultorDlg::OnPaint() {
@@ -286,9 +303,10 @@ void CResultorDlg::EnableInput(bool enabled) {
     ::EnableWindow(control, enabled);
   }
   if (HMENU menu = ::GetSystemMenu(GetSafeHwnd(), FALSE)) {
-    for (UINT item : {ID_SYS_ABOUT, ID_SYS_READ_SENTENCE}) {
-      ::EnableMenuItem(menu, item, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
-    }
+    const UINT state = MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED);
+    ::EnableMenuItem(menu, ID_SYS_ABOUT, state);
+    const std::size_t items = CDialogBehaviour::AnalysisItems().size();
+    for (std::size_t i = 0; i < items; ++i) ::EnableMenuItem(menu, AnalysisItemId(i), state);
   }
   if (enabled && m_focusBeforeRun) ::SetFocus(m_focusBeforeRun);
 }

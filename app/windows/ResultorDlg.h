@@ -36,8 +36,9 @@ class CResultorDlg : public CDialog, private CDialogView {
   void OnGetResult();
   // A file dropped onto the dialog: the first one, as a file given on the command line.
   void OnDropFiles(HDROP drop);
-  // Toggles the item's check mark and switches the behaviour's analysis with it.
-  void OnReadWholeSentence();
+  // Toggles analysis item `item`'s check mark, clears the others', and switches the behaviour's
+  // analysis with them.
+  void OnAnalysisItem(UINT item);
 
   // The nested modal loops that ask the user, kept apart so that tests can answer them.
   virtual int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type);
@@ -61,7 +62,8 @@ class CResultorDlg : public CDialog, private CDialogView {
   CString GetApplicationName() const override;
 
   void DoDataExchange();
-  // After the About entry, the "Read the whole sentence" check item, as the Qt menu orders them.
+  // After the About entry, the analyses' check items ("Read the whole sentence"), as the Qt menu
+  // orders them.
   void AppendSystemMenuItems();
   void AppendAboutItem(HMENU menu);
   // OK and Cancel: they end the dialog, except during a run, where Cancel stops the run.

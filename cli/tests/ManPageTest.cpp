@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/Analyses.h"
 #include "report/Formats.h"
 
 namespace {
@@ -16,37 +17,72 @@ std::vector<std::string> ManPageLines() {
   return lines;
 }
 
-std::string Joined(const std::string& before, const std::string& after) {
+std::vector<std::string> FormatNamesList() {
+  std::vector<std::string> names;
+  for (const ReportFormat& format : ReportFormats()) names.emplace_back(format.name);
+  return names;
+}
+
+std::vector<std::string> AnalysisNamesList() {
+  std::vector<std::string> names;
+  for (const RegisteredAnalysis& analysis : Analyses()) names.emplace_back(analysis.name);
+  return names;
+}
+
+std::string Joined(const std::vector<std::string>& names, const std::string& before,
+                   const std::string& after, const std::string& separator = "|") {
   std::string joined;
-  for (const ReportFormat& format : ReportFormats()) {
-    if (!joined.empty()) joined += "|";
-    joined += before + std::string(format.name) + after;
+  for (const std::string& name : names) {
+    if (!joined.empty()) joined += separator;
+    joined += before + name + after;
   }
   return joined;
 }
 
-// The page is written by hand, so it is held to the formats the command accepts: in the
-// synopsis, in the option's entry and as the subsections of FORMATS, in registration order.
-TEST(ManPage, ListsExactlyTheRegisteredFormats) {
-  const std::vector<std::string> lines = ManPageLines();
-  ASSERT_FALSE(lines.empty()) << RESULTOR_REPORT_MAN_PAGE;
-  const std::string synopsis = FormatNames("\\fR|\\fP");
-  EXPECT_NE(std::find(lines.begin(), lines.end(), ".OP \\-\\-format " + synopsis), lines.end())
-      << synopsis;
-  const std::string option = ".BR \\-\\-format \" " + Joined("\\fB", "\\fP") + "\"";
-  EXPECT_NE(std::find(lines.begin(), lines.end(), option), lines.end()) << option;
-
-  std::vector<std::string> sections;
-  bool inFormats = false;
-  for (const std::string& line : lines) {
-    if (line.starts_with(".SH ")) inFormats = line == ".SH FORMATS";
-    if (inFormats && line.starts_with(".SS ") && line != ".SS Characters") {
-      sections.push_back(line.substr(4));
+// The entries of section `section`, as the page lists them: its subsections (.SS), or with
+// `tagged` its tagged paragraphs (.TP, whose tag is the next line's .B).
+std::vector<std::string> EntriesOf(const std::vector<std::string>& lines,
+                                   const std::string& section, bool tagged) {
+  std::vector<std::string> entries;
+  bool inSection = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.starts_with(".SH ")) inSection = line == ".SH " + section;
+    if (!inSection) continue;
+    if (!tagged && line.starts_with(".SS ") && line != ".SS Characters") {
+      entries.push_back(line.substr(4));
+    }
+    if (tagged && line == ".TP" && i + 1 < lines.size() && lines[i + 1].starts_with(".B ")) {
+      entries.push_back(lines[i + 1].substr(3));
     }
   }
-  std::vector<std::string> names;
-  for (const ReportFormat& format : ReportFormats()) names.emplace_back(format.name);
-  EXPECT_EQ(sections, names);
+  return entries;
+}
+
+// The page is written by hand, so it is held to the formats and the analyses the command
+// accepts: in the synopsis, in the option's entry and as the entries of their section, in
+// registration order.
+TEST(ManPage, ListsExactlyTheRegisteredFormatsAndAnalyses) {
+  const std::vector<std::string> lines = ManPageLines();
+  ASSERT_FALSE(lines.empty()) << RESULTOR_REPORT_MAN_PAGE;
+  const struct {
+    const char* option;
+    const char* section;
+    bool tagged;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"format", "FORMATS", false, FormatNamesList()},
+      {"analysis", "ANALYSES", true, AnalysisNamesList()},
+  };
+  for (const auto& c : cases) {
+    const std::string option = c.option;
+    const std::string synopsis = ".OP \\-\\-" + option + " " + Joined(c.names, "", "", "\\fR|\\fP");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), synopsis), lines.end()) << synopsis;
+    const std::string entry =
+        ".BR \\-\\-" + option + " \" " + Joined(c.names, "\\fB", "\\fP") + "\"";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), entry), lines.end()) << entry;
+    EXPECT_EQ(EntriesOf(lines, c.section, c.tagged), c.names) << c.section;
+  }
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ const std::string kHelp =
     "  --analysis clause   (the default) each clause around a score: its first score, two\n"
     "                      capitalised names near it (stop words left out), the winner by the\n"
     "                      higher number; what the dialog shows by default\n"
-    "  --analysis context  the whole sentence around each score: the two sides and the winner\n"
-    "                      as its verb or noun states them (beat, lost to, drew with, win over),\n"
-    "                      a tennis set line as one match; years, dates, odds and running\n"
-    "                      scores left out; sides.dat beside the program names known sides\n";
+    "  --analysis context  the whole sentence around each score: the two sides and the winner as\n"
+    "                      its verb or noun states them (beat, lost to, drew with, win over), a\n"
+    "                      tennis set line as one match; years, dates, odds and running scores\n"
+    "                      left out; sides.dat beside the program names known sides\n";
 
 struct ReportCase {
   const char* name;

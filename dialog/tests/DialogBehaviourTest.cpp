@@ -11,7 +11,8 @@
 
 #include "dialog/DialogBehaviour.h"
 #include "dialog/tests/FakeView.h"
-#include "engine/GameAnalysis.h"
+#include "engine/ClauseAnalysis.h"
+#include "engine/DocumentAnalysis.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -25,30 +26,37 @@ constexpr char kWeekendReport[] =
     "Dogfall\r\n\r\n";
 
 // An analysis that takes its time: a game every millisecond, for `games` games or until the
-// user cancels, saying how far it has come; or one that runs out of memory after a game. It
-// outlives the behaviour that runs it.
-struct ScriptedAnalysis {
-  int games = 0;
-  bool runOutOfMemory = false;
+// user cancels, one byte of progress each; or one that runs out of memory after a game.
+class ScriptedAnalysis : public DocumentAnalysis {
+ public:
+  explicit ScriptedAnalysis(int games, bool runOutOfMemory = false)
+      : m_games(games), m_runOutOfMemory(runOutOfMemory) {}
 
-  CDialogBehaviour::Analysis Function() {
-    return [this](const CString&, CRunControl& run, const GameAnalysis::GameSink& onGame) {
-      GameEntry entry;
-      entry.statement = "Leeds 2-1 Hull";
-      entry.teams = TeamNames{"Leeds", "Hull"};
-      entry.score = "2-1";
-      entry.outcome = GameOutcome::FirstTeamWon;
-      entry.winner = "Leeds";
-      for (int game = 0; game < games && !run.IsCancelled(); ++game) {
-        onGame(entry);
-        if (runOutOfMemory) throw std::bad_alloc();
-        run.SetProgress(game + 1, games);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      return std::optional<Message>();
-    };
+  void ReadText(std::string_view, const GameSink& onGame,
+                const TextProgress& onProgress) const override {
+    GameEntry entry;
+    entry.statement = "Leeds 2-1 Hull";
+    entry.teams = TeamNames{"Leeds", "Hull"};
+    entry.score = "2-1";
+    entry.outcome = GameOutcome::FirstTeamWon;
+    entry.winner = "Leeds";
+    for (int game = 0; game < m_games; ++game) {
+      onGame(entry);
+      if (m_runOutOfMemory) throw std::bad_alloc();
+      if (!onProgress(static_cast<std::size_t>(game) + 1)) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
+
+ private:
+  int m_games;
+  bool m_runOutOfMemory;
 };
+
+// A document for ScriptedAnalysis, one byte of text for each of its games.
+std::string ScriptedDocument(const TempDir& dir, int games) {
+  return dir.Write("scripted.txt", std::string(static_cast<std::size_t>(games) - 1, 'x') + "\n");
+}
 
 // The first game of the weekend's report, which ScriptedAnalysis repeats.
 std::string WeekendEntry() {
@@ -160,9 +168,12 @@ TEST(DialogBehaviour, AnalysisTellsHowFarItHasCome) {
   TempDir dir;
   const std::string path = dir.Write("weekend.txt", std::string(kWeekend) + ". No game here.");
   std::vector<std::pair<long long, long long>> progress;
-  const std::optional<Message> failure = GameAnalysis().AnalyseDocument(
+  const std::optional<Message> failure = ClauseAnalysis().AnalyseDocument(
       CString(path), [](const GameEntry&) {},
-      [&](long long done, long long total) { progress.emplace_back(done, total); });
+      [&](long long done, long long total) {
+        progress.emplace_back(done, total);
+        return true;
+      });
   EXPECT_FALSE(failure);
   // The text: "Leeds 2-1 Hull.\nYork 0-0 Bury. No game here.\n"; two statements.
   const std::vector<std::pair<long long, long long>> expected = {{0, 45}, {14, 45}, {29, 45}};
@@ -170,28 +181,26 @@ TEST(DialogBehaviour, AnalysisTellsHowFarItHasCome) {
 }
 
 TEST(DialogBehaviour, RunningOutOfMemoryGivesTheMemoryMessage) {
+  TempDir dir;
+  const std::string path = ScriptedDocument(dir, 10);
   FakeView view;
-  ScriptedAnalysis analysis;
-  analysis.games = 10;
-  analysis.runOutOfMemory = true;
-  CDialogBehaviour behaviour(view, analysis.Function());
-  behaviour.OnGetResult("big.txt");
+  CDialogBehaviour behaviour(view, std::make_shared<ScriptedAnalysis>(10, true));
+  behaviour.OnGetResult(CString(path));
   ASSERT_TRUE(view.PumpRun(behaviour));
-  EXPECT_EQ(
-      view.calls,
-      Calls({"input off", "clear",
-             "message Resultor: There is not enough memory to analyse the file big.txt [error]",
-             "input on"}));
+  EXPECT_EQ(view.calls, Calls({"input off", "clear",
+                               "message Resultor: There is not enough memory to analyse the file " +
+                                   path + " [error]",
+                               "input on"}));
 }
 
 TEST(DialogBehaviour, LongRunShowsProgressAfterHalfASecond) {
+  TempDir dir;
+  const std::string path = ScriptedDocument(dir, 1000);
   FakeView view;
-  ScriptedAnalysis analysis;
-  analysis.games = 1000;  // a second at least
-  CDialogBehaviour behaviour(view, analysis.Function());
+  CDialogBehaviour behaviour(view, std::make_shared<ScriptedAnalysis>(1000));  // a second at least
   const auto start = std::chrono::steady_clock::now();
   std::chrono::steady_clock::duration shownAfter{};
-  behaviour.OnGetResult("long.txt");
+  behaviour.OnGetResult(CString(path));
   ASSERT_TRUE(
       view.PumpRun(behaviour, [&] { shownAfter = std::chrono::steady_clock::now() - start; }));
   EXPECT_EQ(view.calls, Calls({"input off", "clear", "progress shown", "progress hidden", "result",
@@ -205,11 +214,12 @@ TEST(DialogBehaviour, LongRunShowsProgressAfterHalfASecond) {
 }
 
 TEST(DialogBehaviour, CancelEndsTheRunWithAnEmptyResult) {
+  TempDir dir;
+  const std::string path = ScriptedDocument(dir, 1'000'000);
   FakeView view;
-  ScriptedAnalysis analysis;
-  analysis.games = 1'000'000;  // over a quarter of an hour, unless cancelled
-  CDialogBehaviour behaviour(view, analysis.Function());
-  behaviour.OnGetResult("endless.txt");
+  // Over a quarter of an hour, unless cancelled.
+  CDialogBehaviour behaviour(view, std::make_shared<ScriptedAnalysis>(1'000'000));
+  behaviour.OnGetResult(CString(path));
   const auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(view.PumpRun(behaviour, [&] { behaviour.Cancel(); }));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
@@ -219,11 +229,11 @@ TEST(DialogBehaviour, CancelEndsTheRunWithAnEmptyResult) {
 }
 
 TEST(DialogBehaviour, NoSecondRunWhileOneIsActive) {
+  TempDir dir;
+  const std::string path = ScriptedDocument(dir, 200);
   FakeView view;
-  ScriptedAnalysis analysis;
-  analysis.games = 200;
-  CDialogBehaviour behaviour(view, analysis.Function());
-  behaviour.OnGetResult("first.txt");
+  CDialogBehaviour behaviour(view, std::make_shared<ScriptedAnalysis>(200));
+  behaviour.OnGetResult(CString(path));
   behaviour.OnGetResult("second.txt");
   behaviour.OnGetResult("");  // not even the empty-path message
   EXPECT_TRUE(behaviour.IsRunning());
@@ -234,13 +244,13 @@ TEST(DialogBehaviour, NoSecondRunWhileOneIsActive) {
 }
 
 TEST(DialogBehaviour, ClosingDuringARunCancelsAndWaitsForIt) {
+  TempDir dir;
+  const std::string path = ScriptedDocument(dir, 1'000'000);
   FakeView view;
   const auto start = std::chrono::steady_clock::now();
   {
-    ScriptedAnalysis analysis;
-    analysis.games = 1'000'000;
-    CDialogBehaviour behaviour(view, analysis.Function());
-    behaviour.OnGetResult("endless.txt");
+    CDialogBehaviour behaviour(view, std::make_shared<ScriptedAnalysis>(1'000'000));
+    behaviour.OnGetResult(CString(path));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));

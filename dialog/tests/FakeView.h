@@ -17,6 +17,7 @@ class FakeView : public CDialogView {
   std::string modulePath;
   std::string result;  // the result box's bytes
   bool inputEnabled = true;
+  long long progressDone = -1;
   long long progressTotal = -1;
 
   void SetResult(CReportBuffer report) override {
@@ -28,7 +29,10 @@ class FakeView : public CDialogView {
                     " [" + IconName(icon) + "]");
   }
   void ShowProgress() override { calls.push_back("progress shown"); }
-  void UpdateProgress(long long, long long total) override { progressTotal = total; }
+  void UpdateProgress(long long done, long long total) override {
+    progressDone = done;
+    progressTotal = total;
+  }
   void HideProgress() override { calls.push_back("progress hidden"); }
   void EnableInput(bool enabled) override {
     inputEnabled = enabled;
@@ -44,10 +48,10 @@ class FakeView : public CDialogView {
   CString GetModuleFileName() const override { return CString(modulePath); }
   CString GetApplicationName() const override { return "Resultor"; }
 
-  // Plays the window's message loop until the run has ended, or `action` has been done once
-  // the progress shows. False when no notice came for ten seconds.
-  template <class Action>
-  bool PumpRun(CDialogBehaviour& behaviour, Action&& onProgress) {
+  // Plays the window's message loop until the run has ended, and does `action` once, after the
+  // first notice at which `when()` holds. False when no notice came for ten seconds.
+  template <class When, class Action>
+  bool PumpRunUntil(CDialogBehaviour& behaviour, When&& when, Action&& action) {
     bool acted = false;
     while (behaviour.IsRunning()) {
       std::unique_lock lock(m_mutex);
@@ -57,12 +61,19 @@ class FakeView : public CDialogView {
       m_notices = false;
       lock.unlock();
       behaviour.OnRunNotice();
-      if (!acted && !calls.empty() && calls.back() == "progress shown") {
+      if (!acted && when()) {
         acted = true;
-        onProgress();
+        action();
       }
     }
     return true;
+  }
+  // The same with `onProgress` done as the progress shows.
+  template <class Action>
+  bool PumpRun(CDialogBehaviour& behaviour, Action&& onProgress) {
+    return PumpRunUntil(
+        behaviour, [this] { return !calls.empty() && calls.back() == "progress shown"; },
+        onProgress);
   }
   bool PumpRun(CDialogBehaviour& behaviour) {
     return PumpRun(behaviour, [] {});

@@ -1,4 +1,4 @@
-// The "Read the whole sentence" switch as every dialog gets it from the behaviour.
+// The analyses of the registry as every dialog switches them through the behaviour.
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "context/Analyses.h"
 #include "dialog/DialogBehaviour.h"
 #include "dialog/tests/FakeView.h"
 #include "tests/support/TempDir.h"
@@ -17,6 +18,15 @@ using Calls = std::vector<std::string>;
 // Only the whole sentence says who won: it names the loser first.
 constexpr char kMatch[] = "Rain held up play. Tom Askew lost 6-4 6-2 to Lars Berg on Tuesday.\n";
 constexpr char kContextWinner[] = "Winner: Lars Berg\r\n";
+
+// The analysis that the "Read the whole sentence" item picks.
+const RegisteredAnalysis& WholeSentence() {
+  for (const RegisteredAnalysis& analysis : Analyses()) {
+    if (analysis.dialogItem == "Read the whole sentence") return analysis;
+  }
+  ADD_FAILURE() << "no analysis has the item";
+  return Analyses().front();
+}
 
 std::string ResultFor(FakeView& view, CDialogBehaviour& behaviour, const std::string& path) {
   behaviour.OnGetResult(CString(path));
@@ -32,10 +42,10 @@ TEST(DialogBehaviour, ReadWholeSentenceSwitchesTheAnalysis) {
   CDialogBehaviour behaviour(view);
   const std::string clause = ResultFor(view, behaviour, match);
   EXPECT_EQ(clause.find(kContextWinner), std::string::npos) << clause;
-  behaviour.SetReadWholeSentence(true);
+  behaviour.UseAnalysis(WholeSentence());
   const std::string context = ResultFor(view, behaviour, match);
   EXPECT_NE(context.find(kContextWinner), std::string::npos) << context;
-  behaviour.SetReadWholeSentence(false);
+  behaviour.UseAnalysis(Analyses().front());
   EXPECT_EQ(ResultFor(view, behaviour, match), clause);
   // No side list beside the executable takes evidence away and says nothing.
   for (const std::string& call : view.calls) EXPECT_EQ(call.rfind("message", 0), std::string::npos);
@@ -66,11 +76,11 @@ TEST(DialogBehaviour, SideListThatCannotBeUsedWholeIsToldOfOnce) {
     view.modulePath = (dir.Path() / "resultor.exe").string();
     CDialogBehaviour behaviour(view);
     const Calls told = {"message Resultor: The file " + path + c.told + " [information]"};
-    behaviour.SetReadWholeSentence(true);
+    behaviour.UseAnalysis(WholeSentence());
     EXPECT_EQ(view.calls, told) << c.what;
     // Read the first time only: switching off and on again tells nothing more.
-    behaviour.SetReadWholeSentence(false);
-    behaviour.SetReadWholeSentence(true);
+    behaviour.UseAnalysis(Analyses().front());
+    behaviour.UseAnalysis(WholeSentence());
     EXPECT_EQ(view.calls, told) << c.what;
   }
 }

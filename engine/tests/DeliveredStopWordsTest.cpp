@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/GameAnalysis.h"
+#include "engine/ClauseAnalysis.h"
 #include "engine/StopWordList.h"
 
 // The list that ships beside the programs. Every entry is cut out of any candidate that holds
@@ -15,7 +15,7 @@ class DeliveredStopWords : public testing::Test {
     LoadedStopWords loaded = LoadStopWordFile(DELIVERED_STOP_WORDS);
     ASSERT_EQ(loaded.outcome, StopWordsLoad::Loaded);
     ASSERT_TRUE(loaded.messages.empty());
-    m_analysis = GameAnalysis(loaded.words);
+    m_analysis = ClauseAnalysis(loaded.words);
   }
 
   std::string Teams(const std::string& statement, const std::string& score) const {
@@ -24,7 +24,7 @@ class DeliveredStopWords : public testing::Test {
     return std::string(TeamsText(teams).View());
   }
 
-  GameAnalysis m_analysis;
+  ClauseAnalysis m_analysis;
 };
 
 TEST_F(DeliveredStopWords, LeavesTeamNamesWhole) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameAnalysis.h"
+#include "engine/ClauseAnalysis.h"
 #include "tests/support/LiteralTeams.h"
 
 namespace {
@@ -17,7 +17,7 @@ CStringArray ListOf(const std::vector<std::string>& words) {
 }
 
 // 1 and the teams text as the report shows it, or 0 and `teams` untouched.
-int ExtractTeams(const GameAnalysis& analysis, std::string_view statement, CString& teams,
+int ExtractTeams(const ClauseAnalysis& analysis, std::string_view statement, CString& teams,
                  const CString& score) {
   TeamNames names;
   if (!analysis.FindTeams(statement, names, score)) return 0;
@@ -133,7 +133,7 @@ TEST(ExtractTeams, ChoosesTwoNamesFromTheCandidates) {
        "Leeds vs Fulham"},
   };
   for (const auto& c : cases) {
-    const GameAnalysis analysis(ListOf(c.stopWords));
+    const ClauseAnalysis analysis(ListOf(c.stopWords));
     CString teams;
     EXPECT_EQ(ExtractTeams(analysis, c.statement, teams, CString(c.score)), c.found) << c.name;
     EXPECT_EQ(teams.View(), c.teams) << c.name;
@@ -201,7 +201,7 @@ TEST(ExtractTeams, ChoosesWhatTheStepByStepFormChooses) {
     const std::string statement = RandomStatement(random, pieces);
     if (statement.size() > 2000) ++longOnes;
     const CStringArray stopWords = ListOf(lists[i % lists.size()]);
-    const GameAnalysis analysis(stopWords);
+    const ClauseAnalysis analysis(stopWords);
     CString score;
     if (!analysis.FindScore(statement, score)) continue;
     CString teams;
@@ -250,7 +250,7 @@ TEST(ExtractTeams, LongRepetitiveNamesScoresAndStopWordsTakeLinearTime) {
   };
   for (const auto& c : cases) {
     const CStringArray stopWords = ListOf(c.stopWords);
-    const GameAnalysis analysis(stopWords);
+    const ClauseAnalysis analysis(stopWords);
     const auto started = std::chrono::steady_clock::now();
     CString score;
     ASSERT_TRUE(analysis.FindScore(c.statement, score)) << c.name;

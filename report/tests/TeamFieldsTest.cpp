@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/GameAnalysis.h"
+#include "engine/ClauseAnalysis.h"
 #include "report/Formats.h"
 #include "tests/support/TempDir.h"
 
@@ -12,7 +12,7 @@ namespace {
 std::string Printed(const char* format, const std::string& document, const char* stopWord) {
   CStringArray stopWords;
   stopWords.Add(stopWord);
-  const GameAnalysis analysis(stopWords);
+  const ClauseAnalysis analysis(stopWords);
   const TempDir dir;
   const std::string path = dir.Write("d.txt", document);
   const auto printer = MakePrinter(format, false);

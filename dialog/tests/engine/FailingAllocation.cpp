@@ -1,4 +1,4 @@
-#include "app/tests/engine/FailingAllocation.h"
+#include "dialog/tests/engine/FailingAllocation.h"
 
 #include <cstdlib>
 #include <new>

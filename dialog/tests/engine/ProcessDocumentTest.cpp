@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ResultorEngine.h"
+#include "dialog/ResultorEngine.h"
+#include "dialog/tests/engine/Processed.h"
 #include "tests/support/ReportEntry.h"
 #include "tests/support/TempDir.h"
 
@@ -66,10 +67,10 @@ TEST(ProcessDocument, ReportsEveryCompleteStatementInDocumentOrder) {
   TempDir dir;
   const CResultorEngine engine;
   for (const auto& c : cases) {
-    const auto result = engine.ProcessDocument(CString(dir.Write("document.txt", c.document)));
+    const auto result = Process(engine, CString(dir.Write("document.txt", c.document)));
     EXPECT_EQ(result.returned, 1) << c.name;
     EXPECT_TRUE(result.setsResult) << c.name;
-    EXPECT_EQ(result.resultText.View(), c.result) << c.name;
+    EXPECT_EQ(result.resultText, c.result) << c.name;
     EXPECT_FALSE(result.failure) << c.name;
   }
 }
@@ -80,23 +81,23 @@ TEST(ProcessDocument, AppliesTheStopWords) {
   CResultorEngine engine;
   EXPECT_TRUE(engine.LoadStopWords(CString((dir.Path() / "Resultor").string())).empty());
   ASSERT_EQ(engine.StopWords().GetSize(), 1);
-  const auto result = engine.ProcessDocument(
-      CString(dir.Write("d.txt", "Yesterday Manchester United drew 1-1 with Leeds.")));
-  EXPECT_EQ(result.resultText.View(), ReportEntry("Yesterday Manchester United drew 1-1 with Leeds",
-                                                  "Manchester United vs Leeds", "1-1", "Dogfall"));
+  const auto result = Process(
+      engine, CString(dir.Write("d.txt", "Yesterday Manchester United drew 1-1 with Leeds.")));
+  EXPECT_EQ(result.resultText, ReportEntry("Yesterday Manchester United drew 1-1 with Leeds",
+                                           "Manchester United vs Leeds", "1-1", "Dogfall"));
 }
 
 TEST(ProcessDocument, RunsAgainWithTheSameResult) {
   TempDir dir;
   const CString path(dir.Write("d.txt", "Leeds 2-1 Hull.\n"));
   const CResultorEngine engine;
-  const auto first = engine.ProcessDocument(path);
-  EXPECT_EQ(engine.ProcessDocument(path).resultText.View(), first.resultText.View());
+  const auto first = Process(engine, path);
+  EXPECT_EQ(Process(engine, path).resultText, first.resultText);
 }
 
 TEST(ProcessDocument, EmptyPathDoesNothing) {
   const CResultorEngine engine;
-  const auto result = engine.ProcessDocument(CString());
+  const auto result = Process(engine, CString());
   EXPECT_EQ(result.returned, 0);
   EXPECT_FALSE(result.setsResult);
   EXPECT_FALSE(result.failure);
@@ -115,10 +116,10 @@ TEST(ProcessDocument, UnreadableDocumentIsReportedAndLeavesTheBoxEmpty) {
 #endif
   const CResultorEngine engine;
   for (const auto& path : paths) {
-    const auto result = engine.ProcessDocument(CString(path));
+    const auto result = Process(engine, CString(path));
     EXPECT_EQ(result.returned, 0) << path;
     EXPECT_TRUE(result.setsResult) << path;
-    EXPECT_EQ(result.resultText.View(), "") << path;
+    EXPECT_EQ(result.resultText, "") << path;
     ASSERT_TRUE(result.failure) << path;
     EXPECT_EQ(result.failure->text.View(), "The file " + path + " could not be opened for reading");
     EXPECT_EQ(result.failure->caption.View(), "File Open Failed");
@@ -135,11 +136,11 @@ TEST(ProcessDocument, DocumentOfTwoGibibytesOrMoreIsRefusedBeforeReading) {
     std::filesystem::resize_file(path, size);  // sparse: takes no disk space
     const CResultorEngine engine;
     const auto start = std::chrono::steady_clock::now();
-    const auto result = engine.ProcessDocument(CString(path.string()));
+    const auto result = Process(engine, CString(path.string()));
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_LT(elapsed.count(), 1.0) << size << " bytes were read";
     EXPECT_EQ(result.returned, 0) << size;
-    EXPECT_EQ(result.resultText.View(), "");
+    EXPECT_EQ(result.resultText, "");
     ASSERT_TRUE(result.failure);
     EXPECT_EQ(result.failure->text.View(),
               "The file " + path.string() + " is too large to analyse");
@@ -155,10 +156,10 @@ TEST(ProcessDocument, LongDigitRunIsAnalysedLikeAnyOtherClause) {
   const std::string path =
       dir.Write("digits.txt", "Leeds " + std::string(20000, '1') + "-2 Hull.\n");
   const CResultorEngine engine;
-  const CResultorEngine::DocumentResult result = engine.ProcessDocument(CString(path));
+  const Processed result = Process(engine, CString(path));
   EXPECT_EQ(result.returned, 1);
   EXPECT_FALSE(result.failure);
-  EXPECT_NE(result.resultText.Find("Teams: Leeds vs Hull"), -1);
+  EXPECT_NE(result.resultText.find("Teams: Leeds vs Hull"), std::string::npos);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/engine/FailingAllocation.h"
 #include "dialog/DialogBehaviour.h"
+#include "dialog/tests/engine/FailingAllocation.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -45,7 +45,7 @@ TEST(OutOfMemory, AtAnyAllocationCheckingReadWholeSentenceGivesTheMessage) {
   {
     CDialogBehaviour behaviour(view);
     const AllocationFailure counting(-1);
-    behaviour.SetReadWholeSentence(true);
+    behaviour.OnAnalysisItem(0);
     allocations = counting.Count();
   }
   ASSERT_TRUE(view.messages.empty());
@@ -58,7 +58,7 @@ TEST(OutOfMemory, AtAnyAllocationCheckingReadWholeSentenceGivesTheMessage) {
     {
       const AllocationFailure failure(index);
       try {
-        behaviour.SetReadWholeSentence(true);
+        behaviour.OnAnalysisItem(0);
       } catch (...) {
         escaped = true;
       }
@@ -71,8 +71,8 @@ TEST(OutOfMemory, AtAnyAllocationCheckingReadWholeSentenceGivesTheMessage) {
         << "allocation " << index;
     // Checked again, the item finds the list.
     view.messages.clear();
-    behaviour.SetReadWholeSentence(false);
-    behaviour.SetReadWholeSentence(true);
+    behaviour.OnAnalysisItem(-1);
+    behaviour.OnAnalysisItem(0);
     EXPECT_TRUE(view.messages.empty()) << "allocation " << index;
     if (HasFailure()) break;
   }

@@ -6,9 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "app/ResultorEngine.h"
-#include "app/tests/engine/FailingAllocation.h"
 #include "context/SideList.h"
+#include "dialog/ReportSink.h"
+#include "dialog/ResultorEngine.h"
+#include "dialog/tests/engine/FailingAllocation.h"
 #include "engine/StopWordList.h"
 #include "tests/support/ReportEntry.h"
 #include "tests/support/TempDir.h"
@@ -33,25 +34,27 @@ TEST(OutOfMemory, AtAnyAllocationTheAnalysisEndsWithTheMessage) {
   const CResultorEngine engine;
   for (int run = 0; run < 2; ++run) {  // the first run makes what lives on (locale data)
     CString argument(path);
-    CResultorEngine::DocumentResult result;
+    CReportSink result;
+    int returned = 0;
     {
       const AllocationFailure counting(-1);
-      result = engine.ProcessDocument(std::move(argument));
+      returned = engine.ProcessDocument(std::move(argument), result);
       allocations = counting.Count();
     }
-    ASSERT_EQ(result.returned, 1);
-    ASSERT_EQ(result.resultText.View(), report);
+    ASSERT_EQ(returned, 1);
+    ASSERT_EQ(result.Report().Bytes(0, result.Report().GetLength()), report);
   }
   ASSERT_GT(allocations, 10);
   for (long index = 0; index < allocations; ++index) {
     CString argument(path);  // made, and then moved in, outside the failure
-    CResultorEngine::DocumentResult result;
+    CReportSink result;
+    int returned = -1;
     bool escaped = false;
     bool fired = false;
     {
       const AllocationFailure failure(index);
       try {
-        result = engine.ProcessDocument(std::move(argument));
+        returned = engine.ProcessDocument(std::move(argument), result);
       } catch (...) {
         escaped = true;
       }
@@ -59,16 +62,16 @@ TEST(OutOfMemory, AtAnyAllocationTheAnalysisEndsWithTheMessage) {
     }
     EXPECT_TRUE(fired) << "allocation " << index;
     EXPECT_FALSE(escaped) << "an exception escaped at allocation " << index;
-    EXPECT_EQ(result.returned, 0) << "allocation " << index;
-    EXPECT_EQ(result.resultText.View(), "") << "allocation " << index;
-    ASSERT_TRUE(result.failure) << "allocation " << index;
-    ExpectOneMemoryMessage({*result.failure}, path, index);
+    EXPECT_EQ(returned, 0) << "allocation " << index;
+    EXPECT_TRUE(result.Report().IsEmpty()) << "allocation " << index;
+    ASSERT_TRUE(result.Failure()) << "allocation " << index;
+    ExpectOneMemoryMessage({*result.Failure()}, path, index);
     if (HasFailure()) break;  // one allocation's story is enough
   }
   // Afterwards the same engine analyses as before.
-  const auto result = engine.ProcessDocument(CString(path));
-  EXPECT_EQ(result.returned, 1);
-  EXPECT_EQ(result.resultText.View(), report);
+  CReportSink result;
+  EXPECT_EQ(engine.ProcessDocument(CString(path), result), 1);
+  EXPECT_EQ(result.Report().Bytes(0, result.Report().GetLength()), report);
 }
 
 TEST(OutOfMemory, AtAnyAllocationLoadingTheStopWordsEmptiesTheList) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ResultorEngine.h"
+#include "dialog/ResultorEngine.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -1,0 +1,24 @@
+#include "context/ContextGameAnalysis.h"
+
+#include <utility>
+
+#include "context/ContextAnalysis.h"
+
+ContextGameAnalysis::ContextGameAnalysis(std::shared_ptr<const SideList> sides)
+    : m_sides(std::move(sides)) {}
+
+void ContextGameAnalysis::ReadText(std::string_view text, const GameSink& onGame,
+                                   const TextProgress& onProgress) const {
+  GameEntry game;
+  ReadResults(
+      text, *m_sides,
+      [&](const ContextResult& result) {
+        game.statement = result.statement;
+        game.teams = TeamNames{CString(result.firstTeam), CString(result.secondTeam)};
+        game.score = CString(result.score);
+        game.outcome = result.outcome;
+        game.winner = WinnerName(TeamsText(game.teams), game.outcome);
+        onGame(game);
+      },
+      onProgress);
+}

@@ -97,7 +97,7 @@ std::size_t ReportSize(const ContextResult& result) {
   if (result.outcome == GameOutcome::SecondTeamWon) winner = result.secondTeam.size();
   return std::string_view("Related Statement: \r\nTeams:  vs \r\nScore: \r\nWinner: \r\n\r\n")
              .size() +
-         result.sentence.size() + result.firstTeam.size() + result.secondTeam.size() +
+         result.statement.size() + result.firstTeam.size() + result.secondTeam.size() +
          result.score.size() + winner;
 }
 
@@ -107,7 +107,7 @@ void CheckResult(const ContextResult& result, const SubstringIndex& document) {
   for (const std::string& side : {result.firstTeam, result.secondTeam}) {
     if (!document.Contains(side)) Fail("a side that is not in the document", side);
   }
-  const std::string_view statement = result.sentence;
+  const std::string_view statement = result.statement;
   if (statement.empty()) Fail("an empty statement");
   if (!document.Contains(Uncut(statement))) Fail("a statement not in the document", statement);
   if (result.score.empty() || statement.find(result.score) == std::string_view::npos) {

@@ -52,13 +52,6 @@ INSTANTIATE_TEST_SUITE_P(Analyses, HostileInput, testing::Values("clause", "cont
                            return info.param;
                          });
 
-// Faults the context analysis still has. A case that meets one skips with it for that
-// analysis, so that every run shows it until the fault is gone and the skip is taken out.
-constexpr const char* kNotLinear =
-    "the context analysis takes time, memory or output beyond linear on this shape";
-constexpr const char* kNumberTooBig = "the context analysis reads a number too big to read as 0";
-constexpr const char* kListAborts = "the side list running out of memory aborts the program";
-
 // A copy of resultor-report in `dir`, which then reads "stopwords.dat" from there.
 std::string CopyOfTheProgram(const TempDir& dir) {
   const auto program = dir.Path() / "resultor-report";
@@ -113,7 +106,6 @@ TEST_P(HostileInput, PathWithSpacesAndNonAsciiBytes) {
 }
 
 TEST_P(HostileInput, TwoHundredMegabytesWithoutALineEnd) {
-  if (Context()) GTEST_SKIP() << kNotLinear << " (47 s and 2.8 GB)";
   const TempDir dir;
   const std::string clause = "the crowd sang through the whole second half, ";
   const std::string score = "Leeds and Hull ended 12-1 at home, ";
@@ -176,22 +168,22 @@ TEST_P(HostileInput, LongDigitRunsBesideAScore) {
       {"as the second number", "Leeds 1-" + digits + " Hull", "1-" + digits, "Hull", true},
       {"as the first number", "Leeds " + digits + "-2 Hull", digits + "-2", "Leeds", true},
   };
-  bool skipped = false;
   for (const auto& c : cases) {
-    if (Context() && c.scoreIsNoResult) {
-      skipped = true;
-      continue;
-    }
     const ProgramResult run = RunReport(
         {"--stopwords", stopWords, dir.Write("digits.txt", "Before. " + c.statement + ". After")});
     EXPECT_EQ(run.status, 0) << c.name << ": " << run.err;
-    const std::string entry = ReportEntry(Statement(" " + c.statement, c.statement + "."),
-                                          "Leeds vs Hull", c.score, c.winner);
-    EXPECT_EQ(run.out, c.scoreIsNoResult && Context() ? "Sorry, no info could be found." : entry)
-        << c.name;
+    if (Context()) {
+      // The sentence is far longer than a statement may be: only its words around the score.
+      EXPECT_EQ(run.out, c.scoreIsNoResult
+                             ? "Sorry, no info could be found."
+                             : ReportEntry("Leeds 2-1 Hull", "Leeds vs Hull", c.score, c.winner))
+          << c.name;
+    } else {
+      EXPECT_EQ(run.out, ReportEntry(" " + c.statement, "Leeds vs Hull", c.score, c.winner))
+          << c.name;
+    }
     EXPECT_LT(run.seconds, 10.0) << c.name;
   }
-  if (skipped) GTEST_SKIP() << kNumberTooBig;
 }
 
 // One clause of 100,000 names on either side of its score: every name is looked up in the whole
@@ -510,25 +502,18 @@ TEST_P(HostileInput, ScoresBeyondThirtyTwoBitsNameTheRightWinner) {
     const char* statement;
     const char* score;
     const char* winner;
-    bool beyondSixtyFourBits;
-  } cases[] = {{"Leeds 4294967296-1 Hull", "4294967296-1", "Leeds", false},
-               {"Leeds 2147483648-0 Hull", "2147483648-0", "Leeds", false},
-               {"Leeds 1-4294967296 Hull", "1-4294967296", "Hull", false},
-               {"Leeds 04294967296-4294967296 Hull", "04294967296-4294967296", "Dogfall", false},
-               {"Leeds 99999999999999999999-1 Hull", "99999999999999999999-1", "Leeds", true}};
-  bool skipped = false;
+  } cases[] = {{"Leeds 4294967296-1 Hull", "4294967296-1", "Leeds"},
+               {"Leeds 2147483648-0 Hull", "2147483648-0", "Leeds"},
+               {"Leeds 1-4294967296 Hull", "1-4294967296", "Hull"},
+               {"Leeds 04294967296-4294967296 Hull", "04294967296-4294967296", "Dogfall"},
+               {"Leeds 99999999999999999999-1 Hull", "99999999999999999999-1", "Leeds"}};
   for (const auto& c : cases) {
-    if (Context() && c.beyondSixtyFourBits) {
-      skipped = true;
-      continue;
-    }
     const ProgramResult run =
         RunReport({"--stopwords", stopWords, dir.Write("score.txt", c.statement + "\n"s)});
     EXPECT_EQ(run.status, 0) << c.statement;
     EXPECT_EQ(run.out, Context() ? "Sorry, no info could be found."
                                  : ReportEntry(c.statement, "Leeds vs Hull", c.score, c.winner));
   }
-  if (skipped) GTEST_SKIP() << kNumberTooBig;
 }
 
 // Entries that occur in no name change nothing, however many or however long they are.
@@ -568,7 +553,6 @@ TEST_P(HostileInput, HugeStopWordFiles) {
 // square of the document, 1 MB of each: each takes a time in proportion and gives a report
 // within a fixed multiple of the document. Beyond that multiple the report cannot be written.
 TEST_P(HostileInput, RepeatedResultShapesStayLinear) {
-  if (Context()) GTEST_SKIP() << kNotLinear;
   constexpr std::size_t kSize = 1 << 20;
   constexpr std::size_t kReportPerDocumentByte = 64;
   std::string longName;
@@ -646,9 +630,8 @@ TEST(ContextSideList, MemoryRunningOutWhileItLoadsGivesOneMessage) {
 #if RESULTOR_ADDRESS_SANITIZER
   GTEST_SKIP() << "AddressSanitizer reserves far more address space than the limit leaves";
 #endif
-  GTEST_SKIP() << kListAborts;
   const ProgramSetting limited{
-      .input = {}, .environment = {}, .addressSpace = 40000ull << 10, .timeLimitSeconds = 60};
+      .input = {}, .environment = {}, .addressSpace = 16000ull << 10, .timeLimitSeconds = 60};
   const TempDir dir;
   const std::string program = CopyOfTheProgram(dir);
   const std::string document = dir.Write("games.txt", "Leeds 2-1 Hull\n");
@@ -665,7 +648,7 @@ TEST(ContextSideList, MemoryRunningOutWhileItLoadsGivesOneMessage) {
   }
   dir.Write("sides.dat", names);
   const ProgramResult run = RunProgram(program, arguments, limited);
-  EXPECT_NE(run.status, 134) << "aborted";
+  EXPECT_EQ(run.status, 1) << "aborted";
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_NE(run.err.find("not enough memory"), std::string::npos) << run.err;
 }

@@ -148,7 +148,8 @@ TEST(DialogBehaviour, GetResultShowsTheReportOrOneMessage) {
     behaviour.OnInitDialog();
     view.result = "kept";
     behaviour.OnGetResult(CString(c.path));
-    EXPECT_TRUE(view.PumpRun(behaviour)) << c.name;
+    // A short run is over when the click returns, as in a program of one thread.
+    EXPECT_FALSE(behaviour.IsRunning()) << c.name;
     EXPECT_EQ(view.calls, c.calls) << c.name;
     EXPECT_EQ(view.result, c.result) << c.name;
     EXPECT_TRUE(view.inputEnabled) << c.name;
@@ -176,12 +177,45 @@ TEST(DialogBehaviour, RunningOutOfMemoryGivesTheMemoryMessage) {
   analysis.runOutOfMemory = true;
   CDialogBehaviour behaviour(view, analysis.Function());
   behaviour.OnGetResult("big.txt");
-  ASSERT_TRUE(view.PumpRun(behaviour));
+  EXPECT_FALSE(behaviour.IsRunning());
   EXPECT_EQ(
       view.calls,
       Calls({"input off", "clear",
              "message Resultor: There is not enough memory to analyse the file big.txt [error]",
              "input on"}));
+}
+
+// The click waits for the run up to the progress's delay: one that ends within it has put its
+// report in place when the click returns, one that does not returns to the window's loop then.
+TEST(DialogBehaviour, ClickWaitsForTheRunUpToTheProgressDelay) {
+  const struct {
+    const char* name;
+    int games;  // a millisecond each, at least
+    bool running;
+    Calls calls;
+  } cases[] = {
+      {"a tenth of a second", 100, false, {"input off", "clear", "result", "input on"}},
+      {"two seconds", 2000, true, {"input off", "clear"}},
+  };
+  for (const auto& c : cases) {
+    FakeView view;
+    ScriptedAnalysis analysis;
+    analysis.games = c.games;
+    CDialogBehaviour behaviour(view, analysis.Function());
+    const auto start = std::chrono::steady_clock::now();
+    behaviour.OnGetResult("games.txt");
+    const auto returnedAfter = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(behaviour.IsRunning(), c.running) << c.name;
+    EXPECT_EQ(view.calls, c.calls) << c.name;
+    if (c.running) {
+      EXPECT_GE(returnedAfter, CAnalysisRun::kQuietTime) << c.name;
+      EXPECT_LT(returnedAfter, CAnalysisRun::kQuietTime * 4) << c.name;
+      behaviour.Cancel();
+      ASSERT_TRUE(view.PumpRun(behaviour)) << c.name;
+    } else {
+      EXPECT_EQ(std::count(view.result.begin(), view.result.end(), '\n'), 5 * c.games) << c.name;
+    }
+  }
 }
 
 TEST(DialogBehaviour, LongRunShowsProgressAfterHalfASecond) {
@@ -221,7 +255,7 @@ TEST(DialogBehaviour, CancelEndsTheRunWithAnEmptyResult) {
 TEST(DialogBehaviour, NoSecondRunWhileOneIsActive) {
   FakeView view;
   ScriptedAnalysis analysis;
-  analysis.games = 200;
+  analysis.games = 2000;  // past the half second that a click waits for
   CDialogBehaviour behaviour(view, analysis.Function());
   behaviour.OnGetResult("first.txt");
   behaviour.OnGetResult("second.txt");

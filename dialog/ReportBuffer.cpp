@@ -29,6 +29,7 @@ CReportBuffer::CReportBuffer(std::string_view text) { Append(text); }
 
 void CReportBuffer::Append(std::string_view bytes) {
   m_textMarks.clear();
+  m_lineCount = -1;
   while (!bytes.empty()) {
     if (m_pieces.empty() || m_tailClosed) {
       m_pieces.push_back({m_length, {}});
@@ -218,4 +219,13 @@ long long CReportBuffer::OffsetOfTextIndex(long long index) const {
       ++at;
     } while (at < m_length && IsContinuation(byteAt(at)));
   }
+}
+
+long long CReportBuffer::LineCount() const {
+  if (m_lineCount >= 0) return m_lineCount;
+  m_lineCount = 1;
+  for (const Piece& piece : m_pieces) {
+    m_lineCount += std::count(piece.bytes.begin(), piece.bytes.end(), '\n');
+  }
+  return m_lineCount;
 }

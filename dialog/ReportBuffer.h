@@ -61,6 +61,8 @@ class CReportBuffer {
   // two of them. Worked out once for a report shown as UTF-8 (else each byte is one unit) and
   // kept until the next Append; not for more than one thread at a time.
   long long TextLength() const;
+  // How many lines the report holds: its LFs and one more. Counted once, as TextLength.
+  long long LineCount() const;
   // The text position of the character that starts at `offset`.
   long long TextIndexOf(long long offset) const;
   // The start of the character at text position `index`, clamped to the report.
@@ -88,6 +90,7 @@ class CReportBuffer {
 
   std::vector<Piece> m_pieces;
   mutable std::vector<TextMark> m_textMarks;  // empty until needed
+  mutable long long m_lineCount = -1;         // -1 until needed
   long long m_length = 0;
   bool m_closedPiecesUtf8 = true;
   bool m_tailClosed = false;  // the last piece ends at a line end and takes no more

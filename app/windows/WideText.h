@@ -19,6 +19,13 @@ CString Utf8Bytes(const std::wstring& wide);
 // as an edit control needs. Messages are decoded by the same rule.
 std::wstring ReportDisplayText(const CReportBuffer& report);
 
+// The text of the report's bytes [start, end) as a text box holds it, with the report's own
+// line ends, into `buffer`: at most `capacity` UTF-16 units (no NUL added), which are
+// CReportBuffer's text positions. Decoded a stretch at a time, so that a big report is never
+// copied whole. Returns how many units it wrote.
+long long CopyReportText(const CReportBuffer& report, long long start, long long end,
+                         wchar_t* buffer, long long capacity);
+
 // A path as the engine opens it: in the system code page, which the C library's file functions
 // take. A path that code page cannot spell is handed over by its short (8.3) name, which any
 // code page can; the long name is kept when the file has no short name.

@@ -86,6 +86,8 @@ TEST(ReportSelection, TextPositionsCountUtf16Units) {
   EXPECT_EQ(plain.TextLength(), 32);
   EXPECT_EQ(plain.TextIndexOf(20), 20);
   EXPECT_EQ(plain.OffsetOfTextIndex(40), 32);
+  EXPECT_EQ(plain.LineCount(), 3);
+  EXPECT_EQ(CReportBuffer().LineCount(), 1);
 
   // "Caf\xC3\xA9 \xF0\x9F\x8F\x86 win\r\nok": é is one unit, the trophy two.
   const CReportBuffer utf8(kUtf8);
@@ -117,6 +119,7 @@ TEST(ReportSelection, TextPositionsOfABigReport) {
   }
   report.Append("\xC3\xA9");
   EXPECT_EQ(report.TextLength(), lines * 24 + 1) << "worked out again after Append";
+  EXPECT_EQ(report.LineCount(), lines + 1);
 }
 
 }  // namespace

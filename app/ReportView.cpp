@@ -1,5 +1,6 @@
 #include "app/ReportView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -9,10 +10,10 @@
 #include <QStringDecoder>
 #include <QTextOption>
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <new>
 
+#include "app/ReportAccessible.h"
 #include "text/Utf8Text.h"
 
 namespace {
@@ -43,6 +44,11 @@ std::string WithoutCarriageReturns(std::string bytes) {
 }  // namespace
 
 CReportView::CReportView(QWidget* parent) : QAbstractScrollArea(parent) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(&CReportAccessible::Factory);
+    return true;
+  }();
+  (void)accessible;
   setFocusPolicy(Qt::StrongFocus);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -60,7 +66,8 @@ void CReportView::SetReport(CReportBuffer report) {
   m_utf8 = m_report.IsUtf8();
   m_valueScale = std::max(1ll, m_report.GetLength() / (INT_MAX / 2) + 1);
   m_layouts.clear();
-  m_selectionAnchor = m_caret = m_caretUnitStart = 0;
+  m_selection = CReportSelection();
+  m_caretUnitStart = 0;
   m_top = Place{m_report.FirstUnit(), 0};
   UpdateScrollRange();
   ScrollTo(m_top);
@@ -98,10 +105,18 @@ void CReportView::copy() const {
 }
 
 void CReportView::SetSelection(long long anchor, long long position) {
-  m_selectionAnchor = std::clamp(anchor, 0ll, m_report.GetLength());
-  m_caret = std::clamp(position, 0ll, m_report.GetLength());
-  m_caretUnitStart = m_report.UnitAt(m_caret).start;
+  m_selection.anchor = std::clamp(anchor, 0ll, m_report.GetLength());
+  m_selection.caret = std::clamp(position, 0ll, m_report.GetLength());
+  m_caretUnitStart = m_report.UnitAt(m_selection.caret).start;
   viewport()->update();
+  if (!QAccessible::isActive()) return;
+  const int caret = int(std::min<long long>(m_report.TextIndexOf(m_selection.caret), INT_MAX));
+  QAccessibleTextCursorEvent moved(this, caret);
+  QAccessible::updateAccessibility(&moved);
+  QAccessibleTextSelectionEvent selected(
+      this, int(std::min<long long>(m_report.TextIndexOf(SelectionStart()), INT_MAX)),
+      int(std::min<long long>(m_report.TextIndexOf(SelectionEnd()), INT_MAX)));
+  QAccessible::updateAccessibility(&selected);
 }
 
 QRect CReportView::TextArea() const {
@@ -253,7 +268,7 @@ void CReportView::paintEvent(QPaintEvent*) {
     const QPointF origin(area.left(), y);
     laidOut.layout->draw(&painter, origin, selections);
     if (hasFocus() && unit.start == m_caretUnitStart) {
-      laidOut.layout->drawCursor(&painter, origin, IndexOf(unit, m_caret));
+      laidOut.layout->drawCursor(&painter, origin, IndexOf(unit, m_selection.caret));
     }
     y += laidOut.layout->lineCount() * spacing;
   } while (y < area.bottom() && m_report.NextUnit(unit));
@@ -269,7 +284,7 @@ void CReportView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) Relayout();
 }
 
-long long CReportView::OffsetAt(const QPoint& point) {
+long long CReportView::OffsetAt(const QPoint& point, QTextLine::CursorPosition mode) {
   const QRect area = TextArea();
   const int spacing = fontMetrics().lineSpacing();
   Place place = m_top;
@@ -277,53 +292,58 @@ long long CReportView::OffsetAt(const QPoint& point) {
        y += spacing) {
   }
   const QTextLine line = LayoutOf(place.unit).layout->lineAt(place.row);
-  return OffsetOf(place.unit, line.xToCursor(point.x() - area.left()));
-}
-
-long long CReportView::NextCharacter(long long offset) const {
-  const CReportBuffer::Unit unit = m_report.UnitAt(offset);
-  if (offset >= unit.lineEnd) return unit.nextLine <= m_report.GetLength() ? unit.nextLine : offset;
-  const std::string_view rest = m_report.LineBytes(offset, unit.lineEnd);
-  std::size_t step = 1;
-  while (step < rest.size() && m_utf8 && IsContinuation(rest[step])) ++step;
-  return offset + static_cast<long long>(step);
-}
-
-long long CReportView::PreviousCharacter(long long offset) const {
-  const CReportBuffer::Unit unit = m_report.UnitAt(offset);
-  if (offset <= unit.lineStart) {
-    return unit.lineStart == 0 ? 0 : m_report.UnitAt(unit.lineStart - 1).lineEnd;
-  }
-  const std::string_view before = m_report.LineBytes(unit.lineStart, offset);
-  std::size_t at = before.size() - 1;
-  while (at > 0 && m_utf8 && IsContinuation(before[at])) --at;
-  return unit.lineStart + static_cast<long long>(at);
+  return OffsetOf(place.unit, line.xToCursor(point.x() - area.left(), mode));
 }
 
 // The caret `lines` screen lines up or down, as near its column as the line allows.
 long long CReportView::VerticalMove(int lines) {
-  Place place = PlaceOf(m_caret);
+  Place place = PlaceOf(m_selection.caret);
   const QTextLine from = LayoutOf(place.unit).layout->lineAt(place.row);
-  const qreal x = from.cursorToX(IndexOf(place.unit, m_caret));
+  const qreal x = from.cursorToX(IndexOf(place.unit, m_selection.caret));
   place = MoveScreenLines(m_report, place, lines, RowsOf());
   const QTextLine to = LayoutOf(place.unit).layout->lineAt(place.row);
   return OffsetOf(place.unit, to.xToCursor(x));
 }
 
 void CReportView::MoveCaret(long long offset, bool select) {
-  SetSelection(select ? m_selectionAnchor : offset, offset);
+  SetSelection(select ? m_selection.anchor : offset, offset);
   EnsureCaretVisible();
 }
 
-void CReportView::EnsureCaretVisible() {
-  const Place caret = PlaceOf(m_caret);
-  if (caret.IsBefore(m_top)) {
-    ScrollTo(caret);
+void CReportView::EnsureVisible(long long offset) {
+  const Place place = PlaceOf(offset);
+  if (place.IsBefore(m_top)) {
+    ScrollTo(place);
     return;
   }
   const Place bottom = MoveScreenLines(m_report, m_top, VisibleLines() - 1, RowsOf());
-  if (!bottom.IsBefore(caret)) return;
-  ScrollTo(MoveScreenLines(m_report, caret, 1 - VisibleLines(), RowsOf()));
+  if (!bottom.IsBefore(place)) return;
+  ScrollTo(MoveScreenLines(m_report, place, 1 - VisibleLines(), RowsOf()));
+}
+
+int CReportView::ScreenRowOf(const Place& place) {
+  if (place.IsBefore(m_top)) return -1;
+  Place line = m_top;
+  const int lines = VisibleLines();
+  for (int row = 0; row <= lines; ++row) {
+    if (line.unit.start == place.unit.start && line.row == place.row) return row;
+    if (!NextScreenLine(m_report, line, RowsOf())) break;
+  }
+  return -1;
+}
+
+QRect CReportView::CharacterRect(long long offset) {
+  const Place place = PlaceOf(offset);
+  const int row = ScreenRowOf(place);
+  if (row < 0) return QRect();
+  const QTextLine line = LayoutOf(place.unit).layout->lineAt(place.row);
+  const int index = IndexOf(place.unit, offset);
+  const qreal left = line.cursorToX(index);
+  const qreal right = line.cursorToX(IndexOf(place.unit, NextCharacter(m_report, offset)));
+  const QRect area = TextArea();
+  const int spacing = fontMetrics().lineSpacing();
+  return QRect(area.left() + int(left), area.top() + row * spacing, std::max(1, int(right - left)),
+               spacing);
 }
 
 void CReportView::keyPressEvent(QKeyEvent* event) {
@@ -340,10 +360,22 @@ void CReportView::keyPressEvent(QKeyEvent* event) {
   const int page = std::max(1, VisibleLines() - 1);
   switch (event->key()) {
     case Qt::Key_Right:
-      MoveCaret(NextCharacter(m_caret), select);
+      if (control) {
+        MoveCaret(NextWordStart(m_report, m_selection.caret), select);
+      } else if (!select && !m_selection.IsEmpty()) {
+        MoveCaret(SelectionEnd(), false);  // a selection gives way to its end, as in an edit
+      } else {
+        MoveCaret(NextCharacter(m_report, m_selection.caret), select);
+      }
       return;
     case Qt::Key_Left:
-      MoveCaret(PreviousCharacter(m_caret), select);
+      if (control) {
+        MoveCaret(PreviousWordStart(m_report, m_selection.caret), select);
+      } else if (!select && !m_selection.IsEmpty()) {
+        MoveCaret(SelectionStart(), false);
+      } else {
+        MoveCaret(PreviousCharacter(m_report, m_selection.caret), select);
+      }
       return;
     case Qt::Key_Down:
       MoveCaret(VerticalMove(1), select);
@@ -366,13 +398,13 @@ void CReportView::keyPressEvent(QKeyEvent* event) {
         MoveCaret(home ? 0 : m_report.GetLength(), select);
         return;
       }
-      const Place place = PlaceOf(m_caret);
+      const Place place = PlaceOf(m_selection.caret);
       const QTextLine line = LayoutOf(place.unit).layout->lineAt(place.row);
       const int index = home ? line.textStart() : line.textStart() + line.textLength();
       long long offset = OffsetOf(place.unit, index);
       // The end of a wrapped line is before the space where it wraps.
       if (!home && offset < place.unit.end && offset > place.unit.start) {
-        offset = PreviousCharacter(offset);
+        offset = PreviousCharacter(m_report, offset);
       }
       MoveCaret(offset, select);
       return;
@@ -386,8 +418,14 @@ void CReportView::keyPressEvent(QKeyEvent* event) {
 
 void CReportView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
+  if (m_sinceDoubleClick.isValid() &&
+      m_sinceDoubleClick.elapsed() <= QApplication::doubleClickInterval()) {
+    m_sinceDoubleClick.invalidate();
+    selectAll();  // the third click
+    return;
+  }
   const long long offset = OffsetAt(event->position().toPoint());
-  SetSelection(event->modifiers() & Qt::ShiftModifier ? m_selectionAnchor : offset, offset);
+  SetSelection(event->modifiers() & Qt::ShiftModifier ? m_selection.anchor : offset, offset);
   m_selecting = true;
 }
 
@@ -397,7 +435,7 @@ void CReportView::mouseMoveEvent(QMouseEvent* event) {
   // Dragging past an edge scrolls on.
   if (point.y() < 0) ScrollLines(-1);
   if (point.y() > viewport()->height()) ScrollLines(1);
-  SetSelection(m_selectionAnchor, OffsetAt(point));
+  SetSelection(m_selection.anchor, OffsetAt(point));
 }
 
 void CReportView::mouseReleaseEvent(QMouseEvent* event) {
@@ -406,20 +444,10 @@ void CReportView::mouseReleaseEvent(QMouseEvent* event) {
 
 void CReportView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  // The word under the pointer: the run of letters and digits around it.
-  const long long offset = OffsetAt(event->position().toPoint());
-  const CReportBuffer::Unit unit = m_report.UnitAt(offset);
-  const std::string_view bytes = m_report.LineBytes(unit.start, unit.end);
-  const auto isWordByte = [](char byte) {
-    return std::isalnum(static_cast<unsigned char>(byte)) ||
-           static_cast<unsigned char>(byte) >= 0x80;
-  };
-  auto start = static_cast<std::size_t>(offset - unit.start);
-  auto end = start;
-  while (start > 0 && isWordByte(bytes[start - 1])) --start;
-  while (end < bytes.size() && isWordByte(bytes[end])) ++end;
-  SetSelection(unit.start + static_cast<long long>(start),
-               unit.start + static_cast<long long>(end));
+  m_selecting = false;
+  const CReportSelection word = WordAt(m_report, OffsetAt(event->position().toPoint()));
+  SetSelection(word.anchor, word.caret);
+  m_sinceDoubleClick.start();
 }
 
 void CReportView::wheelEvent(QWheelEvent* event) {

@@ -1,18 +1,23 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QTextLayout>
 #include <memory>
 #include <unordered_map>
 
 #include "dialog/ReportBuffer.h"
+#include "dialog/ReportSelection.h"
 #include "dialog/ScreenLine.h"
 
 // The result box: a read-only view of a report of any size. It lays out only the lines on
 // screen (a long line in units of a few kilobytes, CReportBuffer), wraps them at its right edge
 // and scrolls by the report's bytes, so that neither showing nor paging through a report of
-// hundreds of megabytes costs more than a screenful. The user selects with the mouse and the
-// keyboard and copies the selection, as in a read-only multi-line edit control.
+// hundreds of megabytes costs more than a screenful. Otherwise it is a read-only multi-line text
+// box: a caret while focused; selection with the mouse (a double click a word, a triple click
+// all) and the keyboard (Shift with the arrows, Home, End, Page Up and Down, Ctrl+Home/End, Ctrl
+// with the arrows by word, Ctrl+A); Ctrl+C and a menu of Copy and Select All; and to screen
+// readers a read-only text (ReportAccessible.h).
 class CReportView : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -33,8 +38,18 @@ class CReportView : public QAbstractScrollArea {
   void copy() const;
   // The selection between two byte offsets of the report; the caret goes to `position`.
   void SetSelection(long long anchor, long long position);
-  long long SelectionStart() const { return std::min(m_selectionAnchor, m_caret); }
-  long long SelectionEnd() const { return std::max(m_selectionAnchor, m_caret); }
+  long long SelectionStart() const { return m_selection.Start(); }
+  long long SelectionEnd() const { return m_selection.End(); }
+  long long CaretOffset() const { return m_selection.caret; }
+
+  // Where the character at byte `offset` is drawn, in the viewport's coordinates; empty when
+  // it is not on screen. And the byte offset of the character under a point of the viewport.
+  QRect CharacterRect(long long offset);
+  long long CharacterAt(const QPoint& point) {
+    return OffsetAt(point, QTextLine::CursorOnCharacter);
+  }
+  // Scrolls, when needed, until the line that holds `offset` is on screen.
+  void EnsureVisible(long long offset);
 
   // Where the first line on screen starts in the report.
   long long FirstVisibleOffset() const { return m_top.unit.start; }
@@ -84,12 +99,14 @@ class CReportView : public QAbstractScrollArea {
   int VisibleLines() const;
   QRect TextArea() const;
 
-  long long OffsetAt(const QPoint& point);
+  // The character boundary nearest to `point`, or the start of the character under it.
+  long long OffsetAt(const QPoint& point,
+                     QTextLine::CursorPosition mode = QTextLine::CursorBetweenCharacters);
   void MoveCaret(long long offset, bool select);
-  void EnsureCaretVisible();
-  long long NextCharacter(long long offset) const;
-  long long PreviousCharacter(long long offset) const;
+  void EnsureCaretVisible() { EnsureVisible(m_selection.caret); }
   long long VerticalMove(int lines);
+  // How many screen lines `place` lies below the top one, or -1 when it is off screen.
+  int ScreenRowOf(const Place& place);
   QString Decode(std::string_view bytes) const;
   QString TextOf(long long start, long long end) const;
 
@@ -100,9 +117,9 @@ class CReportView : public QAbstractScrollArea {
   Place m_lastTop;  // the top line once the report's end is on screen
   int m_topValue = 0;
   long long m_valueScale = 1;
-  long long m_selectionAnchor = 0;
-  long long m_caret = 0;
+  CReportSelection m_selection;
   long long m_caretUnitStart = 0;  // the unit the caret is drawn in
   bool m_selecting = false;
+  QElapsedTimer m_sinceDoubleClick;  // a press soon after a double click selects all
   int m_wheelRemainder = 0;
 };

@@ -28,6 +28,11 @@ bool CAnalysisRun::HasEnded() const {
   return m_ended;
 }
 
+bool CAnalysisRun::WaitQuietTime() const {
+  std::unique_lock lock(m_mutex);
+  return m_endedChanged.wait_until(lock, m_start + kQuietTime, [this] { return m_ended; });
+}
+
 void CAnalysisRun::RunWork() {
   m_work(m_control);
   {

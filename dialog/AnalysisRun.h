@@ -46,6 +46,9 @@ class CAnalysisRun {
   void Cancel() { m_control.Cancel(); }
   // True once the work has returned; what it wrote may then be read.
   bool HasEnded() const;
+  // Blocks until the work has returned or the run has lasted kQuietTime, whichever is first, and
+  // tells whether the work has returned: a run this short needs no progress shown.
+  bool WaitQuietTime() const;
   bool IsPastQuietTime() const { return Clock::now() - m_start >= kQuietTime; }
   const CRunControl& Control() const { return m_control; }
 
@@ -60,7 +63,7 @@ class CAnalysisRun {
   CRunControl m_control;
   Clock::time_point m_start = Clock::now();
   mutable std::mutex m_mutex;
-  std::condition_variable m_endedChanged;
+  mutable std::condition_variable m_endedChanged;
   bool m_ended = false;
   std::thread m_worker;
   std::thread m_pacer;

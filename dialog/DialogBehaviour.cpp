@@ -32,6 +32,9 @@ void CDialogBehaviour::OnGetResult(const CString& path) {
   m_progressShown = false;
   m_run = std::make_unique<CAnalysisRun>([this, path](CRunControl& run) { Run(path, run); },
                                          [this] { m_view.PostRunNotice(); });
+  // As a one-thread program would, a short run puts its report or message in place before the
+  // click returns; only a longer one goes back to the window's loop and shows its progress.
+  if (m_run->WaitQuietTime()) EndRun();
 }
 
 void CDialogBehaviour::Cancel() {

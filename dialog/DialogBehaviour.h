@@ -32,7 +32,8 @@ class CDialogBehaviour {
   // executable, whose messages come before the dialog is shown.
   void OnInitDialog();
   // "Get the result!" with the path box's text, as the platform's file-name bytes. Ignored
-  // while a run is active.
+  // while a run is active. Returns once the run has ended, or after CAnalysisRun::kQuietTime
+  // with the run still active, taking no input meanwhile.
   void OnGetResult(const CString& path);
   // The progress's Cancel: the run stops soon and leaves the result box empty.
   void Cancel();

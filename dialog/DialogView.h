@@ -16,6 +16,7 @@
 //   [after about half a second] ShowProgress, UpdateProgress ... (Cancel -> behaviour.Cancel())
 //   [the analysis ends] HideProgress (only if shown), then SetResult(report) or ShowMessage,
 //   then EnableInput(true)
+// A run that ends within that half second does all of it inside OnGetResult.
 class CDialogView {
  public:
   using MessageIcon = ::MessageIcon;  // None, Information or Error

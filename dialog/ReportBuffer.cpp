@@ -17,11 +17,19 @@ bool IsUtf8Piece(std::string_view bytes) { return IsAscii(bytes) || IsValidUtf8(
 
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
+// UTF-16 code units of the character whose first byte is `byte`, 0 for a continuation byte.
+int Utf16UnitsAt(char byte) {
+  const auto value = static_cast<unsigned char>(byte);
+  return (value & 0xC0) == 0x80 ? 0 : value >= 0xF0 ? 2 : 1;
+}
+
 }  // namespace
 
 CReportBuffer::CReportBuffer(std::string_view text) { Append(text); }
 
 void CReportBuffer::Append(std::string_view bytes) {
+  m_textMarks.clear();
+  m_lineCount = -1;
   while (!bytes.empty()) {
     if (m_pieces.empty() || m_tailClosed) {
       m_pieces.push_back({m_length, {}});
@@ -145,4 +153,79 @@ std::string CReportBuffer::Bytes(long long start, long long end) const {
     start = stop;
   }
   return bytes;
+}
+
+const std::vector<CReportBuffer::TextMark>& CReportBuffer::TextMarks() const {
+  if (!m_textMarks.empty()) return m_textMarks;
+  long long index = 0;
+  for (const Piece& piece : m_pieces) {
+    const auto size = static_cast<long long>(piece.bytes.size());
+    for (long long from = 0; from < size; from += kTextStride) {
+      m_textMarks.push_back({piece.start + from, index});
+      const long long to = std::min(size, from + kTextStride);
+      const std::string_view stretch =
+          std::string_view(piece.bytes)
+              .substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+      if (IsAscii(stretch)) {
+        index += to - from;  // most reports, and quick to see
+        continue;
+      }
+      for (const char byte : stretch) index += Utf16UnitsAt(byte);
+    }
+  }
+  m_textMarks.push_back({m_length, index});
+  return m_textMarks;
+}
+
+long long CReportBuffer::TextLength() const {
+  return IsUtf8() ? TextMarks().back().index : m_length;
+}
+
+long long CReportBuffer::TextIndexOf(long long offset) const {
+  offset = std::clamp(offset, 0ll, m_length);
+  if (!IsUtf8()) return offset;
+  const std::vector<TextMark>& marks = TextMarks();
+  const auto mark =
+      std::prev(std::upper_bound(marks.begin(), marks.end(), offset,
+                                 [](long long at, const TextMark& m) { return at < m.offset; }));
+  long long index = mark->index;
+  const Piece& piece = PieceAt(mark->offset);
+  for (long long at = mark->offset; at < offset; ++at) {
+    index += Utf16UnitsAt(piece.bytes[static_cast<std::size_t>(at - piece.start)]);
+  }
+  return index;
+}
+
+long long CReportBuffer::OffsetOfTextIndex(long long index) const {
+  if (!IsUtf8()) return std::clamp(index, 0ll, m_length);
+  const std::vector<TextMark>& marks = TextMarks();
+  if (index >= marks.back().index) return m_length;
+  const auto mark =
+      std::prev(std::upper_bound(marks.begin(), marks.end(), std::max(index, 0ll),
+                                 [](long long at, const TextMark& m) { return at < m.index; }));
+  const Piece& piece = PieceAt(mark->offset);
+  const auto byteAt = [&](long long at) {
+    return piece.bytes[static_cast<std::size_t>(at - piece.start)];
+  };
+  long long at = mark->offset;
+  // A mark may fall inside a character, whose bytes belong to the mark before.
+  while (IsContinuation(byteAt(at))) ++at;
+  for (long long reached = mark->index;;) {
+    const int units = Utf16UnitsAt(byteAt(at));
+    // An index inside a surrogate pair stands for the pair's character.
+    if (reached + units > index) return at;
+    reached += units;
+    do {
+      ++at;
+    } while (at < m_length && IsContinuation(byteAt(at)));
+  }
+}
+
+long long CReportBuffer::LineCount() const {
+  if (m_lineCount >= 0) return m_lineCount;
+  m_lineCount = 1;
+  for (const Piece& piece : m_pieces) {
+    m_lineCount += std::count(piece.bytes.begin(), piece.bytes.end(), '\n');
+  }
+  return m_lineCount;
 }

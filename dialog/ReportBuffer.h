@@ -57,6 +57,17 @@ class CReportBuffer {
   // The bytes of [start, end) wherever they lie.
   std::string Bytes(long long start, long long end) const;
 
+  // The report as text boxes count it: in UTF-16 code units of the shown characters, a CR LF
+  // two of them. Worked out once for a report shown as UTF-8 (else each byte is one unit) and
+  // kept until the next Append; not for more than one thread at a time.
+  long long TextLength() const;
+  // How many lines the report holds: its LFs and one more. Counted once, as TextLength.
+  long long LineCount() const;
+  // The text position of the character that starts at `offset`.
+  long long TextIndexOf(long long offset) const;
+  // The start of the character at text position `index`, clamped to the report.
+  long long OffsetOfTextIndex(long long index) const;
+
  private:
   struct Piece {
     long long start;
@@ -69,7 +80,17 @@ class CReportBuffer {
   // Where unit `index` of the line that starts at `lineStart` starts.
   long long UnitStart(const Piece& piece, long long lineStart, long long index) const;
 
+  // Where the text positions stand at a byte offset: every kTextStride bytes of a piece.
+  struct TextMark {
+    long long offset;
+    long long index;  // of the first character that starts at or after `offset`
+  };
+  static constexpr long long kTextStride = 64 << 10;
+  const std::vector<TextMark>& TextMarks() const;
+
   std::vector<Piece> m_pieces;
+  mutable std::vector<TextMark> m_textMarks;  // empty until needed
+  mutable long long m_lineCount = -1;         // -1 until needed
   long long m_length = 0;
   bool m_closedPiecesUtf8 = true;
   bool m_tailClosed = false;  // the last piece ends at a line end and takes no more

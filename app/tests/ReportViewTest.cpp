@@ -1,6 +1,7 @@
 // The result box on reports of any size: what it lays out, how it scrolls, what the user
 // selects and copies.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
@@ -140,6 +141,100 @@ class ReportViewTest : public QObject {
     QCOMPARE(view.selectedText(), shown.left(shown.startsWith(QChar(0xD83D)) ? 4 : 3));
     Drag(view, QPoint(0, 6), QPoint(view.viewport()->width() - 1, 6));
     QCOMPARE(view.selectedText(), shown);
+  }
+
+  // Ctrl with the arrows steps by word, as an edit control: to the next word's start, and back
+  // to this one's; a selection gives way to its end or start without Shift.
+  void wordStepsAndCollapse_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<long long>("caret");
+    // From the caret at 23, before the "s" of "Leeds" in "Related Statement: Leeds 2-1 Hull".
+    const int control = Qt::ControlModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Shift+Right") << int(Qt::Key_Right) << (control | shift) << "s " << 25ll;
+    QTest::newRow("Ctrl+Shift+Left") << int(Qt::Key_Left) << (control | shift) << "Leed" << 19ll;
+    QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << control << "" << 25ll;
+    QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << control << "" << 19ll;
+  }
+
+  void wordStepsAndCollapse() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, selected);
+    QFETCH(long long, caret);
+    CReportView view;
+    ShowAtTemplateSize(view);
+    view.SetReport(CReportBuffer(kWeekendReport));
+    view.setFocus();
+    view.SetSelection(22, 22);
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(view.selectedText(), selected);
+    QCOMPARE(view.CaretOffset(), caret);
+
+    view.SetSelection(19, 24);
+    QTest::keyClick(&view, Qt::Key_Right);
+    QCOMPARE(view.CaretOffset(), 24ll);
+    QCOMPARE(view.SelectionStart(), view.SelectionEnd());
+  }
+
+  void doubleClickSelectsAWordAndATripleClickAll() {
+    CReportView view;
+    ShowAtTemplateSize(view);
+    view.SetReport(CReportBuffer(kWeekendReport));
+    const QPoint onRelated(12, 4 + view.fontMetrics().lineSpacing() / 2);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, onRelated);
+    QCOMPARE(view.selectedText(), QStringLiteral("Related"));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, onRelated);
+    QCOMPARE(view.selectedText(), view.toPlainText());
+    // A click well after the double click places the caret again.
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, onRelated);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, onRelated);
+    QCOMPARE(view.selectedText(), QString());
+  }
+
+  // What a screen reader gets: a read-only text whose text interface reads the report, its
+  // selection and caret in text positions (the trophy is two of them, a CR LF two).
+  void accessibleAsReadOnlyText() {
+    CReportView view;
+    ShowAtTemplateSize(view);
+    const std::string report = "Caf\xC3\xA9 \xF0\x9F\x8F\x86 Leeds 2-1 Hull\r\nWinner: Leeds";
+    view.SetReport(CReportBuffer(report));
+    const QString text = QString::fromUtf8(report.data(), qsizetype(report.size()));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&view);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().readOnly);
+    QVERIFY(accessible->state().multiLine);
+    QCOMPARE(accessible->text(QAccessible::Value), text);
+    QAccessibleTextInterface* texts = accessible->textInterface();
+    QVERIFY(texts);
+    QCOMPARE(texts->characterCount(), int(text.size()));
+    QCOMPARE(texts->text(0, texts->characterCount()), text);
+    QCOMPARE(texts->text(8, 13), QStringLiteral("Leeds"));
+    QCOMPARE(texts->selectionCount(), 0);
+
+    view.SetSelection(11, 16);  // the bytes of "Leeds"
+    QCOMPARE(texts->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    texts->selection(0, &start, &end);
+    QCOMPARE(start, 8);  // é is one position of two bytes, the trophy two of four
+    QCOMPARE(end, 13);
+    QCOMPARE(texts->cursorPosition(), 13);
+    texts->setSelection(0, 0, 4);
+    QCOMPARE(view.selectedText(), QString::fromUtf8("Caf\xC3\xA9"));
+    texts->setCursorPosition(int(text.indexOf(QStringLiteral("Winner"))));
+    QCOMPARE(view.CaretOffset(), static_cast<long long>(report.find("Winner")));
+    QCOMPARE(texts->selectionCount(), 0);
+    for (const int position : {5, 8, 12}) {  // the trophy, the "L" and the "s" of "Leeds"
+      const QRect character = texts->characterRect(position);
+      QVERIFY(!character.isEmpty());
+      QCOMPARE(texts->offsetAtPoint(character.center()), position);
+    }
   }
 };
 

@@ -60,6 +60,25 @@ class RunTest : public QObject {
     QVERIFY(m_dir.isValid());
   }
 
+  // As in a program of one thread, a short run has put its report or its message in place when
+  // the click returns, and the dialog takes input again.
+  void shortRunEndsWithinTheClick() {
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    dialog.PathBox()->setText(WriteFixture(m_dir, "weekend.txt", kWeekend));
+    dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+    QVERIFY(!dialog.IsAnalysing());
+    QCOMPARE(dialog.ResultBox()->toPlainText(), Displayed(kWeekendReport));
+    QVERIFY(dialog.Button("IDC_GET_RESULT_BUTTON")->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+    dialog.PathBox()->setText(m_dir.filePath("missing.txt"));
+    dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+    QVERIFY(!dialog.IsAnalysing());
+    QCOMPARE(dialog.messages.size(), std::size_t{1});
+    QCOMPARE(dialog.messages[0].caption, QStringLiteral("File Open Failed"));
+    QVERIFY(dialog.ResultBox()->toPlainText().isEmpty());
+  }
+
   void longRunTakesNoInputButCancel() {
     RecordingDlg dialog;
     ShowAndActivate(dialog);

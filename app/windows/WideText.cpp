@@ -1,5 +1,6 @@
 #include "app/windows/WideText.h"
 
+#include <algorithm>
 #include <new>
 
 #include "app/windows/WinApi.h"
@@ -65,4 +66,26 @@ std::wstring ReportDisplayText(const CReportBuffer& report) {
   } while (report.NextUnit(unit));
   if (!shown.empty() && shown.front() == 0xFEFF) shown.erase(0, 1);
   return shown;
+}
+
+long long CopyReportText(const CReportBuffer& report, long long start, long long end,
+                         wchar_t* buffer, long long capacity) {
+  constexpr long long kStretch = 64 << 10;
+  const bool utf8 = report.IsUtf8();
+  long long written = 0;
+  while (start < end && written < capacity) {
+    std::string bytes = report.Bytes(start, std::min(end, start + kStretch));
+    // A stretch ends before a character that it would cut.
+    if (utf8 && start + static_cast<long long>(bytes.size()) < end) {
+      std::size_t lead = bytes.size();
+      while (lead > 0 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80) --lead;
+      if (lead > 0 && static_cast<unsigned char>(bytes[lead - 1]) >= 0xC0) bytes.resize(lead - 1);
+    }
+    std::wstring wide = Widen(utf8 ? CP_UTF8 : kWindows1252, bytes);
+    const auto taken = std::min(static_cast<long long>(wide.size()), capacity - written);
+    std::copy_n(wide.data(), taken, buffer + written);
+    written += taken;
+    start += static_cast<long long>(bytes.size());
+  }
+  return written;
 }

@@ -19,3 +19,10 @@ CString Utf8Bytes(const std::wstring& wide);
 // anything else as Windows-1252), without a leading byte order mark, each line ended by CR LF
 // as an edit control needs. Messages are decoded by the same rule.
 std::wstring ReportDisplayText(const CReportBuffer& report);
+
+// The text of the report's bytes [start, end) as a text box holds it, with the report's own
+// line ends, into `buffer`: at most `capacity` UTF-16 units (no NUL added), which are
+// CReportBuffer's text positions. Decoded a stretch at a time, so that a big report is never
+// copied whole. Returns how many units it wrote.
+long long CopyReportText(const CReportBuffer& report, long long start, long long end,
+                         wchar_t* buffer, long long capacity);

@@ -156,7 +156,8 @@ TEST(DialogBehaviour, GetResultShowsTheReportOrOneMessage) {
     behaviour.OnInitDialog();
     view.result = "kept";
     behaviour.OnGetResult(CString(c.path));
-    EXPECT_TRUE(view.PumpRun(behaviour)) << c.name;
+    // A short run is over when the click returns, as in a program of one thread.
+    EXPECT_FALSE(behaviour.IsRunning()) << c.name;
     EXPECT_EQ(view.calls, c.calls) << c.name;
     EXPECT_EQ(view.result, c.result) << c.name;
     EXPECT_TRUE(view.inputEnabled) << c.name;
@@ -186,11 +187,44 @@ TEST(DialogBehaviour, RunningOutOfMemoryGivesTheMemoryMessage) {
   FakeView view;
   CDialogBehaviour behaviour(view, std::make_shared<ScriptedAnalysis>(10, true));
   behaviour.OnGetResult(CString(path));
-  ASSERT_TRUE(view.PumpRun(behaviour));
+  EXPECT_FALSE(behaviour.IsRunning());
   EXPECT_EQ(view.calls, Calls({"input off", "clear",
                                "message Resultor: There is not enough memory to analyse the file " +
                                    path + " [error]",
                                "input on"}));
+}
+
+// The click waits for the run up to the progress's delay: one that ends within it has put its
+// report in place when the click returns, one that does not returns to the window's loop then.
+TEST(DialogBehaviour, ClickWaitsForTheRunUpToTheProgressDelay) {
+  const struct {
+    const char* name;
+    int games;  // a millisecond each, at least
+    bool running;
+    Calls calls;
+  } cases[] = {
+      {"a tenth of a second", 100, false, {"input off", "clear", "result", "input on"}},
+      {"two seconds", 2000, true, {"input off", "clear"}},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const CString path(ScriptedDocument(dir, c.games));
+    FakeView view;
+    CDialogBehaviour behaviour(view, std::make_shared<ScriptedAnalysis>(c.games));
+    const auto start = std::chrono::steady_clock::now();
+    behaviour.OnGetResult(path);
+    const auto returnedAfter = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(behaviour.IsRunning(), c.running) << c.name;
+    EXPECT_EQ(view.calls, c.calls) << c.name;
+    if (c.running) {
+      EXPECT_GE(returnedAfter, CAnalysisRun::kQuietTime) << c.name;
+      EXPECT_LT(returnedAfter, CAnalysisRun::kQuietTime * 4) << c.name;
+      behaviour.Cancel();
+      ASSERT_TRUE(view.PumpRun(behaviour)) << c.name;
+    } else {
+      EXPECT_EQ(std::count(view.result.begin(), view.result.end(), '\n'), 5 * c.games) << c.name;
+    }
+  }
 }
 
 TEST(DialogBehaviour, LongRunShowsProgressAfterHalfASecond) {
@@ -230,9 +264,9 @@ TEST(DialogBehaviour, CancelEndsTheRunWithAnEmptyResult) {
 
 TEST(DialogBehaviour, NoSecondRunWhileOneIsActive) {
   TempDir dir;
-  const std::string path = ScriptedDocument(dir, 200);
   FakeView view;
-  CDialogBehaviour behaviour(view, std::make_shared<ScriptedAnalysis>(200));
+  const std::string path = ScriptedDocument(dir, 2000);  // past the half second a click waits
+  CDialogBehaviour behaviour(view, std::make_shared<ScriptedAnalysis>(2000));
   behaviour.OnGetResult(CString(path));
   behaviour.OnGetResult("second.txt");
   behaviour.OnGetResult("");  // not even the empty-path message

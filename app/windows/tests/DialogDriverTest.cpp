@@ -234,17 +234,19 @@ class RunningDialog {
     ::SendMessageW(Item(IDC_DOCUMENT_EDIT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
   }
 
-  // A click on "Get the result!" that yields a report, not a box: done when the click returns.
+  // A click on "Get the result!" that yields a report, not a box. As in a program of one thread,
+  // a short run is over when the click returns: the report is read at once.
   std::wstring GetResult(const std::wstring& path) const {
     SetPath(path);
     DWORD_PTR ignored = 0;
     ::SendMessageTimeoutW(Item(IDC_GET_RESULT_BUTTON), BM_CLICK, 0, 0, SMTO_NORMAL, 60000,
                           &ignored);
-    return WaitForResult();
+    EXPECT_TRUE(::IsWindowEnabled(Item(IDC_GET_RESULT_BUTTON))) << "the run over with the click";
+    return TextOf(Item(IDC_RESULT_EDIT));
   }
 
-  // The result box once the run has ended: a run off the interface thread ends a little later
-  // than the click that started it, and the run of a given document after the dialog shows.
+  // The result box once the run of a document given on the command line has ended, which
+  // starts once the dialog shows.
   std::wstring WaitForResult() const {
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     while ((!::IsWindowEnabled(Item(IDC_GET_RESULT_BUTTON)) ||
@@ -349,8 +351,8 @@ TEST(WindowsDialogDriver, ControlsAsTheTemplateGivesThem) {
        L"ResultorReport",
        L"",
        {7, 52, 279, 193},
-       WS_TABSTOP | WS_VSCROLL,
-       WS_HSCROLL,
+       WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
+       WS_HSCROLL | ES_AUTOHSCROLL,
        true},
   };
   const std::vector<HWND> children = ChildrenOf(window);
@@ -461,6 +463,39 @@ TEST(WindowsDialogDriver, ReportsAsTheCommandAndEachRunReplacesTheLast) {
   // Enter in the path box is the OK command, which ends the dialog.
   dialog.PostKey(IDC_DOCUMENT_EDIT, VK_RETURN);
   EXPECT_TRUE(dialog.Ended());
+}
+
+// What a program reads of the result box from outside, as of an edit control: its text and
+// length, and the selection it sets and reads back.
+TEST(WindowsDialogDriver, ResultBoxAnswersEditMessages) {
+  const RunningDialog dialog(Program());
+  ASSERT_NE(dialog.Window(), nullptr);
+  const TempDir dir;
+  const std::string games = dir.Write("games.txt", "Leeds 2-1 Hull.");
+  const std::wstring report = dialog.GetResult(std::wstring(games.begin(), games.end()));
+  ASSERT_EQ(report.substr(0, 19), L"Related Statement: ");
+  const HWND box = dialog.Item(IDC_RESULT_EDIT);
+  EXPECT_EQ(::SendMessageW(box, WM_GETTEXTLENGTH, 0, 0), static_cast<LRESULT>(report.size()));
+  const struct {
+    WPARAM start;
+    LPARAM end;
+    LRESULT selection;
+  } cases[] = {
+      {19, 24, MAKELRESULT(19, 24)},
+      {24, 19, MAKELRESULT(19, 24)},
+      {0, -1, MAKELRESULT(0, report.size())},
+      {static_cast<WPARAM>(-1), 0, MAKELRESULT(report.size(), report.size())},
+  };
+  for (const auto& c : cases) {
+    ::SendMessageW(box, EM_SETSEL, c.start, c.end);
+    EXPECT_EQ(::SendMessageW(box, EM_GETSEL, 0, 0), c.selection) << c.start << ", " << c.end;
+  }
+  DWORD start = 7;
+  DWORD end = 7;
+  ::SendMessageW(box, EM_SETSEL, 19, 24);
+  ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 19u);
+  EXPECT_EQ(end, 24u);
 }
 
 TEST(WindowsDialogDriver, AboutBoxFromTheSystemMenuCommand) {

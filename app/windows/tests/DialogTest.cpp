@@ -347,6 +347,29 @@ TEST(WindowsDialog, EmptyPathAsksForAFilenameAndChangesNothing) {
   });
 }
 
+// As in a program of one thread, a short run has put its report or its message in place when
+// the click returns, and the dialog takes input again.
+TEST(WindowsDialog, ShortRunEndsWithinTheClick) {
+  const TempDir dir;
+  const std::string weekend = dir.Write("weekend.txt", "Leeds 2-1 Hull.\n");
+  const std::string missing = (dir.Path() / "missing.txt").string();
+  RunChecked([&](CheckedDlg& dialog) {
+    ::SetWindowTextW(dialog.PathBox(), std::wstring(weekend.begin(), weekend.end()).c_str());
+    dialog.OnGetResult();
+    EXPECT_FALSE(dialog.IsAnalysing());
+    EXPECT_TRUE(::IsWindowEnabled(dialog.Item(IDC_GET_RESULT_BUTTON)));
+    EXPECT_EQ(WindowText(dialog.ResultBox()),
+              L"Related Statement: Leeds 2-1 Hull\r\nTeams: Leeds vs Hull\r\nScore: 2-1\r\n"
+              L"Winner: Leeds\r\n\r\n");
+    ::SetWindowTextW(dialog.PathBox(), std::wstring(missing.begin(), missing.end()).c_str());
+    dialog.OnGetResult();
+    EXPECT_FALSE(dialog.IsAnalysing());
+    ASSERT_EQ(dialog.m_messages.size(), 1u);
+    EXPECT_EQ(dialog.m_messages[0].caption, L"File Open Failed");
+    EXPECT_EQ(::GetWindowTextLengthW(dialog.ResultBox()), 0);
+  });
+}
+
 // A report far past an edit control's 32 K characters is shown whole: each game of a dense
 // document adds as much to it as the second game does.
 TEST(WindowsDialog, ShowsALongReportWhole) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QAccessibleWidget>
+
+class CReportView;
+
+// The result box as a screen reader meets it: a read-only multi-line text (the editable-text
+// role with the read-only state, as Qt's own read-only text boxes give) whose text interface
+// reads the report, its selection and caret in text positions (CReportBuffer's: UTF-16 units,
+// a CR LF two of them).
+class CReportAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit CReportAccessible(CReportView* view);
+
+  // For QAccessible::installFactory: the interface of a CReportView, nullptr for anything else.
+  static QAccessibleInterface* Factory(const QString& className, QObject* object);
+
+  QAccessible::State state() const override;
+  QString text(QAccessible::Text kind) const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+  int selectionCount() const override;
+  void addSelection(int startOffset, int endOffset) override;
+  void removeSelection(int selectionIndex) override;
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+  int cursorPosition() const override;
+  void setCursorPosition(int position) override;
+  QString text(int startOffset, int endOffset) const override;
+  int characterCount() const override;
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int startIndex, int endIndex) override;
+  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+ private:
+  CReportView* View() const;
+  long long OffsetOf(int position) const;
+  int PositionOf(long long offset) const;
+};

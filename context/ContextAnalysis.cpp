@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "context/Characters.h"
 #include "context/NotAResult.h"
 #include "context/ResultRules.h"
 #include "context/Sentences.h"
@@ -37,8 +38,6 @@ ContextResult ResultOf(std::string_view sentence, std::string_view score, const 
   }
   return result;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A digit, perhaps a space, then the dash that starts at `dash` and is `length` bytes long, then
 // perhaps a space and a digit: the shape of every score token.

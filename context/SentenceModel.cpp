@@ -2,22 +2,13 @@
 
 #include "context/Vocabulary.h"
 
-namespace {
-
-bool IsConnector(std::string_view word) { return word == "of" || word == "the" || word == "&"; }
-
-bool IsTennisWord(std::string_view word) {
-  return word == "seed" || word == "set" || word == "sets" || word == "tie-break" ||
-         word == "tiebreak" || word == "Wimbledon";
-}
-
-}  // namespace
-
 SentenceModel::SentenceModel(std::string_view text, const SideList& sides)
     : m_text(text), m_tokens(Tokenise(text)), m_spanOf(m_tokens.size(), -1), m_sides(sides) {
   for (const Token& token : m_tokens) {
     if (token.kind == Token::Kind::Score && ScorePairs(token.text).size() > 1) m_tennis = true;
-    if (token.kind == Token::Kind::Word && IsTennisWord(token.text)) m_tennis = true;
+    if (token.kind == Token::Kind::Word && vocabulary::IsTennisWord(token.text)) {
+      m_tennis = true;
+    }
   }
   const auto capitalised = [&](std::size_t i) {
     return i < m_tokens.size() && m_tokens[i].kind == Token::Kind::Word && m_tokens[i].capitalised;
@@ -30,7 +21,10 @@ SentenceModel::SentenceModel(std::string_view text, const SideList& sides)
     Span span{i, i + 1};
     while (!m_tokens[span.end - 1].possessive) {
       std::size_t next = span.end;
-      while (next < m_tokens.size() && next - span.end < 2 && IsConnector(Word(next))) ++next;
+      while (next < m_tokens.size() && next - span.end < 2 &&
+             vocabulary::IsNameConnector(Word(next))) {
+        ++next;
+      }
       if (!capitalised(next)) break;
       // "of the" belongs inside a name; "Leeds the" does not start one.
       if (next > span.end && Word(span.end) == "the") break;
@@ -82,9 +76,7 @@ Side SentenceModel::SideOf(const Span& span) const {
   for (std::size_t t = span.begin; t < span.end; ++t) {
     if (vocabulary::IsMonth(Word(t))) side.kind = SideKind::NotASide;
   }
-  const std::string_view first = Word(span.begin);
-  const bool groundFirst = first == "Stade" || first == "Estadio" || first == "Stadio";
-  if (NamesNoOne(span) || groundFirst ||
+  if (NamesNoOne(span) || vocabulary::IsGroundOpener(Word(span.begin)) ||
       vocabulary::IsCompetitionOrGroundWord(Word(span.end - 1)) ||
       vocabulary::IsGround(side.name)) {
     side.kind = SideKind::NotASide;
@@ -149,7 +141,8 @@ std::optional<Side> SentenceModel::Topic(std::size_t before, std::string_view ot
     if (span.begin >= before) break;
     const Side side = SideOf(span);
     // "the former Oxley coach" now works elsewhere: Oxley is not what the sentence is about.
-    if (side.name == other || (span.begin > 0 && Word(span.begin - 1) == "former")) continue;
+    if (side.name == other || (span.begin > 0 && vocabulary::IsFormerWord(Word(span.begin - 1))))
+      continue;
     if (side.kind == SideKind::Listed) return side;
     if (!unknown && CanBeSide(side)) unknown = side;
   }

@@ -2,20 +2,13 @@
 
 #include <stdexcept>
 
+#include "context/Characters.h"
 #include "text/FilePath.h"
 #include "text/StdioFile.h"
 
 namespace {
 
 constexpr long long kMaxSideListSize = 4ll << 20;
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
 
 }  // namespace
 

@@ -26,10 +26,14 @@ GameOutcome OutcomeOfNumbers(std::string_view score) {
   return balance > 0 ? GameOutcome::FirstTeamWon : GameOutcome::SecondTeamWon;
 }
 
+GameExplanation ExplanationOf(const Reading& reading) {
+  return {reading.rule->name, reading.keyWord, reading.subject.name, reading.other.name};
+}
+
 // Who owns which number follows from who the sentence says won: the winner's is the larger.
 ContextResult ResultOf(std::string_view sentence, std::string_view score, const Reading& reading) {
   ContextResult result{sentence, std::string(reading.subject.name), std::string(reading.other.name),
-                       score, OutcomeOfNumbers(score)};
+                       score,    OutcomeOfNumbers(score),           ExplanationOf(reading)};
   const bool subjectWon = reading.relation == Relation::SubjectWon;
   const bool subjectLost = reading.relation == Relation::SubjectLost;
   if ((subjectWon && result.outcome == GameOutcome::SecondTeamWon) ||

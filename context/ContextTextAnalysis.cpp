@@ -11,6 +11,7 @@ GameAnalysis::TextAnalysis MakeContextAnalysis(std::shared_ptr<const SideList> s
       game.score = CString(result.score);
       game.outcome = result.outcome;
       game.winner = WinnerName(TeamsText(game.teams), game.outcome);
+      game.explanation = result.explanation;
       onGame(game);
     });
   };

@@ -139,7 +139,7 @@ std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, 
 std::optional<Reading> MakeReading(std::optional<Side> subject, std::optional<Side> other,
                                    Relation relation, std::size_t key) {
   if (!subject || !other) return std::nullopt;
-  return Reading{*subject, *other, relation, key};
+  return Reading{*subject, *other, relation, key, nullptr, {}};
 }
 
 }  // namespace
@@ -277,22 +277,49 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
   return std::nullopt;
 }
 
+namespace {
+
+// Ties between equally near key words are settled as they have always been: these priorities
+// follow the order in which the rules were once tried, the first reading kept. So the passive
+// reading of "Oxley, defeated 2-1 by Ardens" beats the active one of the same word, and a verb
+// before the score beats a result noun as far after it.
+constexpr ResultRule kRules[] = {
+    {"bare-form", 70, ReadBareForm},     {"passive-verb", 60, ReadPassiveVerb},
+    {"loss-verb", 50, ReadLossVerb},     {"win-verb", 40, ReadWinVerb},
+    {"draw-verb", 30, ReadDrawVerb},     {"won-verb", 20, ReadWonVerb},
+    {"result-noun", 10, ReadResultNoun},
+};
+
+}  // namespace
+
+std::span<const ResultRule> ResultRules() { return kRules; }
+
 std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
                                   const ReadingContext& context) {
-  using Rule = std::optional<Reading> (*)(const SentenceModel&, std::size_t, const ReadingContext&);
-  constexpr Rule kRules[] = {ReadBareForm, ReadPassiveVerb, ReadLossVerb,  ReadWinVerb,
-                             ReadDrawVerb, ReadWonVerb,     ReadResultNoun};
+  return ReadResult(model, score, context, kRules);
+}
+
+std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
+                                  const ReadingContext& context,
+                                  std::span<const ResultRule> rules) {
   std::optional<Reading> best;
   const auto distance = [&](const Reading& reading) {
     return reading.key > score ? reading.key - score : score - reading.key;
   };
-  for (const Rule rule : kRules) {
-    auto reading = rule(model, score, context);
+  const auto better = [&](const Reading& reading) {
+    if (!best) return true;
+    if (distance(reading) != distance(*best)) return distance(reading) < distance(*best);
+    return reading.rule->priority > best->rule->priority;
+  };
+  for (const ResultRule& rule : rules) {
+    auto reading = rule.read(model, score, context);
     if (!reading || !model.CanBeSide(reading->subject) || !model.CanBeSide(reading->other) ||
         reading->subject.name == reading->other.name) {
       continue;
     }
-    if (!best || distance(*reading) < distance(*best)) best = reading;
+    reading->rule = &rule;
+    if (better(*reading)) best = reading;
   }
+  if (best) best->keyWord = model.Tokens()[best->key].text;
   return best;
 }

@@ -31,7 +31,8 @@ bool ParseJobs(std::string_view text, unsigned& jobs) {
 }  // namespace
 
 std::string UsageText() {
-  return "usage: resultor-report [--stopwords FILE] [--analysis clause|context] [--format " +
+  return "usage: resultor-report [--stopwords FILE] [--analysis clause|context] [--explain] "
+         "[--format " +
          FormatNames("|") + "] [--jobs N] DOCUMENT...\n";
 }
 
@@ -55,6 +56,9 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
       arguments.help = true;
     } else if (argument == "--version") {
       arguments.version = true;
+    } else if (argument == "--explain") {
+      if (arguments.explain) return false;
+      arguments.explain = true;
     } else if (OptionValue("--stopwords", argc, argv, i, value)) {
       // An empty value names no file, like a missing one.
       if (!value || !*value || arguments.stopWords) return false;
@@ -76,5 +80,7 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
       return false;
     }
   }
+  // Only the context analysis reads by named rules.
+  if (arguments.explain && arguments.analysis != "context") return false;
   return arguments.help || arguments.version || !arguments.documents.empty();
 }

@@ -8,6 +8,7 @@ struct Arguments {
   const char* stopWords = nullptr;  // the list to use instead of the one beside the program
   std::string format = "text";
   std::string analysis = "clause";  // or "context"
+  bool explain = false;             // with the context analysis only
   unsigned jobs = 0;                // 0: one per processor
   std::vector<std::string> documents;
   bool help = false;
@@ -26,6 +27,11 @@ inline constexpr char kAnalysesHelp[] =
     "                      as its verb or noun states them (beat, lost to, drew with, win over),\n"
     "                      a tennis set line as one match; years, dates, odds and running\n"
     "                      scores left out; sides.dat beside the program names known sides\n";
+
+// --help, after the analyses: what --explain adds.
+inline constexpr char kExplainHelp[] =
+    "  --explain           with --analysis context only: each game also names the rule that\n"
+    "                      read it, its key word, and the subject and opponent it weighed\n";
 
 // False for a usage error.
 bool ParseArguments(int argc, char** argv, Arguments& arguments);

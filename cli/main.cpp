@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
   }
   if (arguments.help || arguments.version) {
     ReportStreams streams(stdout, stderr);
-    streams.Write(arguments.help ? UsageText() + kAnalysesHelp
+    streams.Write(arguments.help ? UsageText() + kAnalysesHelp + kExplainHelp
                                  : std::string("resultor-report " RESULTOR_VERSION "\n"));
     return streams.Finish();
   }
@@ -191,7 +191,8 @@ int main(int argc, char** argv) {
       arguments.analysis == "context"
           ? GameAnalysis(MakeContextAnalysis(LoadSidesBeside()), NamedFiles::StreamsToo)
           : GameAnalysis(stopWords.words, NamedFiles::StreamsToo);
-  const auto printer = MakePrinter(arguments.format, arguments.documents.size() > 1);
+  const auto printer =
+      MakePrinter(arguments.format, arguments.documents.size() > 1, arguments.explain);
   return AnalyseAll(analysis, *printer, arguments.documents,
                     arguments.jobs > 0 ? arguments.jobs : std::thread::hardware_concurrency());
 }

@@ -19,11 +19,16 @@ void AppendField(std::string& out, const std::string& field) {
   out += '"';
 }
 
-// RFC 4180 with a header row; the winner is empty for a draw.
+// RFC 4180 with a header row; the winner is empty for a draw. Explained, four columns more:
+// the rule, its key word and the sides it weighed, empty for a game without them.
 class CsvPrinter : public GamePrinter {
  public:
+  explicit CsvPrinter(bool explain) : m_explain(explain) {}
+
   void Begin(std::string& out) const override {
-    out += "document,statement,team1,team2,score,winner\r\n";
+    out += "document,statement,team1,team2,score,winner";
+    if (m_explain) out += ",rule,keyword,subject,opponent";
+    out += "\r\n";
   }
   void Game(std::string& out, std::string_view document, const GameEntry& game) const override {
     bool firstField = true;
@@ -34,12 +39,23 @@ class CsvPrinter : public GamePrinter {
       firstField = false;
       AppendField(out, ToUtf8(field));
     }
+    if (m_explain) {
+      const GameExplanation& explanation = game.explanation;
+      for (const std::string_view field :
+           {explanation.rule, explanation.keyWord, explanation.subject, explanation.opponent}) {
+        out += ',';
+        AppendField(out, ToUtf8(field));
+      }
+    }
     out += "\r\n";
   }
+
+ private:
+  bool m_explain;
 };
 
 }  // namespace
 
-std::unique_ptr<GamePrinter> MakeCsvPrinter(bool /*several*/) {
-  return std::make_unique<CsvPrinter>();
+std::unique_ptr<GamePrinter> MakeCsvPrinter(bool /*several*/, bool explain) {
+  return std::make_unique<CsvPrinter>(explain);
 }

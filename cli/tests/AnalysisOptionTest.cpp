@@ -71,4 +71,44 @@ TEST(AnalysisOption, ANameOtherThanTheTwoIsAUsageError) {
   }
 }
 
+TEST(AnalysisOption, ExplainAddsTheRuleKeyWordAndSidesInEveryFormat) {
+  TempDir dir;
+  const std::string document = dir.Write("match.txt", kDocument);
+  const FormatCase cases[] = {
+      {"text", "Related Statement: " + std::string(kSentence) +
+                   "\r\nTeams: Lars Berg vs Tom Askew\r\nScore: 6-4 6-2\r\nWinner: Lars Berg\r\n"
+                   "Rule: loss-verb, key word \"lost\", subject Tom Askew, opponent Lars Berg"
+                   "\r\n\r\n"},
+      {"jsonl", "{\"document\":\"" + document + "\",\"statement\":\"" + kSentence +
+                    "\",\"team1\":\"Lars Berg\",\"team2\":\"Tom Askew\",\"score\":\"6-4 6-2\","
+                    "\"winner\":\"Lars Berg\",\"rule\":\"loss-verb\",\"keyword\":\"lost\","
+                    "\"subject\":\"Tom Askew\",\"opponent\":\"Lars Berg\"}\n"},
+      {"csv", "document,statement,team1,team2,score,winner,rule,keyword,subject,opponent\r\n" +
+                  document + "," + kSentence +
+                  ",Lars Berg,Tom Askew,6-4 6-2,Lars Berg,loss-verb,lost,Tom Askew,Lars Berg\r\n"},
+  };
+  for (const FormatCase& c : cases) {
+    // The option may come before the analysis it needs.
+    const auto result = RunProgram(
+        kProgram, {"--explain", "--analysis", "context", "--format", c.format, document});
+    EXPECT_EQ(result.status, 0) << c.format;
+    EXPECT_EQ(result.out, c.out) << c.format;
+    EXPECT_EQ(result.err, "") << c.format;
+  }
+}
+
+TEST(AnalysisOption, ExplainWithoutTheContextAnalysisIsAUsageError) {
+  TempDir dir;
+  const std::string document = dir.Write("match.txt", kDocument);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--explain", document},
+        std::vector<std::string>{"--analysis", "clause", "--explain", document},
+        std::vector<std::string>{"--analysis", "context", "--explain", "--explain", document}}) {
+    const auto result = RunProgram(kProgram, arguments);
+    EXPECT_EQ(result.status, 2) << arguments[1];
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.starts_with("usage: resultor-report")) << result.err;
+  }
+}
+
 }  // namespace

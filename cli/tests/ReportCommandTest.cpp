@@ -14,7 +14,7 @@ using namespace std::string_literals;
 
 const std::string kProgram = RESULTOR_REPORT;
 constexpr char kUsage[] =
-    "usage: resultor-report [--stopwords FILE] [--analysis clause|context] "
+    "usage: resultor-report [--stopwords FILE] [--analysis clause|context] [--explain] "
     "[--format text|jsonl|csv] [--jobs N] DOCUMENT...\n";
 // --help: the usage line, then what each analysis does.
 const std::string kHelp =
@@ -25,7 +25,9 @@ const std::string kHelp =
     "  --analysis context  the whole sentence around each score: the two sides and the winner\n"
     "                      as its verb or noun states them (beat, lost to, drew with, win over),\n"
     "                      a tennis set line as one match; years, dates, odds and running\n"
-    "                      scores left out; sides.dat beside the program names known sides\n";
+    "                      scores left out; sides.dat beside the program names known sides\n"
+    "  --explain           with --analysis context only: each game also names the rule that\n"
+    "                      read it, its key word, and the subject and opponent it weighed\n";
 
 struct ReportCase {
   const char* name;

@@ -108,6 +108,18 @@ bool HasShape(std::string_view entry, EntryShape shape) {
   return true;
 }
 
+std::string_view ShapeName(EntryShape shape) {
+  switch (shape) {
+    case EntryShape::Word:
+      return "one word";
+    case EntryShape::Phrase:
+      return "a phrase of two words";
+    case EntryShape::Name:
+      break;
+  }
+  return "a name of words one space apart";
+}
+
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
   while (!(text = Trim(text)).empty()) {
@@ -130,14 +142,14 @@ class Reader {
  public:
   std::optional<WordListFault> Line(std::size_t number, std::string_view line) {
     if (line.empty() || line.front() == '#') return std::nullopt;
-    if (line.front() == '[' && line.back() == ']')
+    if (line.front() == '[' && line.back() == ']') {
       return Section(number, line.substr(1, line.size() - 2));
+    }
     if (m_inOverlaps) return Declaration(number, line);
     if (!m_section) return WordListFault{number, "an entry before the first section"};
     const WordListSchema& schema = kSchemas[*m_section];
     if (!HasShape(line, schema.shape)) {
-      const char* shape = schema.shape == EntryShape::Phrase ? "a phrase of two words" : "one word";
-      return WordListFault{number, Text({Quoted(line), " is not ", shape})};
+      return WordListFault{number, Text({Quoted(line), " is not ", ShapeName(schema.shape)})};
     }
     if (!m_entries[*m_section].emplace(line, number).second) {
       return WordListFault{number,

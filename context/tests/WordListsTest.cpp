@@ -56,7 +56,8 @@ TEST(ReadWordLists, RefusesAFileByTheNumberOfItsFirstBadLine) {
       {"[win-verbs]\nsaw off\n", 2, "\"saw off\" is not one word"},
       {"[win-phrases]\nsaw off\nsaw\n", 3, "\"saw\" is not a phrase of two words"},
       {"[win-phrases]\nsaw  off\n", 2, "\"saw  off\" is not a phrase of two words"},
-      {"[grounds]\nOld Trafford\nStade\tde France\n", 3, "\"Stade\tde France\" is not one word"},
+      {"[grounds]\nOld Trafford\nStade\tde France\n", 3,
+       "\"Stade\tde France\" is not a name of words one space apart"},
       // What only the whole file shows: the line of the later of two entries that clash, and
       // the line of a declaration that does not hold.
       {"[win-verbs]\nbeating\n[win-nouns]\nwin\n[loss-nouns]\nloss\nbeating\n", 7,

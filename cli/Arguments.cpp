@@ -58,7 +58,7 @@ bool ParseJobs(std::string_view text, unsigned& jobs) {
 
 std::string UsageText() {
   return "usage: resultor-report [--stopwords FILE] [--analysis " + AnalysisNames("|") +
-         "] [--format " + FormatNames("|") + "] [--jobs N] DOCUMENT...\n";
+         "] [--explain] [--format " + FormatNames("|") + "] [--jobs N] DOCUMENT...\n";
 }
 
 std::string AnalysesHelp() {
@@ -95,6 +95,9 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
       arguments.help = true;
     } else if (argument == "--version") {
       arguments.version = true;
+    } else if (argument == "--explain") {
+      if (arguments.explain) return false;
+      arguments.explain = true;
     } else if (OptionValue("--stopwords", argc, argv, i, value)) {
       // An empty value names no file, like a missing one.
       if (!value || !*value || arguments.stopWords) return false;
@@ -116,5 +119,9 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
       return false;
     }
   }
+  // Only an analysis that reads by named rules can name them.
+  const RegisteredAnalysis& analysis =
+      arguments.analysis.empty() ? Analyses().front() : *FindAnalysis(arguments.analysis);
+  if (arguments.explain && !analysis.explains) return false;
   return arguments.help || arguments.version || !arguments.documents.empty();
 }

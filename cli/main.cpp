@@ -150,7 +150,7 @@ int RunReport(int argc, char** argv) {
   }
   if (arguments.help || arguments.version) {
     ReportStreams streams(stdout, stderr);
-    streams.Write(arguments.help ? UsageText() + AnalysesHelp()
+    streams.Write(arguments.help ? UsageText() + AnalysesHelp() + kExplainHelp
                                  : std::string("resultor-report " RESULTOR_VERSION "\n"));
     return streams.Finish();
   }
@@ -182,7 +182,8 @@ int RunReport(int argc, char** argv) {
   const MadeAnalysis analysis = chosen.make({stopWords.words, ExecutablePath()});
   for (const Message& message : analysis.messages) PrintMessage(message.text);
   if (analysis.outOfMemory) return 1;
-  const auto printer = MakePrinter(arguments.format, arguments.documents.size() > 1);
+  const auto printer =
+      MakePrinter(arguments.format, arguments.documents.size() > 1, arguments.explain);
   return AnalyseAll(*analysis.analysis, *printer, arguments.documents,
                     arguments.jobs > 0 ? arguments.jobs : std::thread::hardware_concurrency());
 }

@@ -28,13 +28,13 @@ constexpr std::array kAnalyses = {
         "(the default) each clause around a score: its first score, two capitalised names near "
         "it (stop words left out), the winner by the higher number; what the dialog shows by "
         "default",
-        "", MakeClauseAnalysis},
+        "", false, MakeClauseAnalysis},
     RegisteredAnalysis{
         "context",
         "the whole sentence around each score: the two sides and the winner as its verb or noun "
         "states them (beat, lost to, drew with, win over), a tennis set line as one match; years, "
         "dates, odds and running scores left out; sides.dat beside the program names known sides",
-        "Read the whole sentence", MakeContextAnalysis},
+        "Read the whole sentence", true, MakeContextAnalysis},
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ struct RegisteredAnalysis {
   std::string_view help;
   // The dialog's check item that picks it; empty for the default, which unchecking gives back.
   std::string_view dialogItem;
+  // Whether its games name the rule that read them (--explain).
+  bool explains;
   MadeAnalysis (*make)(const AnalysisSources& sources);
 };
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "context/Characters.h"
 #include "context/NotAResult.h"
 #include "context/ResultRules.h"
 #include "context/Sentences.h"
@@ -26,6 +27,10 @@ GameOutcome OutcomeOfNumbers(std::string_view score) {
   return balance > 0 ? GameOutcome::FirstTeamWon : GameOutcome::SecondTeamWon;
 }
 
+GameExplanation ExplanationOf(const Reading& reading) {
+  return {reading.rule->name, reading.keyWord, reading.subject.name, reading.other.name};
+}
+
 // Who owns which number follows from who the sentence says won: the winner's is the larger.
 ContextResult ResultOf(std::string_view sentence, std::string_view statement,
                        std::string_view score, const Reading& reading) {
@@ -34,7 +39,8 @@ ContextResult ResultOf(std::string_view sentence, std::string_view statement,
                        std::string(reading.subject.name),
                        std::string(reading.other.name),
                        score,
-                       OutcomeOfNumbers(score)};
+                       OutcomeOfNumbers(score),
+                       ExplanationOf(reading)};
   const bool subjectWon = reading.relation == Relation::SubjectWon;
   const bool subjectLost = reading.relation == Relation::SubjectLost;
   if ((subjectWon && result.outcome == GameOutcome::SecondTeamWon) ||
@@ -43,8 +49,6 @@ ContextResult ResultOf(std::string_view sentence, std::string_view statement,
   }
   return result;
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A digit, perhaps a space, then the dash that starts at `dash` and is `length` bytes long, then
 // perhaps a space and a digit: the shape of every score token.

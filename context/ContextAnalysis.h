@@ -18,6 +18,8 @@ struct ContextResult {
   std::string secondTeam;
   std::string_view score;  // as written; a tennis set line whole
   GameOutcome outcome = GameOutcome::Draw;
+  // The rule that read it, its key word, and its subject and opponent as the rule weighed them.
+  GameExplanation explanation;
 };
 
 using ContextResultSink = std::function<void(const ContextResult&)>;

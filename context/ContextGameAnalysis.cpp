@@ -18,6 +18,7 @@ void ContextGameAnalysis::ReadText(std::string_view text, const GameSink& onGame
         game.score = CString(result.score);
         game.outcome = result.outcome;
         game.winner = WinnerName(TeamsText(game.teams), game.outcome);
+        game.explanation = result.explanation;
         onGame(game);
       },
       onProgress);

@@ -1,15 +1,8 @@
 #include "context/NotAResult.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "context/Vocabulary.h"
 
 namespace {
-
-bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
-  return !word.empty() && std::find(words.begin(), words.end(), word) != words.end();
-}
 
 bool IsYearRange(const ScorePair& pair) { return pair.first >= 1000; }
 
@@ -25,15 +18,8 @@ bool IsDate(const SentenceModel& model, std::size_t score) {
 }
 
 bool IsMeasure(const SentenceModel& model, std::size_t score) {
-  const bool unitAfter =
-      OneOf(model.Word(score + 1),
-            {"year",     "years",     "minutes", "mins", "min",       "seconds",    "secs",
-             "hours",    "am",        "pm",      "odds", "favourite", "favourites", "shot",
-             "outsider", "outsiders", "chance",  "vote", "votes",     "majority",   "split",
-             "decision", "metres",    "points",  "per"});
-  const bool measureBefore =
-      score > 0 && OneOf(model.Word(score - 1), {"aged", "ages", "odds", "between", "priced",
-                                                 "ranked", "from", "of", "ranking"});
+  const bool unitAfter = vocabulary::IsMeasureUnitAfter(model.Word(score + 1));
+  const bool measureBefore = score > 0 && vocabulary::IsMeasureWordBefore(model.Word(score - 1));
   return unitAfter || measureBefore;
 }
 
@@ -41,16 +27,15 @@ bool IsEvenChance(const ScorePair& pair) { return pair.first == pair.second && p
 
 // A score during a game, not at its end.
 bool IsRunningScore(const SentenceModel& model, std::size_t score) {
-  const bool before = score > 0 && OneOf(model.Word(score - 1), {"it", "at", "to"});
-  const bool after = OneOf(model.Word(score + 1),
-                           {"up", "down", "lead", "ahead", "behind", "deficit", "advantage"});
+  const bool before = score > 0 && vocabulary::IsRunningScoreBefore(model.Word(score - 1));
+  const bool after = vocabulary::IsRunningScoreAfter(model.Word(score + 1));
   return before || after;
 }
 
 bool IsHypothetical(const SentenceModel& model, std::size_t score) {
   constexpr std::size_t kReach = 5;
   for (std::size_t i = score; i > 0 && score - i < kReach; --i) {
-    if (OneOf(model.Word(i - 1), {"if", "If", "unless", "Unless"})) return true;
+    if (vocabulary::IsHypotheticalWord(model.Word(i - 1))) return true;
   }
   return false;
 }

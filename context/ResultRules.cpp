@@ -1,43 +1,19 @@
 #include "context/ResultRules.h"
 
-#include <algorithm>
-#include <array>
-#include <initializer_list>
-#include <span>
-
 #include "context/Vocabulary.h"
 
 namespace {
-
-using namespace std::string_view_literals;
-
-constexpr std::array kBy = {"by"sv};
-constexpr std::array kLossPrepositions = {"to"sv, "against"sv, "at"sv, "by"sv};
-constexpr std::array kDrawPrepositions = {"with"sv, "against"sv, "at"sv, "by"sv};
-constexpr std::array kWinPrepositions = {"against"sv, "over"sv, "at"sv, "away"sv};
-// "a 35-3 hammering of Bath"
-constexpr std::array kWinNounPrepositions = {"over"sv, "against"sv, "at"sv, "of"sv};
-constexpr std::array kLossNounPrepositions = {"by"sv, "to"sv, "against"sv, "at"sv};
-constexpr std::array kDrawNounPrepositions = {"with"sv, "against"sv, "at"sv};
 
 // How far from the score a result's verb or preposition may stand, in tokens.
 constexpr std::size_t kVerbReach = 10;
 constexpr std::size_t kPrepositionReach = 8;
 constexpr std::size_t kNounReach = 5;
 
-bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
-  return !word.empty() && std::find(words.begin(), words.end(), word) != words.end();
-}
-
 // "a 5-0 beating", "the draw": the word is a noun there, not a verb.
 bool StandsAsNoun(const SentenceModel& model, std::size_t word) {
   if (word == 0) return false;
   return model.IsScore(word - 1) || model.Tokens()[word - 1].possessive ||
-         OneOf(model.Word(word - 1), {"a", "an", "the", "their", "his", "her", "its", "our"});
-}
-
-bool IsPassiveHelper(std::string_view word) {
-  return OneOf(word, {"were", "was", "been", "be", "being", "is", "are", "get", "got"});
+         vocabulary::IsNounDeterminer(model.Word(word - 1));
 }
 
 // The verbs before the score, nearest first, within reach and not across a clause mark that
@@ -85,14 +61,10 @@ bool StandsForNamedSide(const SentenceModel& model, std::size_t word) {
          text.ends_with("-year-old");
 }
 
-bool IsClauseHelper(std::string_view word) {
-  return OneOf(word, {"have", "has", "had", "were", "was", "are", "is", "will"});
-}
-
 // Where a clause's subject shows: a helper verb right after a name, or one that opens the
 // sentence (whose subject is then unnamed).
 bool IsHelperAfterSubject(const SentenceModel& model, std::size_t i) {
-  if (!IsClauseHelper(model.Word(i))) return false;
+  if (!vocabulary::IsClauseHelper(model.Word(i))) return false;
   if (i == 0) return true;
   const auto span = model.SpanAt(i - 1);
   return span && !model.NamesNoOne(*span);
@@ -111,7 +83,8 @@ bool IsDash(const SentenceModel& model, std::size_t i) { return model.IsMark(i, 
 bool SkippableBeforeVerb(const SentenceModel& model, std::size_t i) {
   const std::string_view word = model.Word(i);
   return !word.empty() && !model.Tokens()[i].capitalised &&
-         (vocabulary::IsAuxiliary(word) || IsPassiveHelper(word) || word.ends_with("ly"));
+         (vocabulary::IsAuxiliary(word) || vocabulary::IsPassiveHelper(word) ||
+          word.ends_with("ly"));
 }
 
 // The side a verb at `verb` is said of: the name right before it, past helpers, adverbs, an
@@ -156,15 +129,13 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
   return std::nullopt;
 }
 
-// The side after the first of `prepositions` from `from` on, skipping grounds ("at Anfield").
+// The side after the first of the words of `prepositions` from `from` on, skipping grounds ("at
+// Anfield").
 std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, std::size_t until,
-                                  std::span<const std::string_view> prepositions) {
+                                  WordList prepositions) {
   for (std::size_t i = from; i < until && i < model.Size(); ++i) {
     const std::string_view word = model.Word(i);
-    if (word.empty() ||
-        std::find(prepositions.begin(), prepositions.end(), word) == prepositions.end()) {
-      continue;
-    }
+    if (!vocabulary::English().Contains(prepositions, word)) continue;
     // A tennis match is played at a place, never at the opponent's.
     if (word == "at" && model.Tennis()) continue;
     if (const auto side = SideAt(model, model.ObjectFrom(i + 1, model.Size()));
@@ -178,7 +149,7 @@ std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, 
 std::optional<Reading> MakeReading(std::optional<Side> subject, std::optional<Side> other,
                                    Relation relation, std::size_t key) {
   if (!subject || !other) return std::nullopt;
-  return Reading{*subject, *other, relation, key};
+  return Reading{*subject, *other, relation, key, nullptr, {}};
 }
 
 }  // namespace
@@ -197,7 +168,9 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
   for (const std::size_t verb : WordsBefore(model, score)) {
     const bool phrase = vocabulary::IsWinPhrase(model.Word(verb), model.Word(verb + 1));
     if (!phrase && !vocabulary::IsWinVerb(model.Word(verb))) continue;
-    if (StandsAsNoun(model, verb) || (verb > 0 && IsPassiveHelper(model.Word(verb - 1)))) continue;
+    if (StandsAsNoun(model, verb) ||
+        (verb > 0 && vocabulary::IsPassiveHelper(model.Word(verb - 1))))
+      continue;
     const std::size_t objectAt = verb + (phrase ? 2 : 1);
     const auto subject = SubjectOf(model, verb, context);
     auto object = SideAt(model, model.ObjectFrom(objectAt, score));
@@ -206,7 +179,7 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
     }
     // An object pronoun looks back further than a subject one: the sentence's own sides are
     // mostly the subject's company.
-    if (!object && subject && OneOf(model.Word(objectAt), {"them", "him", "her"})) {
+    if (!object && subject && vocabulary::IsObjectPronoun(model.Word(objectAt))) {
       object = context.previousTopic && context.previousTopic->name != subject->name
                    ? context.previousTopic
                    : model.Topic(verb, subject->name);
@@ -220,7 +193,8 @@ std::optional<Reading> ReadPassiveVerb(const SentenceModel& model, std::size_t s
                                        const ReadingContext& context) {
   for (const std::size_t verb : WordsBefore(model, score)) {
     if (!vocabulary::IsPassiveWinVerb(model.Word(verb))) continue;
-    const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach, kBy);
+    const auto winner =
+        OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::PassivePrepositions);
     if (!winner) continue;
     return MakeReading(SubjectOf(model, verb, context), winner, Relation::SubjectLost, verb);
   }
@@ -231,11 +205,11 @@ std::optional<Reading> ReadLossVerb(const SentenceModel& model, std::size_t scor
                                     const ReadingContext& context) {
   for (const std::size_t verb : WordsBefore(model, score)) {
     const std::string_view word = model.Word(verb);
-    if (!vocabulary::IsLossVerb(word) || StandsAsNoun(model, verb)) continue;
-    const bool goesDown = OneOf(word, {"went", "go", "goes", "going", "crashed", "bowed"});
-    if (goesDown && !OneOf(model.Word(verb + 1), {"down", "out"})) continue;
+    const bool goesDown = vocabulary::IsGoingDownVerb(word);
+    if ((!goesDown && !vocabulary::IsLossVerb(word)) || StandsAsNoun(model, verb)) continue;
+    if (goesDown && !vocabulary::IsGoingDownParticle(model.Word(verb + 1))) continue;
     const auto winner =
-        OpponentAfter(model, verb + 1, score + kPrepositionReach, kLossPrepositions);
+        OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::LossPrepositions);
     return MakeReading(SubjectOf(model, verb, context), winner, Relation::SubjectLost, verb);
   }
   return std::nullopt;
@@ -268,7 +242,8 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
         return MakeReading(first, subject, Relation::Drawn, verb);
       }
     }
-    const auto other = OpponentAfter(model, verb + 1, score + kPrepositionReach, kDrawPrepositions);
+    const auto other =
+        OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::DrawPrepositions);
     return MakeReading(subject, other, Relation::Drawn, verb);
   }
   return std::nullopt;
@@ -278,7 +253,8 @@ std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score
                                    const ReadingContext& context) {
   for (const std::size_t verb : WordsBefore(model, score)) {
     if (!vocabulary::IsWonVerb(model.Word(verb)) || StandsAsNoun(model, verb)) continue;
-    const auto loser = OpponentAfter(model, verb + 1, score + kPrepositionReach, kWinPrepositions);
+    const auto loser =
+        OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::WinPrepositions);
     return MakeReading(SubjectOf(model, verb, context), loser, Relation::SubjectWon, verb);
   }
   return std::nullopt;
@@ -290,16 +266,16 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     const std::string_view word = model.Word(noun);
     if (word.empty()) return std::nullopt;  // only the words of a result's name come between
     Relation relation;
-    std::span<const std::string_view> prepositions;
+    WordList prepositions;
     if (vocabulary::IsWinNoun(word)) {
       relation = Relation::SubjectWon;
-      prepositions = kWinNounPrepositions;
+      prepositions = WordList::WinNounPrepositions;
     } else if (vocabulary::IsLossNoun(word)) {
       relation = Relation::SubjectLost;
-      prepositions = kLossNounPrepositions;
+      prepositions = WordList::LossNounPrepositions;
     } else if (vocabulary::IsDrawNoun(word)) {
       relation = Relation::Drawn;
-      prepositions = kDrawNounPrepositions;
+      prepositions = WordList::DrawNounPrepositions;
     } else {
       continue;
     }
@@ -317,22 +293,49 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
   return std::nullopt;
 }
 
+namespace {
+
+// Ties between equally near key words are settled as they have always been: these priorities
+// follow the order in which the rules were once tried, the first reading kept. So the passive
+// reading of "Oxley, defeated 2-1 by Ardens" beats the active one of the same word, and a verb
+// before the score beats a result noun as far after it.
+constexpr ResultRule kRules[] = {
+    {"bare-form", 70, ReadBareForm},     {"passive-verb", 60, ReadPassiveVerb},
+    {"loss-verb", 50, ReadLossVerb},     {"win-verb", 40, ReadWinVerb},
+    {"draw-verb", 30, ReadDrawVerb},     {"won-verb", 20, ReadWonVerb},
+    {"result-noun", 10, ReadResultNoun},
+};
+
+}  // namespace
+
+std::span<const ResultRule> ResultRules() { return kRules; }
+
 std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
                                   const ReadingContext& context) {
-  using Rule = std::optional<Reading> (*)(const SentenceModel&, std::size_t, const ReadingContext&);
-  constexpr Rule kRules[] = {ReadBareForm, ReadPassiveVerb, ReadLossVerb,  ReadWinVerb,
-                             ReadDrawVerb, ReadWonVerb,     ReadResultNoun};
+  return ReadResult(model, score, context, kRules);
+}
+
+std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
+                                  const ReadingContext& context,
+                                  std::span<const ResultRule> rules) {
   std::optional<Reading> best;
   const auto distance = [&](const Reading& reading) {
     return reading.key > score ? reading.key - score : score - reading.key;
   };
-  for (const Rule rule : kRules) {
-    auto reading = rule(model, score, context);
+  const auto better = [&](const Reading& reading) {
+    if (!best) return true;
+    if (distance(reading) != distance(*best)) return distance(reading) < distance(*best);
+    return reading.rule->priority > best->rule->priority;
+  };
+  for (const ResultRule& rule : rules) {
+    auto reading = rule.read(model, score, context);
     if (!reading || !model.CanBeSide(reading->subject) || !model.CanBeSide(reading->other) ||
         reading->subject.name == reading->other.name) {
       continue;
     }
-    if (!best || distance(*reading) < distance(*best)) best = reading;
+    reading->rule = &rule;
+    if (better(*reading)) best = reading;
   }
+  if (best) best->keyWord = model.Tokens()[best->key].text;
   return best;
 }

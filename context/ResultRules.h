@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "context/SentenceModel.h"
 
@@ -12,11 +14,16 @@ enum class Relation {
   Drawn,        // "Leeds drew 1-1 with Hull"
 };
 
+struct ResultRule;
+
 struct Reading {
   Side subject;
   Side other;
   Relation relation = Relation::InOrder;
   std::size_t key = 0;  // the token that gave the reading away, for choosing the nearest
+  // Set by ReadResult: the rule that made the reading and the text of its key token.
+  const ResultRule* rule = nullptr;
+  std::string_view keyWord;
 };
 
 // What a rule may know beyond its sentence: the side the sentence before was about, which
@@ -42,7 +49,24 @@ std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context);
 
-// The reading of the rule whose key word stands nearest the score, among those that name two
-// different sides.
+using RuleReader = std::optional<Reading> (*)(const SentenceModel& model, std::size_t score,
+                                              const ReadingContext& context);
+
+// A rule by its name, which an explained report shows. Of the rules that read a score, the one
+// whose key word stands nearest the score wins, and of two equally near the one of the higher
+// priority; the order in which rules are listed decides nothing.
+struct ResultRule {
+  std::string_view name;
+  int priority = 0;
+  RuleReader read = nullptr;
+};
+
+// Every rule, each with a priority of its own.
+std::span<const ResultRule> ResultRules();
+
+// The reading of the winning rule among those that name two different sides.
 std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
                                   const ReadingContext& context);
+// The same among `rules` alone.
+std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
+                                  const ReadingContext& context, std::span<const ResultRule> rules);

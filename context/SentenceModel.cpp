@@ -6,8 +6,6 @@
 
 namespace {
 
-bool IsConnector(std::string_view word) { return word == "of" || word == "the" || word == "&"; }
-
 // What `read` says of the sentence's span at `index`, kept in `answers` (one per span) so that
 // it is worked out once; a span not of the sentence is read each time.
 template <class Value, class Read>
@@ -20,18 +18,15 @@ Value ReadOnce(std::vector<std::optional<Value>>& answers, std::optional<std::si
   return *answer;
 }
 
-bool IsTennisWord(std::string_view word) {
-  return word == "seed" || word == "set" || word == "sets" || word == "tie-break" ||
-         word == "tiebreak" || word == "Wimbledon";
-}
-
 }  // namespace
 
 SentenceModel::SentenceModel(std::string_view text, const SideList& sides)
     : m_text(text), m_tokens(Tokenise(text)), m_spanOf(m_tokens.size(), -1), m_sides(sides) {
   for (const Token& token : m_tokens) {
     if (token.kind == Token::Kind::Score && ScorePairs(token.text).size() > 1) m_tennis = true;
-    if (token.kind == Token::Kind::Word && IsTennisWord(token.text)) m_tennis = true;
+    if (token.kind == Token::Kind::Word && vocabulary::IsTennisWord(token.text)) {
+      m_tennis = true;
+    }
   }
   const auto capitalised = [&](std::size_t i) {
     return i < m_tokens.size() && m_tokens[i].kind == Token::Kind::Word && m_tokens[i].capitalised;
@@ -44,7 +39,10 @@ SentenceModel::SentenceModel(std::string_view text, const SideList& sides)
     Span span{i, i + 1};
     while (!m_tokens[span.end - 1].possessive) {
       std::size_t next = span.end;
-      while (next < m_tokens.size() && next - span.end < 2 && IsConnector(Word(next))) ++next;
+      while (next < m_tokens.size() && next - span.end < 2 &&
+             vocabulary::IsNameConnector(Word(next))) {
+        ++next;
+      }
       if (!capitalised(next)) break;
       // "of the" belongs inside a name; "Leeds the" does not start one.
       if (next > span.end && Word(span.end) == "the") break;
@@ -100,9 +98,7 @@ Side SentenceModel::ReadSideOf(const Span& span) const {
   for (std::size_t t = span.begin; t < span.end; ++t) {
     if (vocabulary::IsMonth(Word(t))) side.kind = SideKind::NotASide;
   }
-  const std::string_view first = Word(span.begin);
-  const bool groundFirst = first == "Stade" || first == "Estadio" || first == "Stadio";
-  if (NamesNoOne(span) || groundFirst ||
+  if (NamesNoOne(span) || vocabulary::IsGroundOpener(Word(span.begin)) ||
       vocabulary::IsCompetitionOrGroundWord(Word(span.end - 1)) ||
       vocabulary::IsGround(side.name)) {
     side.kind = SideKind::NotASide;
@@ -189,7 +185,7 @@ SentenceModel::Topics SentenceModel::FindTopics() const {
        ++i) {
     const Span& span = m_spans[i];
     // "the former Oxley coach" now works elsewhere: Oxley is not what the sentence is about.
-    if (span.begin > 0 && Word(span.begin - 1) == "former") continue;
+    if (span.begin > 0 && vocabulary::IsFormerWord(Word(span.begin - 1))) continue;
     // A name met before offers no new candidate: whether it is listed goes by the name alone.
     const std::string_view name = NameOf(span);
     const auto named = [&](const TopicCandidates& candidates) {

@@ -1,32 +1,21 @@
 #include "context/Sentences.h"
 
-#include <array>
 #include <cstddef>
+
+#include "context/Characters.h"
+#include "context/Vocabulary.h"
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsQuote(char c) { return c == '"' || c == '\'' || c == ')'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // The word that ends just before `stop`, for telling "Mr." and "J." from a sentence's end.
 bool EndsWithAbbreviation(std::string_view line, std::size_t stop) {
   std::size_t begin = stop;
   while (begin > 0 && !IsSpace(line[begin - 1]) && line[begin - 1] != '"') --begin;
   const std::string_view word = line.substr(begin, stop - begin);
-  if (word.size() == 1 && IsUpper(word[0])) return true;
-  constexpr std::array kTitles = {"Mr", "Mrs", "Ms", "Dr", "St", "Mt", "No", "v", "vs", "Jr", "Sr"};
-  for (const char* title : kTitles) {
-    if (word == title) return true;
-  }
-  return false;
+  return (word.size() == 1 && IsUpper(word[0])) || vocabulary::IsTitle(word);
 }
 
 // Where a piece that has grown too long is cut: after the last white space, or where it is when

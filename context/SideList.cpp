@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "context/Characters.h"
 #include "text/FilePath.h"
 #include "text/StdioFile.h"
 
@@ -13,12 +14,6 @@ namespace {
 
 constexpr long long kMaxSideListSize = 4ll << 20;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
 
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 

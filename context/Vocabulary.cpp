@@ -1,210 +1,57 @@
 #include "context/Vocabulary.h"
 
-#include <algorithm>
-#include <initializer_list>
+// data/context/en.dat, as the build embeds it.
+extern const std::string_view kEnglishWordLists;
 
 namespace vocabulary {
 
+const WordLists& English() {
+  static const WordLists lists = ReadWordLists(kEnglishWordLists).lists;
+  return lists;
+}
+
 namespace {
 
-bool OneOf(std::string_view word, std::initializer_list<std::string_view> words) {
-  return std::find(words.begin(), words.end(), word) != words.end();
-}
+bool In(WordList list, std::string_view word) { return English().Contains(list, word); }
 
 }  // namespace
 
-bool IsWinVerb(std::string_view word) {
-  return OneOf(word,
-               {"beat",       "beats",       "beating",    "defeated",    "defeats",   "defeating",
-                "edged",      "edges",       "edging",     "thrashed",    "thrashes",  "thrashing",
-                "overcame",   "overcome",    "overcomes",  "overcoming",  "crushed",   "crushes",
-                "crushing",   "hammered",    "hammers",    "hammering",   "routed",    "stunned",
-                "stuns",      "downed",      "outclassed", "trounced",    "thumped",   "dumped",
-                "eliminated", "ousted",      "humbled",    "demolished",  "destroyed", "battered",
-                "pipped",     "toppled",     "outplayed",  "whitewashed", "upset",     "shocked",
-                "dispatched", "overpowered", "outlasted"});
-}
-
+bool IsWinVerb(std::string_view word) { return In(WordList::WinVerbs, word); }
 bool IsWinPhrase(std::string_view first, std::string_view second) {
-  if (OneOf(first, {"saw", "see", "sees", "seeing"})) return second == "off";
-  if (OneOf(first, {"knocked", "knock", "knocks", "knocking"})) return second == "out";
-  if (OneOf(first, {"swept", "brushed"})) return second == "aside" || second == "past";
-  if (OneOf(first, {"eased", "cruised", "got", "romped", "strolled", "powered"})) {
-    return second == "past";
-  }
-  return false;
+  return English().ContainsPhrase(WordList::WinPhrases, first, second);
 }
-
-bool IsLossVerb(std::string_view word) {
-  return OneOf(word, {"lost", "lose", "loses", "losing", "fell", "fall", "falls", "slumped",
-                      "slump", "succumbed", "went", "go", "goes", "going", "crashed", "bowed"});
-}
-
-bool IsDrawVerb(std::string_view word) {
-  return OneOf(word, {"drew", "draw", "draws", "drawing", "tied", "held"});
-}
-
-bool IsPassiveWinVerb(std::string_view word) {
-  return OneOf(word, {"beaten", "defeated", "thrashed", "crushed", "hammered", "edged", "humbled",
-                      "stunned", "routed", "trounced", "downed", "outclassed", "knocked", "dumped",
-                      "eliminated", "ousted", "whitewashed", "pipped", "overcome"});
-}
-
-bool IsWonVerb(std::string_view word) {
-  return OneOf(word, {"won", "win", "wins", "winning", "triumphed", "prevailed", "clinched"});
-}
-
-bool IsWinNoun(std::string_view word) {
-  return OneOf(word, {"win", "victory", "triumph", "success", "romp", "rout", "thrashing",
-                      "hammering", "drubbing", "whitewash", "demolition", "wins", "victories",
-                      "thumping", "mauling", "trouncing"});
-}
-
-bool IsLossNoun(std::string_view word) {
-  return OneOf(word, {"defeat", "loss", "reverse", "setback", "humiliation", "defeats", "losses",
-                      "beating"});
-}
-
-bool IsDrawNoun(std::string_view word) { return OneOf(word, {"draw", "stalemate", "tie"}); }
-
-bool IsAuxiliary(std::string_view word) {
-  return OneOf(
-      word,
-      {"have",       "has",     "had",         "were",   "was",        "are",      "is",
-       "will",       "would",   "then",        "also",   "who",        "which",    "that",
-       "eventually", "finally", "comfortably", "easily", "narrowly",   "only",     "duly",
-       "again",      "still",   "both",        "all",    "previously", "recently", "convincingly",
-       "deservedly", "just",    "could",       "should", "might",      "did",      "to",
-       "and",        "but",     "yet"});
-}
-
-bool IsPronoun(std::string_view word) {
-  return OneOf(word, {"he",       "He",        "she",     "She",  "they", "They", "we",
-                      "We",       "it",        "It",      "I",    "side", "team", "hosts",
-                      "visitors", "champions", "holders", "them", "us",   "him",  "her"});
-}
-
-bool IsSentenceWord(std::string_view word) {
-  return OneOf(
-      word,
-      {"The",       "A",          "An",       "But",        "And",       "However",  "He",
-       "She",       "They",       "We",       "It",         "I",         "His",      "Her",
-       "Their",     "Our",        "My",       "You",        "This",      "That",     "These",
-       "Those",     "There",      "Here",     "After",      "Before",    "When",     "While",
-       "As",        "At",         "In",       "On",         "For",       "With",     "Without",
-       "Even",      "Last",       "Next",     "Yesterday",  "Today",     "Tonight",  "Now",
-       "Then",      "So",         "If",       "Although",   "Though",    "Since",    "Despite",
-       "Meanwhile", "Elsewhere",  "Also",     "Both",       "Only",      "Monday",   "Tuesday",
-       "Wednesday", "Thursday",   "Friday",   "Saturday",   "Sunday",    "World",    "Top",
-       "Defending", "Unseeded",   "Second",   "Third",      "Fourth",    "Fifth",    "Sixth",
-       "Seventh",   "Eighth",     "Ninth",    "Tenth",      "First",     "Number",   "No",
-       "Mr",        "Mrs",        "Victory",  "Defeat",     "Win",       "Test",     "Just",
-       "Earlier",   "Later",      "Instead",  "Indeed",     "Once",      "Twice",    "Two",
-       "Three",     "Four",       "Five",     "Six",        "Seven",     "Eight",    "Nine",
-       "Ten",       "What",       "Who",      "Why",        "How",       "Where",    "Which",
-       "Asked",     "Sir",        "Coach",    "Manager",    "Boss",      "Captain",  "Skipper",
-       "Striker",   "Midfielder", "Defender", "Goalkeeper", "Seed",      "Champion", "Champions",
-       "Holders",   "Favourite",  "Dutchman", "Spaniard",   "Frenchman", "Scot",     "Englishman",
-       "Welshman",  "Irishman",   "Briton",   "Argentine",  "Italian",   "Swede"});
-}
-
-bool IsNationality(std::string_view word) {
-  return OneOf(word,
-               {"American",   "Argentine",  "Argentinian", "Australian", "Austrian",  "Belgian",
-                "Brazilian",  "British",    "Bulgarian",   "Canadian",   "Chilean",   "Chinese",
-                "Croatian",   "Czech",      "Danish",      "Dutch",      "English",   "Finnish",
-                "French",     "German",     "Greek",       "Indian",     "Irish",     "Israeli",
-                "Italian",    "Japanese",   "Kenyan",      "Moroccan",   "Norwegian", "Polish",
-                "Portuguese", "Romanian",   "Russian",     "Scottish",   "Serbian",   "Slovakian",
-                "Slovak",     "Spanish",    "Swedish",     "Swiss",      "Thai",      "Ukrainian",
-                "Welsh",      "Belarusian", "Cypriot",     "Ecuadorian", "Peruvian",  "Venezuelan",
-                "Zimbabwean", "Spaniard",   "Swede",       "Dane",       "Russian",   "Frenchman",
-                "Dutchman",   "Scot",       "Briton",      "Kiwi",       "Aussie"});
-}
-
-bool IsRoleWord(std::string_view word) {
-  return OneOf(
-      word,
-      {"boss",        "manager",   "coach",         "chairman",     "striker",     "midfielder",
-       "defender",    "winger",    "goalkeeper",    "keeper",       "forward",     "captain",
-       "skipper",     "full-back", "centre-back",   "fly-half",     "scrum-half",  "flanker",
-       "prop",        "hooker",    "lock",          "centre",       "wing",        "number",
-       "star",        "player",    "international", "seed",         "champion",    "referee",
-       "official",    "spokesman", "president",     "director",     "owner",       "striker's",
-       "playmaker",   "stopper",   "substitute",    "veteran",      "youngster",   "teenager",
-       "duo",         "pair",      "trio",          "head",         "assistant",   "physio",
-       "doctor",      "legend",    "favourite",     "star's",       "back",        "half-back",
-       "stand-off",   "lineout",   "number-eight",  "wing-forward", "utility",     "ace",
-       "hero",        "icon",      "sprinter",      "hurdler",      "runner",      "athlete",
-       "jumper",      "thrower",   "bowler",        "batsman",      "all-rounder", "opener",
-       "wicketkeeper"});
-}
-
-bool IsMonth(std::string_view word) {
-  return OneOf(word,
-               {"January",   "February", "March",    "April",    "May",  "June", "July", "August",
-                "September", "October",  "November", "December", "Jan",  "Feb",  "Mar",  "Apr",
-                "Jun",       "Jul",      "Aug",      "Sep",      "Sept", "Oct",  "Nov",  "Dec"});
-}
-
+bool IsLossVerb(std::string_view word) { return In(WordList::LossVerbs, word); }
+bool IsGoingDownVerb(std::string_view word) { return In(WordList::GoingDownVerbs, word); }
+bool IsGoingDownParticle(std::string_view word) { return In(WordList::GoingDownParticles, word); }
+bool IsDrawVerb(std::string_view word) { return In(WordList::DrawVerbs, word); }
+bool IsPassiveWinVerb(std::string_view word) { return In(WordList::PassiveWinVerbs, word); }
+bool IsPassiveHelper(std::string_view word) { return In(WordList::PassiveHelpers, word); }
+bool IsWonVerb(std::string_view word) { return In(WordList::WonVerbs, word); }
+bool IsWinNoun(std::string_view word) { return In(WordList::WinNouns, word); }
+bool IsLossNoun(std::string_view word) { return In(WordList::LossNouns, word); }
+bool IsDrawNoun(std::string_view word) { return In(WordList::DrawNouns, word); }
+bool IsNounDeterminer(std::string_view word) { return In(WordList::NounDeterminers, word); }
+bool IsAuxiliary(std::string_view word) { return In(WordList::Auxiliaries, word); }
+bool IsClauseHelper(std::string_view word) { return In(WordList::ClauseHelpers, word); }
+bool IsPronoun(std::string_view word) { return In(WordList::Pronouns, word); }
+bool IsObjectPronoun(std::string_view word) { return In(WordList::ObjectPronouns, word); }
+bool IsSentenceWord(std::string_view word) { return In(WordList::SentenceWords, word); }
+bool IsNationality(std::string_view word) { return In(WordList::Nationalities, word); }
+bool IsRoleWord(std::string_view word) { return In(WordList::RoleWords, word); }
+bool IsMonth(std::string_view word) { return In(WordList::Months, word); }
 bool IsCompetitionOrGroundWord(std::string_view word) {
-  return OneOf(word,
-               {"Cup",     "League",   "Premiership", "Championship", "Championships", "Open",
-                "Trophy",  "Nations",  "Shield",      "Series",       "Final",         "Finals",
-                "Masters", "Slam",     "Division",    "Conference",   "Tournament",    "Classic",
-                "Indoors", "Games",    "Olympics",    "Grand",        "Prix",          "Park",
-                "Stadium", "Road",     "Lane",        "Ground",       "Arena",         "Bridge",
-                "Cottage", "Trafford", "Camp",        "Moor",         "Centre",        "Field",
-                "Dome",    "Oval",     "Gardens",     "Stoop",        "Bowl",          "Club",
-                "Court",   "Hall",     "Place",       "Parade"});
+  return In(WordList::CompetitionOrGroundWords, word);
 }
-
-bool IsGround(std::string_view name) {
-  return OneOf(name, {"Anfield",
-                      "Highbury",
-                      "Ibrox",
-                      "Tynecastle",
-                      "Twickenham",
-                      "Murrayfield",
-                      "Millmoor",
-                      "Bernabeu",
-                      "Kingsholm",
-                      "Parkhead",
-                      "Hampden",
-                      "Wembley",
-                      "Goodison",
-                      "Ewood",
-                      "Pittodrie",
-                      "Easter Road",
-                      "Rugby Park",
-                      "Welford",
-                      "Wimbledon",
-                      "Flushing Meadows",
-                      "Roland Garros",
-                      "Melbourne",
-                      "Stade de France",
-                      "Lansdowne Road",
-                      "Millennium Stadium",
-                      "San Siro",
-                      "Nou Camp",
-                      "Camp Nou",
-                      "Old Trafford",
-                      "Stamford Bridge",
-                      "Villa Park",
-                      "Elland Road",
-                      "Craven Cottage",
-                      "Turf Moor",
-                      "Ewood Park",
-                      "St James",
-                      "White Hart Lane",
-                      "Loftus Road",
-                      "Rec",
-                      "Sixways",
-                      "Headingley",
-                      "Madejski",
-                      "Oval",
-                      "Edgbaston",
-                      "Trent Bridge"});
-}
+bool IsGround(std::string_view name) { return In(WordList::Grounds, name); }
+bool IsGroundOpener(std::string_view word) { return In(WordList::GroundOpeners, word); }
+bool IsTennisWord(std::string_view word) { return In(WordList::TennisWords, word); }
+bool IsNameConnector(std::string_view word) { return In(WordList::NameConnectors, word); }
+bool IsFormerWord(std::string_view word) { return In(WordList::FormerWords, word); }
+bool IsTitle(std::string_view word) { return In(WordList::Titles, word); }
+bool IsMeasureUnitAfter(std::string_view word) { return In(WordList::MeasureUnitsAfter, word); }
+bool IsMeasureWordBefore(std::string_view word) { return In(WordList::MeasureWordsBefore, word); }
+bool IsRunningScoreBefore(std::string_view word) { return In(WordList::RunningScoreBefore, word); }
+bool IsRunningScoreAfter(std::string_view word) { return In(WordList::RunningScoreAfter, word); }
+bool IsHypotheticalWord(std::string_view word) { return In(WordList::HypotheticalWords, word); }
 
 }  // namespace vocabulary

@@ -13,6 +13,17 @@ struct TeamNames {
   CString second;
 };
 
+// Why an analysis gave a game, for a reader to check it: the rule that read the statement, the
+// word that gave it away, and the two sides as the rule weighed them (the subject of the
+// statement and its opponent). Each views the document text or a static name; all are empty
+// for an analysis that explains nothing.
+struct GameExplanation {
+  std::string_view rule;
+  std::string_view keyWord;
+  std::string_view subject;
+  std::string_view opponent;
+};
+
 // One game that a related statement reports.
 struct GameEntry {
   std::string_view statement;  // into the document text, valid while the analysis runs
@@ -20,6 +31,7 @@ struct GameEntry {
   CString score;  // as found in the statement
   GameOutcome outcome = GameOutcome::Draw;
   CString winner;  // the winning team's name as the text report splits it; empty for a draw
+  GameExplanation explanation;
 };
 
 // The chosen name of the team that the outcome favours; empty for a draw. Machine-readable

@@ -20,26 +20,41 @@ void AppendField(std::string& out, const std::string& field) {
   out += '"';
 }
 
-// RFC 4180 with a header row; the winner is empty for a draw.
+// RFC 4180 with a header row; the winner is empty for a draw. Explained, four columns more:
+// the rule, its key word and the sides it weighed, empty for a game without them.
 class CsvPrinter : public GamePrinter {
  public:
+  explicit CsvPrinter(bool explain) : m_explain(explain) {}
+
   void Begin(std::string& out) const override {
-    out += "document,statement,team1,team2,score,winner\r\n";
+    out += "document,statement,team1,team2,score,winner";
+    if (m_explain) out += ",rule,keyword,subject,opponent";
+    out += "\r\n";
   }
   void Game(std::string& out, std::string_view document, const GameEntry& game) const override {
-    const GameFields fields = GameFieldsInUtf8(game);
+    const GameFields fields = GameFieldsInUtf8(game, m_explain);
     AppendField(out, ToUtf8(document));  // a file name, not the document's bytes
     for (const std::string* field : {&fields.statement, &fields.firstTeam, &fields.secondTeam,
                                      &fields.score, &fields.winner}) {
       out += ',';
       AppendField(out, *field);
     }
+    if (m_explain) {
+      for (const std::string* field :
+           {&fields.rule, &fields.keyWord, &fields.subject, &fields.opponent}) {
+        out += ',';
+        AppendField(out, *field);
+      }
+    }
     out += "\r\n";
   }
+
+ private:
+  bool m_explain;
 };
 
 }  // namespace
 
-std::unique_ptr<GamePrinter> MakeCsvPrinter(bool /*several*/) {
-  return std::make_unique<CsvPrinter>();
+std::unique_ptr<GamePrinter> MakeCsvPrinter(bool /*several*/, bool explain) {
+  return std::make_unique<CsvPrinter>(explain);
 }

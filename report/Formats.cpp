@@ -3,9 +3,9 @@
 #include <array>
 
 // Each format's printer lives in a file of its own; its factory is declared and registered here.
-std::unique_ptr<GamePrinter> MakeTextPrinter(bool several);
-std::unique_ptr<GamePrinter> MakeJsonLinesPrinter(bool several);
-std::unique_ptr<GamePrinter> MakeCsvPrinter(bool several);
+std::unique_ptr<GamePrinter> MakeTextPrinter(bool several, bool explain);
+std::unique_ptr<GamePrinter> MakeJsonLinesPrinter(bool several, bool explain);
+std::unique_ptr<GamePrinter> MakeCsvPrinter(bool several, bool explain);
 
 namespace {
 
@@ -19,9 +19,9 @@ constexpr std::array kFormats = {
 
 std::span<const ReportFormat> ReportFormats() { return kFormats; }
 
-std::unique_ptr<GamePrinter> MakePrinter(std::string_view name, bool several) {
+std::unique_ptr<GamePrinter> MakePrinter(std::string_view name, bool several, bool explain) {
   for (const ReportFormat& format : kFormats) {
-    if (format.name == name) return format.makePrinter(several);
+    if (format.name == name) return format.makePrinter(several, explain);
   }
   return nullptr;
 }

@@ -14,6 +14,11 @@ struct GameFields {
   std::string secondTeam;
   std::string score;
   std::string winner;  // empty for a draw
+  // The explanation's texts, only when asked for; they weigh in the decision then too.
+  std::string rule;
+  std::string keyWord;
+  std::string subject;
+  std::string opponent;
 };
 
-GameFields GameFieldsInUtf8(const GameEntry& game);
+GameFields GameFieldsInUtf8(const GameEntry& game, bool explain = false);

@@ -8,7 +8,18 @@ CString WinnerLine(GameOutcome outcome, const CString& winner) {
   return "Winner: " + (outcome == GameOutcome::Draw ? CString("Dogfall") : winner);
 }
 
-void AppendReportEntry(CString& report, const GameEntry& game) {
+CString ExplanationLine(const GameExplanation& explanation) {
+  CString line("Rule: ");
+  for (const std::string_view piece :
+       {explanation.rule, std::string_view(", key word \""), explanation.keyWord,
+        std::string_view("\", subject "), explanation.subject, std::string_view(", opponent "),
+        explanation.opponent}) {
+    line.Append(piece.data(), piece.size());
+  }
+  return line;
+}
+
+void AppendReportEntry(CString& report, const GameEntry& game, bool explain) {
   report += "Related Statement: ";
   report.Append(game.statement.data(), game.statement.size());
   report += "\r\nTeams: ";
@@ -19,7 +30,12 @@ void AppendReportEntry(CString& report, const GameEntry& game) {
   report += game.score;
   report += "\r\n";
   report += WinnerLine(game.outcome, game.winner);
-  report += "\r\n\r\n";
+  report += "\r\n";
+  if (explain && !game.explanation.rule.empty()) {
+    report += ExplanationLine(game.explanation);
+    report += "\r\n";
+  }
+  report += "\r\n";
 }
 
 namespace {
@@ -28,7 +44,7 @@ namespace {
 // there are `several`.
 class TextPrinter : public GamePrinter {
  public:
-  explicit TextPrinter(bool several) : m_several(several) {}
+  TextPrinter(bool several, bool explain) : m_several(several), m_explain(explain) {}
 
   void BeginDocument(std::string& out, std::string_view document) const override {
     if (!m_several) return;
@@ -39,7 +55,7 @@ class TextPrinter : public GamePrinter {
   void Game(std::string& out, std::string_view, const GameEntry& game) const override {
     thread_local CString text;  // its room is kept from one game to the next
     text.Delete(0, text.GetLength());
-    AppendReportEntry(text, game);
+    AppendReportEntry(text, game, m_explain);
     out += text.View();
   }
   void EndDocument(std::string& out, std::string_view, int games,
@@ -53,10 +69,11 @@ class TextPrinter : public GamePrinter {
 
  private:
   bool m_several;
+  bool m_explain;
 };
 
 }  // namespace
 
-std::unique_ptr<GamePrinter> MakeTextPrinter(bool several) {
-  return std::make_unique<TextPrinter>(several);
+std::unique_ptr<GamePrinter> MakeTextPrinter(bool several, bool explain) {
+  return std::make_unique<TextPrinter>(several, explain);
 }

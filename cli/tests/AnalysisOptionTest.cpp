@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "tests/support/ReportEntry.h"
 #include "tests/support/RunProgram.h"
@@ -23,25 +25,33 @@ struct FormatCase {
   std::string out;
 };
 
-TEST(AnalysisOption, ContextReadsTheWholeSentenceInEveryFormat) {
-  TempDir dir;
-  const std::string document = dir.Write("match.txt", kDocument);
-  const std::string stopWords = dir.Write("stop.dat", "");
-  const FormatCase cases[] = {
-      {"text", ReportEntry(kSentence, "Lars Berg vs Tom Askew", "6-4 6-2", "Lars Berg")},
-      {"jsonl", "{\"document\":\"" + document + "\",\"statement\":\"" + kSentence +
-                    "\",\"team1\":\"Lars Berg\",\"team2\":\"Tom Askew\",\"score\":\"6-4 6-2\","
-                    "\"winner\":\"Lars Berg\"}\n"},
-      {"csv", "document,statement,team1,team2,score,winner\r\n" + document + "," + kSentence +
-                  ",Lars Berg,Tom Askew,6-4 6-2,Lars Berg\r\n"},
-  };
+// The command with `options`, "--format" and each case's format, then `document`.
+void ExpectEveryFormat(const std::vector<std::string>& options, const std::string& document,
+                       std::initializer_list<FormatCase> cases) {
   for (const FormatCase& c : cases) {
-    const auto result = RunProgram(kProgram, {"--analysis", "context", "--stopwords", stopWords,
-                                              "--format", c.format, document});
+    std::vector<std::string> arguments = options;
+    arguments.insert(arguments.end(), {"--format", c.format, document});
+    const auto result = RunProgram(kProgram, arguments);
     EXPECT_EQ(result.status, 0) << c.format;
     EXPECT_EQ(result.out, c.out) << c.format;
     EXPECT_EQ(result.err, "") << c.format;
   }
+}
+
+TEST(AnalysisOption, ContextReadsTheWholeSentenceInEveryFormat) {
+  TempDir dir;
+  const std::string document = dir.Write("match.txt", kDocument);
+  const std::string stopWords = dir.Write("stop.dat", "");
+  ExpectEveryFormat(
+      {"--analysis", "context", "--stopwords", stopWords}, document,
+      {
+          {"text", ReportEntry(kSentence, "Lars Berg vs Tom Askew", "6-4 6-2", "Lars Berg")},
+          {"jsonl", "{\"document\":\"" + document + "\",\"statement\":\"" + kSentence +
+                        "\",\"team1\":\"Lars Berg\",\"team2\":\"Tom Askew\",\"score\":\"6-4 6-2\","
+                        "\"winner\":\"Lars Berg\"}\n"},
+          {"csv", "document,statement,team1,team2,score,winner\r\n" + document + "," + kSentence +
+                      ",Lars Berg,Tom Askew,6-4 6-2,Lars Berg\r\n"},
+      });
 }
 
 TEST(AnalysisOption, ClauseIsTheDefaultAndUnchanged) {
@@ -67,6 +77,43 @@ TEST(AnalysisOption, ANameOtherThanTheTwoIsAUsageError) {
         std::vector<std::string>{"--analysis", "context", "--analysis", "context", document}}) {
     const auto result = RunProgram(kProgram, arguments);
     EXPECT_EQ(result.status, 2) << arguments[1];
+    EXPECT_TRUE(result.err.starts_with("usage: resultor-report")) << result.err;
+  }
+}
+
+TEST(AnalysisOption, ExplainAddsTheRuleKeyWordAndSidesInEveryFormat) {
+  TempDir dir;
+  const std::string document = dir.Write("match.txt", kDocument);
+  // The option may come before the analysis it needs.
+  ExpectEveryFormat(
+      {"--explain", "--analysis", "context"}, document,
+      {
+          {"text",
+           "Related Statement: " + std::string(kSentence) +
+               "\r\nTeams: Lars Berg vs Tom Askew\r\nScore: 6-4 6-2\r\nWinner: Lars Berg\r\n"
+               "Rule: loss-verb, key word \"lost\", subject Tom Askew, opponent Lars Berg"
+               "\r\n\r\n"},
+          {"jsonl", "{\"document\":\"" + document + "\",\"statement\":\"" + kSentence +
+                        "\",\"team1\":\"Lars Berg\",\"team2\":\"Tom Askew\",\"score\":\"6-4 6-2\","
+                        "\"winner\":\"Lars Berg\",\"rule\":\"loss-verb\",\"keyword\":\"lost\","
+                        "\"subject\":\"Tom Askew\",\"opponent\":\"Lars Berg\"}\n"},
+          {"csv",
+           "document,statement,team1,team2,score,winner,rule,keyword,subject,opponent\r\n" +
+               document + "," + kSentence +
+               ",Lars Berg,Tom Askew,6-4 6-2,Lars Berg,loss-verb,lost,Tom Askew,Lars Berg\r\n"},
+      });
+}
+
+TEST(AnalysisOption, ExplainWithoutTheContextAnalysisIsAUsageError) {
+  TempDir dir;
+  const std::string document = dir.Write("match.txt", kDocument);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--explain", document},
+        std::vector<std::string>{"--analysis", "clause", "--explain", document},
+        std::vector<std::string>{"--analysis", "context", "--explain", "--explain", document}}) {
+    const auto result = RunProgram(kProgram, arguments);
+    EXPECT_EQ(result.status, 2) << arguments[1];
+    EXPECT_EQ(result.out, "");
     EXPECT_TRUE(result.err.starts_with("usage: resultor-report")) << result.err;
   }
 }

@@ -17,7 +17,7 @@ using namespace std::string_literals;
 
 const std::string kProgram = RESULTOR_REPORT;
 constexpr char kUsage[] =
-    "usage: resultor-report [--stopwords FILE] [--analysis clause|context] "
+    "usage: resultor-report [--stopwords FILE] [--analysis clause|context] [--explain] "
     "[--format text|jsonl|csv] [--jobs N] DOCUMENT...\n";
 // --help: the usage line, then what each analysis does.
 const std::string kHelp =
@@ -28,7 +28,9 @@ const std::string kHelp =
     "  --analysis context  the whole sentence around each score: the two sides and the winner as\n"
     "                      its verb or noun states them (beat, lost to, drew with, win over), a\n"
     "                      tennis set line as one match; years, dates, odds and running scores\n"
-    "                      left out; sides.dat beside the program names known sides\n";
+    "                      left out; sides.dat beside the program names known sides\n"
+    "  --explain           with --analysis context only: each game also names the rule that\n"
+    "                      read it, its key word, and the subject and opponent it weighed\n";
 
 struct ReportCase {
   const char* name;

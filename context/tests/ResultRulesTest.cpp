@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "context/ResultRules.h"
 
@@ -207,6 +211,64 @@ TEST(ReadResult, PrefersTheReadingNearestTheScoreAndRejectsNonSides) {
                      {"Top seed Marco Reyes beat Norway's Lars Berg 6-4 7-5.", "Marco Reyes",
                       "Lars Berg", Relation::SubjectWon},
                  });
+}
+
+// The winning reading as "rule: key word, subject | other", or "-".
+std::string Explained(const std::string& sentence, std::span<const ResultRule> rules) {
+  const SideList sides = TestSides();
+  const SentenceModel model(sentence, sides);
+  for (std::size_t i = 0; i < model.Size(); ++i) {
+    if (!model.IsScore(i)) continue;
+    const auto reading = ReadResult(model, i, ReadingContext{}, rules);
+    if (!reading) return "-";
+    return std::string(reading->rule->name) + ": " + std::string(reading->keyWord) + ", " +
+           std::string(reading->subject.name) + " | " + std::string(reading->other.name);
+  }
+  return "no score";
+}
+
+struct ExplainedCase {
+  std::string sentence;
+  std::string reading;
+};
+
+TEST(ReadResult, NamesTheRuleAndKeyWordAndSettlesTiesByPriorityWhateverTheOrder) {
+  const ExplainedCase cases[] = {
+      {"Hullbury 2-1 Oxley Town", "bare-form: 2-1, Hullbury | Oxley Town"},
+      // The win verb reads the same word the other way round; the passive has the priority.
+      {"Oxley Town, defeated 2-1 by Ardens, are out.",
+       "passive-verb: defeated, Oxley Town | Ardens"},
+      {"Hullbury lost 11-9 to Wessex.", "loss-verb: lost, Hullbury | Wessex"},
+      {"Ardens saw off Wessex 2-1.", "win-verb: saw, Ardens | Wessex"},
+      {"Hullbury drew 1-1 with Oxley Town.", "draw-verb: drew, Hullbury | Oxley Town"},
+      {"Wessex won 24-19 against Tarn Rovers.", "won-verb: won, Wessex | Tarn Rovers"},
+      {"Tarn Rovers' 11-9 win over Wessex was deserved.", "result-noun: win, Tarn Rovers | Wessex"},
+      {"Ardens, who beat Kelso last week, were beaten 2-1 by Wessex.",
+       "passive-verb: beaten, Ardens | Wessex"},
+  };
+  const std::vector<ResultRule> reversed(ResultRules().rbegin(), ResultRules().rend());
+  for (const ExplainedCase& c : cases) {
+    EXPECT_EQ(Explained(c.sentence, ResultRules()), c.reading) << c.sentence;
+    EXPECT_EQ(Explained(c.sentence, reversed), c.reading) << c.sentence;
+  }
+  const auto winVerb = std::find_if(ResultRules().begin(), ResultRules().end(),
+                                    [](const ResultRule& rule) { return rule.name == "win-verb"; });
+  ASSERT_NE(winVerb, ResultRules().end());
+  EXPECT_EQ(Explained("Oxley Town, defeated 2-1 by Ardens, are out.", {&*winVerb, 1}),
+            "win-verb: defeated, Oxley Town | Ardens");
+}
+
+TEST(ResultRules, EachHasANameAndAPriorityOfItsOwn) {
+  std::set<std::string_view> names;
+  std::set<int> priorities;
+  for (const ResultRule& rule : ResultRules()) {
+    EXPECT_FALSE(rule.name.empty());
+    EXPECT_NE(rule.read, nullptr) << rule.name;
+    names.insert(rule.name);
+    priorities.insert(rule.priority);
+  }
+  EXPECT_EQ(names.size(), ResultRules().size());
+  EXPECT_EQ(priorities.size(), ResultRules().size());
 }
 
 }  // namespace

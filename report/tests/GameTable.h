@@ -18,7 +18,7 @@ struct TableDocument {
 
 inline GameEntry Game(std::string_view statement, const char* first, const char* second,
                       const char* score, GameOutcome outcome) {
-  GameEntry game{statement, {first, second}, score, outcome, CString()};
+  GameEntry game{statement, {first, second}, score, outcome, CString(), {}};
   if (outcome == GameOutcome::FirstTeamWon) game.winner = first;
   if (outcome == GameOutcome::SecondTeamWon) game.winner = second;
   return game;

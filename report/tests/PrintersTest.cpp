@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "report/Formats.h"
 #include "report/tests/GameTable.h"
@@ -57,7 +58,7 @@ TEST(CsvPrinter, WritesAHeaderAndARowAGame) {
 // games print the same way whether the document stands alone or among others.
 TEST(Printers, EveryFormatPrintsEachDocumentAsItPrintsItAmongOthers) {
   for (const ReportFormat& format : ReportFormats()) {
-    const auto printer = format.makePrinter(false);
+    const auto printer = format.makePrinter(false, false);
     std::string alone;
     printer->Begin(alone);
     const std::string header = alone;
@@ -114,6 +115,65 @@ TEST(Printers, ReadEachGameInOneEncoding) {
     EXPECT_EQ(row, "Niño.txt," + std::string(c.statement) + "," + c.firstTeam + "," + second + "," +
                        score + "," + c.firstTeam + "\r\n")
         << c.what;
+  }
+}
+
+// A context game with its explanation (names of more than one word, one that needs quoting)
+// and a game of an analysis that explains nothing.
+std::vector<TableDocument> ExplainedTable() {
+  GameEntry lost = Game("Hull lost 2-1 to Leeds, \"at home\".", "Leeds", "Hull", "2-1",
+                        GameOutcome::FirstTeamWon);
+  lost.explanation = {"loss-verb", "lost", "Hull", "Leeds"};
+  GameEntry drawn = Game("Oxley Town drew 1-1 with Caf\xE9 Royal.", "Oxley Town", "Caf\xE9 Royal",
+                         "1-1", GameOutcome::Draw);
+  drawn.explanation = {"draw-verb", "drew", "Oxley Town", "Caf\xE9 Royal"};
+  const GameEntry plain = Game("York 0-0 Bury", "York", "Bury", "0-0", GameOutcome::Draw);
+  return {{"week2.txt", {lost, drawn, plain}, std::nullopt}};
+}
+
+TEST(Printers, ExplainedAddTheRuleKeyWordAndSidesInEveryFormat) {
+  const std::string text =
+      "Related Statement: Hull lost 2-1 to Leeds, \"at home\".\r\nTeams: Leeds vs Hull\r\n"
+      "Score: 2-1\r\nWinner: Leeds\r\n"
+      "Rule: loss-verb, key word \"lost\", subject Hull, opponent Leeds\r\n\r\n"
+      "Related Statement: Oxley Town drew 1-1 with Caf\xE9 Royal.\r\n"
+      "Teams: Oxley Town vs Caf\xE9 Royal\r\nScore: 1-1\r\nWinner: Dogfall\r\n"
+      "Rule: draw-verb, key word \"drew\", subject Oxley Town, opponent Caf\xE9 Royal\r\n\r\n" +
+      ReportEntry("York 0-0 Bury", "York vs Bury", "0-0", "Dogfall");
+  EXPECT_EQ(Print(*MakePrinter("text", false, true), ExplainedTable()), text);
+  EXPECT_EQ(Print(*MakePrinter("jsonl", false, true), ExplainedTable()),
+            R"({"document":"week2.txt","statement":"Hull lost 2-1 to Leeds, \"at home\".",)"
+            R"("team1":"Leeds","team2":"Hull","score":"2-1","winner":"Leeds",)"
+            R"("rule":"loss-verb","keyword":"lost","subject":"Hull","opponent":"Leeds"})"
+            "\n"
+            R"({"document":"week2.txt","statement":"Oxley Town drew 1-1 with Café Royal.",)"
+            R"("team1":"Oxley Town","team2":"Café Royal","score":"1-1","winner":null,)"
+            R"("rule":"draw-verb","keyword":"drew","subject":"Oxley Town",)"
+            R"("opponent":"Café Royal"})"
+            "\n"
+            R"({"document":"week2.txt","statement":"York 0-0 Bury","team1":"York",)"
+            R"("team2":"Bury","score":"0-0","winner":null,"rule":null,"keyword":null,)"
+            R"("subject":null,"opponent":null})"
+            "\n");
+  EXPECT_EQ(Print(*MakePrinter("csv", false, true), ExplainedTable()),
+            "document,statement,team1,team2,score,winner,rule,keyword,subject,opponent\r\n"
+            "week2.txt,\"Hull lost 2-1 to Leeds, \"\"at home\"\".\",Leeds,Hull,2-1,Leeds,"
+            "loss-verb,lost,Hull,Leeds\r\n"
+            "week2.txt,Oxley Town drew 1-1 with Caf\xC3\xA9 Royal.,Oxley Town,Caf\xC3\xA9 Royal,"
+            "1-1,,draw-verb,drew,Oxley Town,Caf\xC3\xA9 Royal\r\n"
+            "week2.txt,York 0-0 Bury,York,Bury,0-0,,,,,\r\n");
+}
+
+// Not explained, a game's explanation changes no byte of any format.
+TEST(Printers, NotExplainedPrintAsIfTheGamesHadNoExplanation) {
+  std::vector<TableDocument> bare = ExplainedTable();
+  for (GameEntry& game : bare.front().games) game.explanation = {};
+  for (const ReportFormat& format : ReportFormats()) {
+    for (const bool several : {false, true}) {
+      EXPECT_EQ(Print(*format.makePrinter(several, false), ExplainedTable()),
+                Print(*format.makePrinter(several, false), bare))
+          << format.name;
+    }
   }
 }
 

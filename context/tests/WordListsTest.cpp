@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "context/Vocabulary.h"
+#include "context/WordLists.h"
+
+namespace {
+
+std::string DeliveredFile() {
+  std::ifstream file(ENGLISH_WORD_LISTS, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// `lines`, then an empty section for every list they leave out.
+std::string FileOf(const std::string& lines) {
+  std::string text = lines;
+  for (const WordListSchema& schema : WordListSchemas()) {
+    std::string header = "[";
+    header += schema.section;
+    header += "]";
+    if (lines.find(header) == std::string::npos) text += header + "\n";
+  }
+  return text;
+}
+
+TEST(ReadWordLists, TheDeliveredFileLoadsWholeAndIsTheOneBuiltIn) {
+  const std::string text = DeliveredFile();
+  ASSERT_FALSE(text.empty()) << ENGLISH_WORD_LISTS;
+  const WordListsRead read = ReadWordLists(text);
+  ASSERT_FALSE(read.fault) << "line " << read.fault->line << ": " << read.fault->text;
+  for (const WordListSchema& schema : WordListSchemas()) {
+    EXPECT_GT(read.lists.Size(schema.list), 0u) << schema.section;
+    EXPECT_EQ(vocabulary::English().Size(schema.list), read.lists.Size(schema.list))
+        << schema.section;
+  }
+}
+
+struct FaultCase {
+  std::string text;
+  std::size_t line;
+  std::string fault;
+};
+
+TEST(ReadWordLists, RefusesAFileByTheNumberOfItsFirstBadLine) {
+  const FaultCase cases[] = {
+      {"# lists\nbeat\n[win-verbs]\n", 2, "an entry before the first section"},
+      {"[win-verbs]\nbeat\n\n[win-verb]\n", 4, "no list is called [win-verb]"},
+      {"[win-verbs]\nbeat\n[loss-verbs]\n[win-verbs]\n", 4, "[win-verbs] comes a second time"},
+      {"[win-verbs]\nbeat\n  beat \n", 3, "\"beat\" comes a second time in [win-verbs]"},
+      {"[win-verbs]\nsaw off\n", 2, "\"saw off\" is not one word"},
+      {"[win-phrases]\nsaw off\nsaw\n", 3, "\"saw\" is not a phrase of two words"},
+      {"[win-phrases]\nsaw  off\n", 2, "\"saw  off\" is not a phrase of two words"},
+      {"[grounds]\nOld Trafford\nStade\tde France\n", 3,
+       "\"Stade\tde France\" is not a name of words one space apart"},
+      // What only the whole file shows: the line of the later of two entries that clash, and
+      // the line of a declaration that does not hold.
+      {"[win-verbs]\nbeating\n[win-nouns]\nwin\n[loss-nouns]\nloss\nbeating\n", 7,
+       "\"beating\" is in [win-verbs] and [loss-nouns] but not declared in [overlaps]"},
+      {"[win-verbs]\nbeat\n[overlaps]\nwin-verbs loss-nouns: beat\n", 4,
+       "\"beat\" is declared shared, but [loss-nouns] does not hold it"},
+      {"[win-verbs]\nbeat\n[overlaps]\nwin-verbs loss-nouns beat\n", 4,
+       "not two lists, \":\" and the words they share"},
+      {"[overlaps]\nwin-verbs win-verbs: beat\n", 2,
+       "not two lists, \":\" and the words they share"},
+      {"[overlaps]\nwin-verbs loss-nouns:\n", 2, "not two lists, \":\" and the words they share"},
+      {"[overlaps]\nmonths grounds: May\n", 2,
+       "only lists of result words declare what they share"},
+      {"[overlaps]\nwin-verbs loss-nouns: beating\nloss-nouns win-verbs: beating\n", 3,
+       "\"beating\" is declared a second time"},
+  };
+  for (const FaultCase& c : cases) {
+    const WordListsRead read = ReadWordLists(FileOf(c.text));
+    ASSERT_TRUE(read.fault) << c.text;
+    EXPECT_EQ(read.fault->line, c.line) << c.text;
+    EXPECT_EQ(read.fault->text, c.fault) << c.text;
+    EXPECT_EQ(read.lists.Size(WordList::WinVerbs), 0u) << c.text;
+  }
+  const WordListsRead missing = ReadWordLists("[win-verbs]\nbeat\n");
+  ASSERT_TRUE(missing.fault);
+  EXPECT_EQ(missing.fault->line, 0u);
+  EXPECT_EQ(missing.fault->text, "the section [win-phrases] is missing");
+}
+
+TEST(ReadWordLists, ReadsEntriesTrimmedAndSharedWordsAsDeclared) {
+  const WordListsRead read = ReadWordLists(
+      FileOf("# result words\r\n[win-verbs]\r\n  beat\r\n\tbeating \r\n[loss-nouns]\nbeating\n"
+             "[win-phrases]\nsaw off\n[grounds]\nStade de France\n[overlaps]\n"
+             "loss-nouns win-verbs: beating\n"));
+  ASSERT_FALSE(read.fault) << read.fault->line << ": " << read.fault->text;
+  EXPECT_TRUE(read.lists.Contains(WordList::WinVerbs, "beat"));
+  EXPECT_TRUE(read.lists.Contains(WordList::WinVerbs, "beating"));
+  EXPECT_TRUE(read.lists.Contains(WordList::LossNouns, "beating"));
+  EXPECT_FALSE(read.lists.Contains(WordList::WinVerbs, "Beat"));
+  EXPECT_FALSE(read.lists.Contains(WordList::WinVerbs, ""));
+  EXPECT_TRUE(read.lists.ContainsPhrase(WordList::WinPhrases, "saw", "off"));
+  EXPECT_FALSE(read.lists.ContainsPhrase(WordList::WinPhrases, "saw", ""));
+  EXPECT_FALSE(read.lists.ContainsPhrase(WordList::WinPhrases, "saw off", ""));
+  EXPECT_TRUE(read.lists.Contains(WordList::Grounds, "Stade de France"));
+  // Words shared by lists that are not result words need no declaration.
+  EXPECT_FALSE(ReadWordLists(FileOf("[months]\nMay\n[grounds]\nMay\n")).fault);
+}
+
+// Which lists of the English file hold a word. A word added to the file gets a row here.
+struct WordCase {
+  std::string word;
+  std::vector<WordList> lists;
+};
+
+TEST(EnglishWordLists, HoldEachWordInExactlyItsLists) {
+  using enum WordList;
+  const WordCase cases[] = {
+      {"beat", {WinVerbs}},
+      {"overpowered", {WinVerbs}},
+      {"beating", {WinVerbs, LossNouns}},
+      {"defeats", {WinVerbs, LossNouns}},
+      {"thrashing", {WinVerbs, WinNouns}},
+      {"defeated", {WinVerbs, PassiveWinVerbs}},
+      {"beaten", {PassiveWinVerbs}},
+      {"saw off", {WinPhrases}},
+      {"powered past", {WinPhrases}},
+      {"lost", {LossVerbs}},
+      {"went", {GoingDownVerbs}},
+      {"down", {GoingDownParticles, RunningScoreAfter}},
+      {"draw", {DrawVerbs, DrawNouns}},
+      {"held", {DrawVerbs}},
+      {"win", {WonVerbs, WinNouns}},
+      {"stalemate", {DrawNouns}},
+      {"got", {PassiveHelpers}},
+      {"at",
+       {LossPrepositions, DrawPrepositions, WinPrepositions, WinNounPrepositions,
+        LossNounPrepositions, DrawNounPrepositions, RunningScoreBefore}},
+      {"by", {PassivePrepositions, LossPrepositions, DrawPrepositions, LossNounPrepositions}},
+      {"her", {NounDeterminers, Pronouns, ObjectPronouns}},
+      {"He", {Pronouns, SentenceWords}},
+      {"Swede", {SentenceWords, Nationalities}},
+      {"Swiss", {Nationalities}},
+      {"striker", {RoleWords}},
+      {"seed", {RoleWords, TennisWords}},
+      {"Sept", {Months}},
+      {"Oval", {CompetitionOrGroundWords, Grounds}},
+      {"Old Trafford", {Grounds}},
+      {"Estadio", {GroundOpeners}},
+      {"former", {FormerWords}},
+      {"St", {Titles}},
+      {"of", {WinNounPrepositions, NameConnectors, MeasureWordsBefore}},
+      {"favourite", {RoleWords, MeasureUnitsAfter}},
+      {"Unless", {HypotheticalWords}},
+      {"Leeds", {}},
+  };
+  for (const WordCase& c : cases) {
+    for (const WordListSchema& schema : WordListSchemas()) {
+      const bool listed = std::find(c.lists.begin(), c.lists.end(), schema.list) != c.lists.end();
+      EXPECT_EQ(vocabulary::English().Contains(schema.list, c.word), listed)
+          << c.word << " in " << schema.section;
+    }
+  }
+}
+
+}  // namespace

@@ -91,6 +91,12 @@ bool SentenceModel::NamesNoOne(const Span& span) const {
 
 Side SentenceModel::ReadSideOf(const Span& span) const {
   Side side{NameOf(span), SideKind::Unknown};
+  // No side's name runs that long, and each entry repeats its sides: a report would grow with
+  // the square of a document that reused one capitalised run over and over.
+  if (side.name.size() > kMaxSideNameLength) {
+    side.kind = SideKind::NotASide;
+    return side;
+  }
   if (m_sides.Contains(side.name)) {
     side.kind = SideKind::Listed;
     return side;

@@ -20,6 +20,9 @@ struct Span {
 // What the words of a span are, as far as the sentence and the side list tell.
 enum class SideKind { Listed, Unknown, Person, NotASide };
 
+// The longest name that may be a side, in bytes: real ones are a few words.
+inline constexpr std::size_t kMaxSideNameLength = 100;
+
 struct Side {
   std::string_view name;
   SideKind kind = SideKind::NotASide;

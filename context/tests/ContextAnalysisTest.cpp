@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "context/ContextAnalysis.h"
+#include "context/SentenceModel.h"
 #include "context/Statement.h"
 
 namespace {
@@ -92,6 +93,22 @@ TEST(ReadResults, LeavesOutWhatIsNoResultAndWhatNamesNoTwoSides) {
        {"Hullbury vs Oxley Town, 1-0, Hullbury"}},
   };
   for (const TextCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
+}
+
+// A capitalised run longer than any name is no side, so that no entry repeats it; one just
+// within the bound still is.
+TEST(ReadResults, NoSideHasANameLongerThanAnyRealOne) {
+  std::string name;
+  while (name.size() + 4 <= kMaxSideNameLength) name += name.empty() ? "Abcd" : " Abc";
+  ASSERT_LE(name.size(), kMaxSideNameLength);
+  const std::string tooLong = name + " Abcdef";
+  EXPECT_EQ(Results(name + " beat Wessex 2-1."),
+            std::vector<std::string>{name + " vs Wessex, 2-1, " + name});
+  EXPECT_EQ(Results(tooLong + " beat Wessex 2-1."), std::vector<std::string>{});
+  // Nor is it what a pronoun stands for.
+  for (const std::string& result : Results(tooLong + " beat Wessex 2-1 and he beat Ardens 3-0.")) {
+    EXPECT_EQ(result.find("Abcdef"), std::string::npos) << result;
+  }
 }
 
 TEST(ReadResults, TheStatementIsTheWholeSentence) {

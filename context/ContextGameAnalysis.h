@@ -7,12 +7,14 @@
 #include "engine/DocumentAnalysis.h"
 
 // The context analysis as one of the document analyses: each result becomes a game whose
-// statement is its sentence, printed by every format as the clause analysis's games are.
+// statement is its sentence (cut around the score when long), printed by every format as the clause
+// analysis's games are.
 class ContextGameAnalysis : public DocumentAnalysis {
  public:
   explicit ContextGameAnalysis(std::shared_ptr<const SideList> sides);
 
-  // Progress after each sentence and each line.
+  // Progress as ReadResults tells it: after each sentence that may hold a score, and at least
+  // every 64 KiB.
   void ReadText(std::string_view text, const GameSink& onGame,
                 const TextProgress& onProgress) const override;
 

@@ -8,6 +8,7 @@
 
 #include "context/SideList.h"
 #include "context/Tokens.h"
+#include "context/WordLists.h"
 
 // A run of capitalised words that may name a side, by token index [begin, end). Runs are cut
 // after a possessive ("Arsenal's Patrick Vieira" is two) and may hold "of", "of the" and "&"
@@ -41,6 +42,12 @@ class SentenceModel {
     if (index >= m_tokens.size() || m_tokens[index].kind != Token::Kind::Word) return {};
     return m_tokens[index].text;
   }
+  // Whether the word at `index` is in the list of words `list` (never for any other token).
+  bool WordIn(std::size_t index, WordList list) const {
+    return index < m_tokens.size() && (m_tokens[index].lists & Bit(list)) != 0;
+  }
+  // Whether the words at `index` and after it make a phrase of the list of phrases `list`.
+  bool PhraseAt(std::size_t index, WordList list) const;
   bool IsScore(std::size_t index) const {
     return index < m_tokens.size() && m_tokens[index].kind == Token::Kind::Score;
   }

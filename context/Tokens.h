@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct Token {
   bool capitalised = false;
   bool possessive = false;
   std::size_t at = 0;  // byte offset of the token in the sentence
+  // The word lists that hold a word (a WordListSet), which the sentence model fills in.
+  std::uint64_t lists = 0;
 };
 
 std::vector<Token> Tokenise(std::string_view sentence);

@@ -20,8 +20,20 @@ Value ReadOnce(std::vector<std::optional<Value>>& answers, std::optional<std::si
 
 }  // namespace
 
-SentenceModel::SentenceModel(std::string_view text, const SideList& sides)
-    : m_text(text), m_tokens(Tokenise(text)), m_spanOf(m_tokens.size(), -1), m_sides(sides) {
+SentenceModel::SentenceModel(std::string_view text, const SideList& sides) : m_sides(sides) {
+  Read(text);
+}
+
+void SentenceModel::Read(std::string_view text) {
+  m_text = text;
+  Tokenise(text, m_tokens);
+  m_spans.clear();
+  m_spanOf.assign(m_tokens.size(), -1);
+  m_tennis = false;
+  m_sideOfSpan.clear();
+  m_namesNoOne.clear();
+  m_topics.reset();
+  for (auto& table : m_lastBefore) table.second.clear();
   const WordLists& lists = vocabulary::English();
   for (Token& token : m_tokens) {
     if (token.kind == Token::Kind::Score && ScorePairs(token.text).size() > 1) m_tennis = true;
@@ -211,12 +223,13 @@ SentenceModel::Topics SentenceModel::FindTopics() const {
 std::optional<std::size_t> SentenceModel::LastBefore(std::size_t index, TokenTest test) const {
   auto table = std::find_if(m_lastBefore.begin(), m_lastBefore.end(),
                             [&](const auto& entry) { return entry.first == test; });
-  if (table == m_lastBefore.end()) {
-    std::vector<std::uint32_t> last(m_tokens.size() + 1, 0);
+  if (table == m_lastBefore.end()) table = m_lastBefore.emplace(m_lastBefore.end(), test, 0);
+  // A table of the sentence read before is emptied, not freed.
+  if (std::vector<std::uint32_t>& last = table->second; last.empty()) {
+    last.assign(m_tokens.size() + 1, 0);
     for (std::size_t i = 0; i < m_tokens.size(); ++i) {
       last[i + 1] = test(*this, i) ? static_cast<std::uint32_t>(i + 1) : last[i];
     }
-    table = m_lastBefore.emplace(m_lastBefore.end(), test, std::move(last));
   }
   const std::uint32_t found = table->second[std::min(index, m_tokens.size())];
   if (found == 0) return std::nullopt;

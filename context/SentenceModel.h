@@ -31,6 +31,13 @@ struct Side {
 class SentenceModel {
  public:
   SentenceModel(std::string_view text, const SideList& sides);
+  // A model of no sentence yet, for Read to fill sentence after sentence.
+  explicit SentenceModel(const SideList& sides) : m_sides(sides) {}
+
+  // Models `text` in place of the sentence before it. A document of long sentences is read
+  // through one model, whose room is kept: fresh room for each would cost more than the
+  // reading.
+  void Read(std::string_view text);
 
   std::string_view Text() const { return m_text; }
   const std::vector<Token>& Tokens() const { return m_tokens; }

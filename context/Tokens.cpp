@@ -147,6 +147,12 @@ std::vector<ScorePair> ScorePairs(std::string_view score) {
 
 std::vector<Token> Tokenise(std::string_view sentence) {
   std::vector<Token> tokens;
+  Tokenise(sentence, tokens);
+  return tokens;
+}
+
+void Tokenise(std::string_view sentence, std::vector<Token>& tokens) {
+  tokens.clear();
   std::size_t i = 0;
   while (i < sentence.size()) {
     const char c = sentence[i];
@@ -212,5 +218,4 @@ std::vector<Token> Tokenise(std::string_view sentence) {
     tokens.push_back(token);
     i = end;
   }
-  return tokens;
 }

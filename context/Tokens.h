@@ -20,6 +20,8 @@ struct Token {
 };
 
 std::vector<Token> Tokenise(std::string_view sentence);
+// The same into `tokens`, whose room is kept for the next sentence.
+void Tokenise(std::string_view sentence, std::vector<Token>& tokens);
 
 // The numbers of a score token: one pair per set of a set line, one pair otherwise.
 struct ScorePair {

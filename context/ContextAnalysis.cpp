@@ -15,13 +15,15 @@ namespace {
 // "first won", "second won" or neither, from the numbers alone; a set line by sets won.
 GameOutcome OutcomeOfNumbers(std::string_view score) {
   int balance = 0;
-  const std::vector<ScorePair> pairs = ScorePairs(score);
-  for (const ScorePair& pair : pairs) {
-    if (pair.first != pair.second) balance += pair.first > pair.second ? 1 : -1;
+  std::size_t count = 0;
+  ScorePair first;
+  ScorePairReader reader(score);
+  while (const auto pair = reader.Next()) {
+    if (count++ == 0) first = *pair;
+    if (pair->first != pair->second) balance += pair->first > pair->second ? 1 : -1;
   }
-  if (pairs.size() == 1 && pairs.front().first != pairs.front().second) {
-    return pairs.front().first > pairs.front().second ? GameOutcome::FirstTeamWon
-                                                      : GameOutcome::SecondTeamWon;
+  if (count == 1 && first.first != first.second) {
+    return first.first > first.second ? GameOutcome::FirstTeamWon : GameOutcome::SecondTeamWon;
   }
   if (balance == 0) return GameOutcome::Draw;
   return balance > 0 ? GameOutcome::FirstTeamWon : GameOutcome::SecondTeamWon;

@@ -43,9 +43,9 @@ bool IsHypothetical(const SentenceModel& model, std::size_t score) {
 }  // namespace
 
 bool IsNotAResult(const SentenceModel& model, std::size_t score) {
-  const std::vector<ScorePair> pairs = ScorePairs(model.Tokens()[score].text);
-  if (pairs.size() > 1) return false;  // a set line is always a match
-  const ScorePair& pair = pairs.front();
+  const std::string_view text = model.Tokens()[score].text;
+  if (IsSetLine(text)) return false;  // a set line is always a match
+  const ScorePair pair = FirstScorePair(text);
   return IsYearRange(pair) || IsInnings(pair) || IsEvenChance(pair) || IsDate(model, score) ||
          IsMeasure(model, score) || IsRunningScore(model, score) || IsHypothetical(model, score);
 }

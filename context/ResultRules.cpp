@@ -1,5 +1,7 @@
 #include "context/ResultRules.h"
 
+#include <algorithm>
+
 #include "context/Vocabulary.h"
 
 namespace {
@@ -29,9 +31,15 @@ struct NearbyWords {
 
 NearbyWords WordsBefore(const SentenceModel& model, std::size_t score) {
   NearbyWords words;
-  for (std::size_t i = score; i > 0 && score - i < kVerbReach; --i) {
-    if (model.IsMark(i - 1, ";") || model.IsMark(i - 1, "(") || model.IsMark(i - 1, "\"")) break;
-    if (!model.Word(i - 1).empty()) words.push_back(i - 1);
+  const std::vector<Token>& tokens = model.Tokens();
+  for (std::size_t i = std::min(score, tokens.size()); i > 0 && score - i < kVerbReach; --i) {
+    const Token& token = tokens[i - 1];
+    if (token.kind == Token::Kind::Word) {
+      words.push_back(i - 1);
+    } else if (token.kind == Token::Kind::Mark && token.text.size() == 1 &&
+               (token.text[0] == ';' || token.text[0] == '(' || token.text[0] == '"')) {
+      break;
+    }
   }
   return words;
 }

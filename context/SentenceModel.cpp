@@ -36,7 +36,7 @@ void SentenceModel::Read(std::string_view text) {
   for (auto& table : m_lastBefore) table.second.clear();
   const WordLists& lists = vocabulary::English();
   for (Token& token : m_tokens) {
-    if (token.kind == Token::Kind::Score && ScorePairs(token.text).size() > 1) m_tennis = true;
+    if (token.kind == Token::Kind::Score && IsSetLine(token.text)) m_tennis = true;
     if (token.kind == Token::Kind::Word) {
       token.lists = lists.ListsOf(token.text);
       if (token.lists & Bit(WordList::TennisWords)) m_tennis = true;

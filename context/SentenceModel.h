@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -59,8 +60,12 @@ class SentenceModel {
     return index < m_tokens.size() && m_tokens[index].kind == Token::Kind::Score;
   }
   bool IsMark(std::size_t index, std::string_view mark) const {
+    // Marks are asked about score after score: a compare of the mark's own length, which is
+    // known where it is asked, costs no call.
     return index < m_tokens.size() && m_tokens[index].kind == Token::Kind::Mark &&
-           m_tokens[index].text == mark;
+           m_tokens[index].text.size() == mark.size() &&
+           std::char_traits<char>::compare(m_tokens[index].text.data(), mark.data(), mark.size()) ==
+               0;
   }
 
   // The span that holds token `index`.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,3 +30,15 @@ struct ScorePair {
   long long second = 0;
 };
 std::vector<ScorePair> ScorePairs(std::string_view score);
+// The same one pair at a time, without room for them all: most questions need one or two.
+class ScorePairReader {
+ public:
+  explicit ScorePairReader(std::string_view score) : m_score(score) {}
+  std::optional<ScorePair> Next();
+
+ private:
+  std::string_view m_score;
+  std::size_t m_at = 0;
+};
+ScorePair FirstScorePair(std::string_view score);
+bool IsSetLine(std::string_view score);  // more than one pair

@@ -19,29 +19,14 @@ bool StandsAsNoun(const SentenceModel& model, std::size_t word) {
 }
 
 // The verbs before the score, nearest first, within reach and not across a clause mark that
-// starts something new.
-struct NearbyWords {
-  std::array<std::size_t, kVerbReach> at{};
-  std::size_t count = 0;
+// starts something new. Every verb rule asks this of the same score: the model keeps the answer.
+bool StopsNearbyWords(const Token& mark) {
+  return mark.text.size() == 1 &&
+         (mark.text[0] == ';' || mark.text[0] == '(' || mark.text[0] == '"');
+}
 
-  void push_back(std::size_t word) { at[count++] = word; }
-  const std::size_t* begin() const { return at.data(); }
-  const std::size_t* end() const { return at.data() + count; }
-};
-
-NearbyWords WordsBefore(const SentenceModel& model, std::size_t score) {
-  NearbyWords words;
-  const std::vector<Token>& tokens = model.Tokens();
-  for (std::size_t i = std::min(score, tokens.size()); i > 0 && score - i < kVerbReach; --i) {
-    const Token& token = tokens[i - 1];
-    if (token.kind == Token::Kind::Word) {
-      words.push_back(i - 1);
-    } else if (token.kind == Token::Kind::Mark && token.text.size() == 1 &&
-               (token.text[0] == ';' || token.text[0] == '(' || token.text[0] == '"')) {
-      break;
-    }
-  }
-  return words;
+std::span<const std::size_t> WordsBefore(const SentenceModel& model, std::size_t score) {
+  return model.WordsBefore(score, kVerbReach, StopsNearbyWords);
 }
 
 std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span) {

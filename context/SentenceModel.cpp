@@ -34,6 +34,7 @@ void SentenceModel::Read(std::string_view text) {
   m_namesNoOne.clear();
   m_topics.reset();
   for (auto& table : m_lastBefore) table.second.clear();
+  m_wordsBefore.stops = nullptr;
   const WordLists& lists = vocabulary::English();
   for (Token& token : m_tokens) {
     if (token.kind == Token::Kind::Score && IsSetLine(token.text)) m_tennis = true;
@@ -234,4 +235,23 @@ std::optional<std::size_t> SentenceModel::LastBefore(std::size_t index, TokenTes
   const std::uint32_t found = table->second[std::min(index, m_tokens.size())];
   if (found == 0) return std::nullopt;
   return found - 1;
+}
+
+std::span<const std::size_t> SentenceModel::WordsBefore(std::size_t index, std::size_t reach,
+                                                        MarkTest stops) const {
+  WordsBeforeAnswer& answer = m_wordsBefore;
+  if (answer.stops == stops && answer.index == index && answer.reach == reach) {
+    return answer.words;
+  }
+  answer = {index, reach, stops, std::move(answer.words)};
+  answer.words.clear();
+  for (std::size_t i = std::min(index, m_tokens.size()); i > 0 && index - i < reach; --i) {
+    const Token& token = m_tokens[i - 1];
+    if (token.kind == Token::Kind::Word) {
+      answer.words.push_back(i - 1);
+    } else if (token.kind == Token::Kind::Mark && stops(token)) {
+      break;
+    }
+  }
+  return answer.words;
 }

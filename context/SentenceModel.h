@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,6 +90,12 @@ class SentenceModel {
   // Swiss", "The 22-year-old").
   bool OpensWithReference() const;
 
+  // The words among the `reach` tokens before `index`, nearest first, up to a mark at which
+  // `stops` holds. The rules ask this of one score after another: the last answer is kept.
+  using MarkTest = bool (*)(const Token& mark);
+  std::span<const std::size_t> WordsBefore(std::size_t index, std::size_t reach,
+                                           MarkTest stops) const;
+
   // The last token before `index` at which `test` holds. The rules ask this for every score,
   // so the answers for one test are worked out once per sentence, on its first question;
   // `test` must depend on the sentence alone.
@@ -127,4 +134,11 @@ class SentenceModel {
   mutable std::vector<std::optional<bool>> m_namesNoOne;
   mutable std::optional<Topics> m_topics;
   mutable std::vector<std::pair<TokenTest, std::vector<std::uint32_t>>> m_lastBefore;
+  struct WordsBeforeAnswer {
+    std::size_t index = 0;
+    std::size_t reach = 0;
+    MarkTest stops = nullptr;  // none: no answer kept
+    std::vector<std::size_t> words;
+  };
+  mutable WordsBeforeAnswer m_wordsBefore;
 };

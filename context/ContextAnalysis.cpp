@@ -15,13 +15,15 @@ namespace {
 // "first won", "second won" or neither, from the numbers alone; a set line by sets won.
 GameOutcome OutcomeOfNumbers(std::string_view score) {
   int balance = 0;
-  const std::vector<ScorePair> pairs = ScorePairs(score);
-  for (const ScorePair& pair : pairs) {
-    if (pair.first != pair.second) balance += pair.first > pair.second ? 1 : -1;
+  std::size_t count = 0;
+  ScorePair first;
+  ScorePairReader reader(score);
+  while (const auto pair = reader.Next()) {
+    if (count++ == 0) first = *pair;
+    if (pair->first != pair->second) balance += pair->first > pair->second ? 1 : -1;
   }
-  if (pairs.size() == 1 && pairs.front().first != pairs.front().second) {
-    return pairs.front().first > pairs.front().second ? GameOutcome::FirstTeamWon
-                                                      : GameOutcome::SecondTeamWon;
+  if (count == 1 && first.first != first.second) {
+    return first.first > first.second ? GameOutcome::FirstTeamWon : GameOutcome::SecondTeamWon;
   }
   if (balance == 0) return GameOutcome::Draw;
   return balance > 0 ? GameOutcome::FirstTeamWon : GameOutcome::SecondTeamWon;
@@ -123,7 +125,7 @@ bool LineMayHoldScore(std::string_view line, std::size_t lineAt, ProgressReport&
 // in text order; each sentence is modelled at most once, and only when it is asked about.
 class EarlierTopic {
  public:
-  EarlierTopic(std::string_view text, const SideList& sides) : m_text(text), m_sides(sides) {}
+  EarlierTopic(std::string_view text, const SideList& sides) : m_text(text), m_model(sides) {}
 
   // Before the sentence that starts at byte `sentence` of the text.
   std::optional<Side> Before(std::size_t sentence) {
@@ -159,12 +161,13 @@ class EarlierTopic {
     if (model.OpensWithReference()) return std::nullopt;
     return topic;
   }
-  std::optional<Side> TopicOf(std::string_view sentence) const {
-    return TopicOf(SentenceModel(sentence, m_sides));
+  std::optional<Side> TopicOf(std::string_view sentence) {
+    m_model.Read(sentence);
+    return TopicOf(m_model);
   }
 
   std::string_view m_text;
-  const SideList& m_sides;
+  SentenceModel m_model;  // for the sentences that were not read for their scores
   // m_topic is what the sentences before the one at byte m_asked were about.
   std::size_t m_asked = 0;
   std::optional<Side> m_topic;
@@ -177,11 +180,12 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
   ProgressReport progress(onProgress);
   EarlierTopic earlier(text, sides);
   std::string statement;
+  SentenceModel model(sides);
   const auto readSentence = [&](std::string_view sentence) {
     const auto at = static_cast<std::size_t>(sentence.data() - text.data());
     if (!progress.Reached(at)) return false;
     if (MayHoldScore(sentence)) {
-      const SentenceModel model(sentence, sides);
+      model.Read(sentence);
       std::optional<ReadingContext> context;
       for (std::size_t i = 0; i < model.Size(); ++i) {
         if (!model.IsScore(i) || IsNotAResult(model, i)) continue;

@@ -12,14 +12,14 @@ bool IsInnings(const ScorePair& pair) {
 }
 
 bool IsDate(const SentenceModel& model, std::size_t score) {
-  return vocabulary::IsMonth(model.Word(score + 1)) ||
-         (score > 0 && vocabulary::IsMonth(model.Word(score - 1))) ||
-         (model.Word(score + 1) == "of" && vocabulary::IsMonth(model.Word(score + 2)));
+  return model.WordIn(score + 1, WordList::Months) ||
+         (score > 0 && model.WordIn(score - 1, WordList::Months)) ||
+         (model.Word(score + 1) == "of" && model.WordIn(score + 2, WordList::Months));
 }
 
 bool IsMeasure(const SentenceModel& model, std::size_t score) {
-  const bool unitAfter = vocabulary::IsMeasureUnitAfter(model.Word(score + 1));
-  const bool measureBefore = score > 0 && vocabulary::IsMeasureWordBefore(model.Word(score - 1));
+  const bool unitAfter = model.WordIn(score + 1, WordList::MeasureUnitsAfter);
+  const bool measureBefore = score > 0 && model.WordIn(score - 1, WordList::MeasureWordsBefore);
   return unitAfter || measureBefore;
 }
 
@@ -27,15 +27,15 @@ bool IsEvenChance(const ScorePair& pair) { return pair.first == pair.second && p
 
 // A score during a game, not at its end.
 bool IsRunningScore(const SentenceModel& model, std::size_t score) {
-  const bool before = score > 0 && vocabulary::IsRunningScoreBefore(model.Word(score - 1));
-  const bool after = vocabulary::IsRunningScoreAfter(model.Word(score + 1));
+  const bool before = score > 0 && model.WordIn(score - 1, WordList::RunningScoreBefore);
+  const bool after = model.WordIn(score + 1, WordList::RunningScoreAfter);
   return before || after;
 }
 
 bool IsHypothetical(const SentenceModel& model, std::size_t score) {
   constexpr std::size_t kReach = 5;
   for (std::size_t i = score; i > 0 && score - i < kReach; --i) {
-    if (vocabulary::IsHypotheticalWord(model.Word(i - 1))) return true;
+    if (model.WordIn(i - 1, WordList::HypotheticalWords)) return true;
   }
   return false;
 }
@@ -43,9 +43,9 @@ bool IsHypothetical(const SentenceModel& model, std::size_t score) {
 }  // namespace
 
 bool IsNotAResult(const SentenceModel& model, std::size_t score) {
-  const std::vector<ScorePair> pairs = ScorePairs(model.Tokens()[score].text);
-  if (pairs.size() > 1) return false;  // a set line is always a match
-  const ScorePair& pair = pairs.front();
+  const std::string_view text = model.Tokens()[score].text;
+  if (IsSetLine(text)) return false;  // a set line is always a match
+  const ScorePair pair = FirstScorePair(text);
   return IsYearRange(pair) || IsInnings(pair) || IsEvenChance(pair) || IsDate(model, score) ||
          IsMeasure(model, score) || IsRunningScore(model, score) || IsHypothetical(model, score);
 }

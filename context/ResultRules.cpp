@@ -1,5 +1,7 @@
 #include "context/ResultRules.h"
 
+#include <algorithm>
+
 #include "context/Vocabulary.h"
 
 namespace {
@@ -13,27 +15,18 @@ constexpr std::size_t kNounReach = 5;
 bool StandsAsNoun(const SentenceModel& model, std::size_t word) {
   if (word == 0) return false;
   return model.IsScore(word - 1) || model.Tokens()[word - 1].possessive ||
-         vocabulary::IsNounDeterminer(model.Word(word - 1));
+         model.WordIn(word - 1, WordList::NounDeterminers);
 }
 
 // The verbs before the score, nearest first, within reach and not across a clause mark that
-// starts something new.
-struct NearbyWords {
-  std::array<std::size_t, kVerbReach> at{};
-  std::size_t count = 0;
+// starts something new. Every verb rule asks this of the same score: the model keeps the answer.
+bool StopsNearbyWords(const Token& mark) {
+  return mark.text.size() == 1 &&
+         (mark.text[0] == ';' || mark.text[0] == '(' || mark.text[0] == '"');
+}
 
-  void push_back(std::size_t word) { at[count++] = word; }
-  const std::size_t* begin() const { return at.data(); }
-  const std::size_t* end() const { return at.data() + count; }
-};
-
-NearbyWords WordsBefore(const SentenceModel& model, std::size_t score) {
-  NearbyWords words;
-  for (std::size_t i = score; i > 0 && score - i < kVerbReach; --i) {
-    if (model.IsMark(i - 1, ";") || model.IsMark(i - 1, "(") || model.IsMark(i - 1, "\"")) break;
-    if (!model.Word(i - 1).empty()) words.push_back(i - 1);
-  }
-  return words;
+std::span<const std::size_t> WordsBefore(const SentenceModel& model, std::size_t score) {
+  return model.WordsBefore(score, kVerbReach, StopsNearbyWords);
 }
 
 std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span) {
@@ -57,14 +50,14 @@ bool StandsForNamedSide(const SentenceModel& model, std::size_t word) {
   const std::string_view text = model.Word(word);
   // "the world number one"
   const bool rank = word > 0 && model.Word(word - 1) == "number";
-  return vocabulary::IsPronoun(text) || vocabulary::IsRoleWord(text) || rank ||
-         text.ends_with("-year-old");
+  return model.WordIn(word, WordList::Pronouns) || model.WordIn(word, WordList::RoleWords) ||
+         rank || text.ends_with("-year-old");
 }
 
 // Where a clause's subject shows: a helper verb right after a name, or one that opens the
 // sentence (whose subject is then unnamed).
 bool IsHelperAfterSubject(const SentenceModel& model, std::size_t i) {
-  if (!vocabulary::IsClauseHelper(model.Word(i))) return false;
+  if (!model.WordIn(i, WordList::ClauseHelpers)) return false;
   if (i == 0) return true;
   const auto span = model.SpanAt(i - 1);
   return span && !model.NamesNoOne(*span);
@@ -83,7 +76,7 @@ bool IsDash(const SentenceModel& model, std::size_t i) { return model.IsMark(i, 
 bool SkippableBeforeVerb(const SentenceModel& model, std::size_t i) {
   const std::string_view word = model.Word(i);
   return !word.empty() && !model.Tokens()[i].capitalised &&
-         (vocabulary::IsAuxiliary(word) || vocabulary::IsPassiveHelper(word) ||
+         (model.WordIn(i, WordList::Auxiliaries) || model.WordIn(i, WordList::PassiveHelpers) ||
           word.ends_with("ly"));
 }
 
@@ -134,10 +127,9 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
 std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, std::size_t until,
                                   WordList prepositions) {
   for (std::size_t i = from; i < until && i < model.Size(); ++i) {
-    const std::string_view word = model.Word(i);
-    if (!vocabulary::English().Contains(prepositions, word)) continue;
+    if (!model.WordIn(i, prepositions)) continue;
     // A tennis match is played at a place, never at the opponent's.
-    if (word == "at" && model.Tennis()) continue;
+    if (model.Word(i) == "at" && model.Tennis()) continue;
     if (const auto side = SideAt(model, model.ObjectFrom(i + 1, model.Size()));
         side && model.CanBeSide(*side)) {
       return side;
@@ -166,10 +158,9 @@ std::optional<Reading> ReadBareForm(const SentenceModel& model, std::size_t scor
 std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score,
                                    const ReadingContext& context) {
   for (const std::size_t verb : WordsBefore(model, score)) {
-    const bool phrase = vocabulary::IsWinPhrase(model.Word(verb), model.Word(verb + 1));
-    if (!phrase && !vocabulary::IsWinVerb(model.Word(verb))) continue;
-    if (StandsAsNoun(model, verb) ||
-        (verb > 0 && vocabulary::IsPassiveHelper(model.Word(verb - 1))))
+    const bool phrase = model.PhraseAt(verb, WordList::WinPhrases);
+    if (!phrase && !model.WordIn(verb, WordList::WinVerbs)) continue;
+    if (StandsAsNoun(model, verb) || (verb > 0 && model.WordIn(verb - 1, WordList::PassiveHelpers)))
       continue;
     const std::size_t objectAt = verb + (phrase ? 2 : 1);
     const auto subject = SubjectOf(model, verb, context);
@@ -179,7 +170,7 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
     }
     // An object pronoun looks back further than a subject one: the sentence's own sides are
     // mostly the subject's company.
-    if (!object && subject && vocabulary::IsObjectPronoun(model.Word(objectAt))) {
+    if (!object && subject && model.WordIn(objectAt, WordList::ObjectPronouns)) {
       object = context.previousTopic && context.previousTopic->name != subject->name
                    ? context.previousTopic
                    : model.Topic(verb, subject->name);
@@ -192,7 +183,7 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
 std::optional<Reading> ReadPassiveVerb(const SentenceModel& model, std::size_t score,
                                        const ReadingContext& context) {
   for (const std::size_t verb : WordsBefore(model, score)) {
-    if (!vocabulary::IsPassiveWinVerb(model.Word(verb))) continue;
+    if (!model.WordIn(verb, WordList::PassiveWinVerbs)) continue;
     const auto winner =
         OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::PassivePrepositions);
     if (!winner) continue;
@@ -204,10 +195,11 @@ std::optional<Reading> ReadPassiveVerb(const SentenceModel& model, std::size_t s
 std::optional<Reading> ReadLossVerb(const SentenceModel& model, std::size_t score,
                                     const ReadingContext& context) {
   for (const std::size_t verb : WordsBefore(model, score)) {
-    const std::string_view word = model.Word(verb);
-    const bool goesDown = vocabulary::IsGoingDownVerb(word);
-    if ((!goesDown && !vocabulary::IsLossVerb(word)) || StandsAsNoun(model, verb)) continue;
-    if (goesDown && !vocabulary::IsGoingDownParticle(model.Word(verb + 1))) continue;
+    const bool goesDown = model.WordIn(verb, WordList::GoingDownVerbs);
+    if ((!goesDown && !model.WordIn(verb, WordList::LossVerbs)) || StandsAsNoun(model, verb)) {
+      continue;
+    }
+    if (goesDown && !model.WordIn(verb + 1, WordList::GoingDownParticles)) continue;
     const auto winner =
         OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::LossPrepositions);
     return MakeReading(SubjectOf(model, verb, context), winner, Relation::SubjectLost, verb);
@@ -218,7 +210,7 @@ std::optional<Reading> ReadLossVerb(const SentenceModel& model, std::size_t scor
 std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t score,
                                     const ReadingContext& context) {
   for (const std::size_t verb : WordsBefore(model, score)) {
-    if (!vocabulary::IsDrawVerb(model.Word(verb)) || StandsAsNoun(model, verb)) continue;
+    if (!model.WordIn(verb, WordList::DrawVerbs) || StandsAsNoun(model, verb)) continue;
     const auto subject = SubjectOf(model, verb, context);
     if (!subject) return std::nullopt;
     // "Leeds held Hull to a 1-1 draw"
@@ -252,7 +244,7 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
 std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score,
                                    const ReadingContext& context) {
   for (const std::size_t verb : WordsBefore(model, score)) {
-    if (!vocabulary::IsWonVerb(model.Word(verb)) || StandsAsNoun(model, verb)) continue;
+    if (!model.WordIn(verb, WordList::WonVerbs) || StandsAsNoun(model, verb)) continue;
     const auto loser =
         OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::WinPrepositions);
     return MakeReading(SubjectOf(model, verb, context), loser, Relation::SubjectWon, verb);
@@ -263,17 +255,17 @@ std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context) {
   for (std::size_t noun = score + 1; noun < model.Size() && noun <= score + kNounReach; ++noun) {
-    const std::string_view word = model.Word(noun);
-    if (word.empty()) return std::nullopt;  // only the words of a result's name come between
+    if (model.Word(noun).empty())
+      return std::nullopt;  // only the words of a result's name come between
     Relation relation;
     WordList prepositions;
-    if (vocabulary::IsWinNoun(word)) {
+    if (model.WordIn(noun, WordList::WinNouns)) {
       relation = Relation::SubjectWon;
       prepositions = WordList::WinNounPrepositions;
-    } else if (vocabulary::IsLossNoun(word)) {
+    } else if (model.WordIn(noun, WordList::LossNouns)) {
       relation = Relation::SubjectLost;
       prepositions = WordList::LossNounPrepositions;
-    } else if (vocabulary::IsDrawNoun(word)) {
+    } else if (model.WordIn(noun, WordList::DrawNouns)) {
       relation = Relation::Drawn;
       prepositions = WordList::DrawNounPrepositions;
     } else {

@@ -20,12 +20,27 @@ Value ReadOnce(std::vector<std::optional<Value>>& answers, std::optional<std::si
 
 }  // namespace
 
-SentenceModel::SentenceModel(std::string_view text, const SideList& sides)
-    : m_text(text), m_tokens(Tokenise(text)), m_spanOf(m_tokens.size(), -1), m_sides(sides) {
-  for (const Token& token : m_tokens) {
-    if (token.kind == Token::Kind::Score && ScorePairs(token.text).size() > 1) m_tennis = true;
-    if (token.kind == Token::Kind::Word && vocabulary::IsTennisWord(token.text)) {
-      m_tennis = true;
+SentenceModel::SentenceModel(std::string_view text, const SideList& sides) : m_sides(sides) {
+  Read(text);
+}
+
+void SentenceModel::Read(std::string_view text) {
+  m_text = text;
+  Tokenise(text, m_tokens);
+  m_spans.clear();
+  m_spanOf.assign(m_tokens.size(), -1);
+  m_tennis = false;
+  m_sideOfSpan.clear();
+  m_namesNoOne.clear();
+  m_topics.reset();
+  for (auto& table : m_lastBefore) table.second.clear();
+  m_wordsBefore.stops = nullptr;
+  const WordLists& lists = vocabulary::English();
+  for (Token& token : m_tokens) {
+    if (token.kind == Token::Kind::Score && IsSetLine(token.text)) m_tennis = true;
+    if (token.kind == Token::Kind::Word) {
+      token.lists = lists.ListsOf(token.text);
+      if (token.lists & Bit(WordList::TennisWords)) m_tennis = true;
     }
   }
   const auto capitalised = [&](std::size_t i) {
@@ -40,7 +55,7 @@ SentenceModel::SentenceModel(std::string_view text, const SideList& sides)
     while (!m_tokens[span.end - 1].possessive) {
       std::size_t next = span.end;
       while (next < m_tokens.size() && next - span.end < 2 &&
-             vocabulary::IsNameConnector(Word(next))) {
+             WordIn(next, WordList::NameConnectors)) {
         ++next;
       }
       if (!capitalised(next)) break;
@@ -49,8 +64,8 @@ SentenceModel::SentenceModel(std::string_view text, const SideList& sides)
       span.end = next + 1;
     }
     // Openers and a nationality in front of a longer name are not part of it.
-    while (span.end - span.begin > 1 && (vocabulary::IsSentenceWord(Word(span.begin)) ||
-                                         vocabulary::IsNationality(Word(span.begin)))) {
+    while (span.end - span.begin > 1 && (WordIn(span.begin, WordList::SentenceWords) ||
+                                         WordIn(span.begin, WordList::Nationalities))) {
       ++span.begin;
     }
     for (std::size_t t = span.begin; t < span.end; ++t)
@@ -58,6 +73,11 @@ SentenceModel::SentenceModel(std::string_view text, const SideList& sides)
     m_spans.push_back(span);
     i = span.end;
   }
+}
+
+bool SentenceModel::PhraseAt(std::size_t index, WordList list) const {
+  return WordIn(index, list) &&
+         vocabulary::English().ContainsPhrase(list, Word(index), Word(index + 1));
 }
 
 std::optional<Span> SentenceModel::SpanAt(std::size_t index) const {
@@ -102,17 +122,16 @@ Side SentenceModel::ReadSideOf(const Span& span) const {
     return side;
   }
   for (std::size_t t = span.begin; t < span.end; ++t) {
-    if (vocabulary::IsMonth(Word(t))) side.kind = SideKind::NotASide;
+    if (WordIn(t, WordList::Months)) side.kind = SideKind::NotASide;
   }
-  if (NamesNoOne(span) || vocabulary::IsGroundOpener(Word(span.begin)) ||
-      vocabulary::IsCompetitionOrGroundWord(Word(span.end - 1)) ||
-      vocabulary::IsGround(side.name)) {
+  if (NamesNoOne(span) || WordIn(span.begin, WordList::GroundOpeners) ||
+      WordIn(span.end - 1, WordList::CompetitionOrGroundWords) || vocabulary::IsGround(side.name)) {
     side.kind = SideKind::NotASide;
   }
   if (side.kind != SideKind::Unknown) return side;
   // "striker Smith", "Arsenal's Patrick Vieira", "Smith, 20,": a person, not a side.
   const std::size_t before = span.begin;
-  if (before > 0 && vocabulary::IsRoleWord(Word(before - 1))) side.kind = SideKind::Person;
+  if (before > 0 && WordIn(before - 1, WordList::RoleWords)) side.kind = SideKind::Person;
   if (before > 0 && m_tokens[before - 1].possessive) side.kind = SideKind::Person;
   if (IsMark(span.end, ",") && span.end + 1 < m_tokens.size() &&
       m_tokens[span.end + 1].kind == Token::Kind::Number) {
@@ -152,7 +171,7 @@ std::optional<Span> SentenceModel::ObjectFrom(std::size_t index, std::size_t lim
 
 bool SentenceModel::ReadNamesNoOne(const Span& span) const {
   for (std::size_t t = span.begin; t < span.end; ++t) {
-    if (!vocabulary::IsSentenceWord(Word(t)) && !vocabulary::IsNationality(Word(t))) return false;
+    if (!WordIn(t, WordList::SentenceWords) && !WordIn(t, WordList::Nationalities)) return false;
   }
   return true;
 }
@@ -191,7 +210,7 @@ SentenceModel::Topics SentenceModel::FindTopics() const {
        ++i) {
     const Span& span = m_spans[i];
     // "the former Oxley coach" now works elsewhere: Oxley is not what the sentence is about.
-    if (span.begin > 0 && vocabulary::IsFormerWord(Word(span.begin - 1))) continue;
+    if (span.begin > 0 && WordIn(span.begin - 1, WordList::FormerWords)) continue;
     // A name met before offers no new candidate: whether it is listed goes by the name alone.
     const std::string_view name = NameOf(span);
     const auto named = [&](const TopicCandidates& candidates) {
@@ -211,14 +230,34 @@ SentenceModel::Topics SentenceModel::FindTopics() const {
 std::optional<std::size_t> SentenceModel::LastBefore(std::size_t index, TokenTest test) const {
   auto table = std::find_if(m_lastBefore.begin(), m_lastBefore.end(),
                             [&](const auto& entry) { return entry.first == test; });
-  if (table == m_lastBefore.end()) {
-    std::vector<std::uint32_t> last(m_tokens.size() + 1, 0);
+  if (table == m_lastBefore.end()) table = m_lastBefore.emplace(m_lastBefore.end(), test, 0);
+  // A table of the sentence read before is emptied, not freed.
+  if (std::vector<std::uint32_t>& last = table->second; last.empty()) {
+    last.assign(m_tokens.size() + 1, 0);
     for (std::size_t i = 0; i < m_tokens.size(); ++i) {
       last[i + 1] = test(*this, i) ? static_cast<std::uint32_t>(i + 1) : last[i];
     }
-    table = m_lastBefore.emplace(m_lastBefore.end(), test, std::move(last));
   }
   const std::uint32_t found = table->second[std::min(index, m_tokens.size())];
   if (found == 0) return std::nullopt;
   return found - 1;
+}
+
+std::span<const std::size_t> SentenceModel::WordsBefore(std::size_t index, std::size_t reach,
+                                                        MarkTest stops) const {
+  WordsBeforeAnswer& answer = m_wordsBefore;
+  if (answer.stops == stops && answer.index == index && answer.reach == reach) {
+    return answer.words;
+  }
+  answer = {index, reach, stops, std::move(answer.words)};
+  answer.words.clear();
+  for (std::size_t i = std::min(index, m_tokens.size()); i > 0 && index - i < reach; --i) {
+    const Token& token = m_tokens[i - 1];
+    if (token.kind == Token::Kind::Word) {
+      answer.words.push_back(i - 1);
+    } else if (token.kind == Token::Kind::Mark && stops(token)) {
+      break;
+    }
+  }
+  return answer.words;
 }

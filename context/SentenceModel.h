@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "context/SideList.h"
 #include "context/Tokens.h"
+#include "context/WordLists.h"
 
 // A run of capitalised words that may name a side, by token index [begin, end). Runs are cut
 // after a possessive ("Arsenal's Patrick Vieira" is two) and may hold "of", "of the" and "&"
@@ -33,6 +36,13 @@ struct Side {
 class SentenceModel {
  public:
   SentenceModel(std::string_view text, const SideList& sides);
+  // A model of no sentence yet, for Read to fill sentence after sentence.
+  explicit SentenceModel(const SideList& sides) : m_sides(sides) {}
+
+  // Models `text` in place of the sentence before it. A document of long sentences is read
+  // through one model, whose room is kept: fresh room for each would cost more than the
+  // reading.
+  void Read(std::string_view text);
 
   std::string_view Text() const { return m_text; }
   const std::vector<Token>& Tokens() const { return m_tokens; }
@@ -44,12 +54,22 @@ class SentenceModel {
     if (index >= m_tokens.size() || m_tokens[index].kind != Token::Kind::Word) return {};
     return m_tokens[index].text;
   }
+  // Whether the word at `index` is in the list of words `list` (never for any other token).
+  bool WordIn(std::size_t index, WordList list) const {
+    return index < m_tokens.size() && (m_tokens[index].lists & Bit(list)) != 0;
+  }
+  // Whether the words at `index` and after it make a phrase of the list of phrases `list`.
+  bool PhraseAt(std::size_t index, WordList list) const;
   bool IsScore(std::size_t index) const {
     return index < m_tokens.size() && m_tokens[index].kind == Token::Kind::Score;
   }
   bool IsMark(std::size_t index, std::string_view mark) const {
+    // Marks are asked about score after score: a compare of the mark's own length, which is
+    // known where it is asked, costs no call.
     return index < m_tokens.size() && m_tokens[index].kind == Token::Kind::Mark &&
-           m_tokens[index].text == mark;
+           m_tokens[index].text.size() == mark.size() &&
+           std::char_traits<char>::compare(m_tokens[index].text.data(), mark.data(), mark.size()) ==
+               0;
   }
 
   // The span that holds token `index`.
@@ -72,6 +92,12 @@ class SentenceModel {
   // Whether the sentence opens with words that stand for a side named before ("He", "The
   // Swiss", "The 22-year-old").
   bool OpensWithReference() const;
+
+  // The words among the `reach` tokens before `index`, nearest first, up to a mark at which
+  // `stops` holds. The rules ask this of one score after another: the last answer is kept.
+  using MarkTest = bool (*)(const Token& mark);
+  std::span<const std::size_t> WordsBefore(std::size_t index, std::size_t reach,
+                                           MarkTest stops) const;
 
   // The last token before `index` at which `test` holds. The rules ask this for every score,
   // so the answers for one test are worked out once per sentence, on its first question;
@@ -111,4 +137,11 @@ class SentenceModel {
   mutable std::vector<std::optional<bool>> m_namesNoOne;
   mutable std::optional<Topics> m_topics;
   mutable std::vector<std::pair<TokenTest, std::vector<std::uint32_t>>> m_lastBefore;
+  struct WordsBeforeAnswer {
+    std::size_t index = 0;
+    std::size_t reach = 0;
+    MarkTest stops = nullptr;  // none: no answer kept
+    std::vector<std::size_t> words;
+  };
+  mutable WordsBeforeAnswer m_wordsBefore;
 };

@@ -92,7 +92,7 @@ std::size_t TieBreakEnd(std::string_view text, std::size_t at) {
 
 // Extends a set score over the sets that follow it ("6-3 6-4", "6-3, 6-4", tie-breaks).
 std::size_t SetLineEnd(std::string_view text, std::size_t begin, std::size_t end) {
-  if (!IsSetScore(ScorePairs(text.substr(begin, end - begin)).front())) return end;
+  if (!IsSetScore(FirstScorePair(text.substr(begin, end - begin)))) return end;
   int sets = 1;
   std::size_t last = end;
   for (;;) {
@@ -103,7 +103,7 @@ std::size_t SetLineEnd(std::string_view text, std::size_t begin, std::size_t end
     if (next >= text.size() || text[next] != ' ') break;
     ++next;
     const std::size_t setEnd = PlainScoreEnd(text, next, false);
-    if (!setEnd || !IsSetScore(ScorePairs(text.substr(next, setEnd - next)).front())) break;
+    if (!setEnd || !IsSetScore(FirstScorePair(text.substr(next, setEnd - next)))) break;
     last = setEnd;
     ++sets;
   }
@@ -120,33 +120,54 @@ long long NumberOf(std::string_view digits) {
 
 }  // namespace
 
-std::vector<ScorePair> ScorePairs(std::string_view score) {
-  std::vector<ScorePair> pairs;
-  for (std::size_t i = 0; i < score.size();) {
-    if (score[i] == '(') {  // a tie-break's points decide nothing of the match
-      const std::size_t close = score.find(')', i);
-      i = close == std::string_view::npos ? score.size() : close + 1;
+std::optional<ScorePair> ScorePairReader::Next() {
+  while (m_at < m_score.size()) {
+    if (m_score[m_at] == '(') {  // a tie-break's points decide nothing of the match
+      const std::size_t close = m_score.find(')', m_at);
+      m_at = close == std::string_view::npos ? m_score.size() : close + 1;
       continue;
     }
-    if (!IsDigit(score[i])) {
-      ++i;
+    if (!IsDigit(m_score[m_at])) {
+      ++m_at;
       continue;
     }
     ScorePair pair;
-    const std::size_t firstEnd = DigitsEnd(score, i);
-    pair.first = NumberOf(score.substr(i, firstEnd - i));
+    const std::size_t firstEnd = DigitsEnd(m_score, m_at);
+    pair.first = NumberOf(m_score.substr(m_at, firstEnd - m_at));
     std::size_t j = firstEnd;
-    while (j < score.size() && !IsDigit(score[j])) ++j;
-    const std::size_t secondEnd = DigitsEnd(score, j);
-    pair.second = NumberOf(score.substr(j, secondEnd - j));
-    pairs.push_back(pair);
-    i = secondEnd;
+    while (j < m_score.size() && !IsDigit(m_score[j])) ++j;
+    const std::size_t secondEnd = DigitsEnd(m_score, j);
+    pair.second = NumberOf(m_score.substr(j, secondEnd - j));
+    m_at = secondEnd;
+    return pair;
   }
+  return std::nullopt;
+}
+
+std::vector<ScorePair> ScorePairs(std::string_view score) {
+  std::vector<ScorePair> pairs;
+  ScorePairReader reader(score);
+  while (const auto pair = reader.Next()) pairs.push_back(*pair);
   return pairs;
+}
+
+ScorePair FirstScorePair(std::string_view score) {
+  return ScorePairReader(score).Next().value_or(ScorePair{});
+}
+
+bool IsSetLine(std::string_view score) {
+  ScorePairReader reader(score);
+  return reader.Next() && reader.Next();
 }
 
 std::vector<Token> Tokenise(std::string_view sentence) {
   std::vector<Token> tokens;
+  Tokenise(sentence, tokens);
+  return tokens;
+}
+
+void Tokenise(std::string_view sentence, std::vector<Token>& tokens) {
+  tokens.clear();
   std::size_t i = 0;
   while (i < sentence.size()) {
     const char c = sentence[i];
@@ -212,5 +233,4 @@ std::vector<Token> Tokenise(std::string_view sentence) {
     tokens.push_back(token);
     i = end;
   }
-  return tokens;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -14,9 +16,13 @@ struct Token {
   bool capitalised = false;
   bool possessive = false;
   std::size_t at = 0;  // byte offset of the token in the sentence
+  // The word lists that hold a word (a WordListSet), which the sentence model fills in.
+  std::uint64_t lists = 0;
 };
 
 std::vector<Token> Tokenise(std::string_view sentence);
+// The same into `tokens`, whose room is kept for the next sentence.
+void Tokenise(std::string_view sentence, std::vector<Token>& tokens);
 
 // The numbers of a score token: one pair per set of a set line, one pair otherwise.
 struct ScorePair {
@@ -24,3 +30,15 @@ struct ScorePair {
   long long second = 0;
 };
 std::vector<ScorePair> ScorePairs(std::string_view score);
+// The same one pair at a time, without room for them all: most questions need one or two.
+class ScorePairReader {
+ public:
+  explicit ScorePairReader(std::string_view score) : m_score(score) {}
+  std::optional<ScorePair> Next();
+
+ private:
+  std::string_view m_score;
+  std::size_t m_at = 0;
+};
+ScorePair FirstScorePair(std::string_view score);
+bool IsSetLine(std::string_view score);  // more than one pair

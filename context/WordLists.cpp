@@ -252,6 +252,21 @@ class Reader {
 
 std::span<const WordListSchema> WordListSchemas() { return kSchemas; }
 
+WordLists::WordLists(std::array<EntrySet, kWordListCount> lists) : m_lists(std::move(lists)) {
+  for (const WordListSchema& schema : kSchemas) {
+    for (const std::string& entry : m_lists[Index(schema.list)]) {
+      const std::string_view word =
+          schema.shape == Shape::Word ? entry : std::string_view(entry).substr(0, entry.find(' '));
+      m_listsOf[std::string(word)] |= Bit(schema.list);
+    }
+  }
+}
+
+WordListSet WordLists::ListsOf(std::string_view word) const {
+  const auto found = m_listsOf.find(word);
+  return found == m_listsOf.end() ? 0 : found->second;
+}
+
 bool WordLists::Contains(WordList list, std::string_view entry) const {
   return m_lists[Index(list)].contains(entry);
 }

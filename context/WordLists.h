@@ -2,29 +2,39 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
 // The closed word lists the rules read a sentence by, one section each of a word-list file
 // (data/context/en.dat for English).
 enum class WordList {
+  // "beat", "thrashed", "overcame": the subject won against the object.
   WinVerbs,
+  // Two-word forms of the same: "saw off", "knocked out".
   WinPhrases,
+  // "lost", "fell", "slumped": the subject lost, to whoever follows "to".
   LossVerbs,
+  // "went", "crashed": a loss verb when "down" or "out" follows it.
   GoingDownVerbs,
   GoingDownParticles,
   DrawVerbs,
+  // "beaten", "defeated": in "X were beaten 2-1 by Y" the side after "by" won.
   PassiveWinVerbs,
+  // "were", "got": a win verb after it is passive
   PassiveHelpers,
+  // "won", "win": the subject won, the score follows
   WonVerbs,
   WinNouns,
   LossNouns,
   DrawNouns,
+  // "a", "their": a result word after it is a noun ("a 5-0 beating").
   NounDeterminers,
   PassivePrepositions,
   LossPrepositions,
@@ -33,21 +43,37 @@ enum class WordList {
   WinNounPrepositions,
   LossNounPrepositions,
   DrawNounPrepositions,
+  // Words that stand between a subject and its verb: "have", "were", "eventually".
   Auxiliaries,
+  // "have", "were": a participle is said of the name before them.
   ClauseHelpers,
+  // "he", "They", "side": a subject that names no side itself.
   Pronouns,
+  // "them", "him", "her"
   ObjectPronouns,
+  // Capitalised words that never name a side: sentence openers, pronouns, weekdays, titles.
   SentenceWords,
+  // "Swiss", "American": before a player's name
   Nationalities,
+  // "boss", "striker", "seed": the name after it is a person, the one before it a side.
   RoleWords,
   Months,
+  // A last word that makes a name a competition or a ground: "Cup", "League", "Park".
   CompetitionOrGroundWords,
+  // Grounds known by their name alone ("Anfield", "Old Trafford").
   Grounds,
+  // "Stade", "Estadio": the name is a ground
   GroundOpeners,
+  // "set", "tie-break": the match is tennis
   TennisWords,
+  // "of", "&": inside a name
   NameConnectors,
+  // "former": the name after it is not what the sentence is about.
   FormerWords,
+  // "Mr", "St": a full stop after it ends no sentence.
   Titles,
+  // Words around a score that make it no result: "18-21 years", "aged 18-21", "made it 2-0",
+  // "2-1 down", "if we lose 2-0".
   MeasureUnitsAfter,
   MeasureWordsBefore,
   RunningScoreBefore,
@@ -56,6 +82,12 @@ enum class WordList {
 };
 inline constexpr std::size_t kWordListCount =
     static_cast<std::size_t>(WordList::HypotheticalWords) + 1;
+// The lists a word is in, one bit each (see WordLists::ListsOf).
+using WordListSet = std::uint64_t;
+static_assert(kWordListCount <= 64, "a word's lists are one bit each of a WordListSet");
+inline constexpr WordListSet Bit(WordList list) {
+  return WordListSet{1} << static_cast<std::size_t>(list);
+}
 
 // What an entry of a list may be.
 enum class EntryShape {
@@ -87,17 +119,21 @@ class WordLists {
   using EntrySet = std::unordered_set<std::string, Hash, std::equal_to<>>;
 
   WordLists() = default;
-  explicit WordLists(std::array<EntrySet, kWordListCount> lists) : m_lists(std::move(lists)) {}
+  explicit WordLists(std::array<EntrySet, kWordListCount> lists);
 
   bool Contains(WordList list, std::string_view entry) const;
   // Whether the phrase "first second" is in the list.
   bool ContainsPhrase(WordList list, std::string_view first, std::string_view second) const;
   std::size_t Size(WordList list) const { return m_lists[Index(list)].size(); }
+  // Every list of words that holds `word`, and every list of phrases or names whose entries may
+  // start with it, in one look-up: the rules ask about the same word for list after list.
+  WordListSet ListsOf(std::string_view word) const;
 
  private:
   static std::size_t Index(WordList list) { return static_cast<std::size_t>(list); }
 
   std::array<EntrySet, kWordListCount> m_lists;
+  std::unordered_map<std::string, WordListSet, Hash, std::equal_to<>> m_listsOf;
 };
 
 // Why a word-list file was refused: the number of its line (from 1; 0 for the file as a whole)

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ClauseAnalysis.h"
@@ -19,31 +20,43 @@ void TrimEdges(CString& text, const CString& edges) {
   text.TrimRight(edges);
 }
 
-// One match of the team-name pattern and what the stop words make of it.
+// A text that the team-name pattern matched and what the stop words make of it. Both follow from
+// the matched bytes alone, so a name that a statement repeats is worked out once.
 struct NameMatch {
   CString matched;          // trimmed
   CString name;             // what the stop words leave of it, trimmed again
   bool isStopWord = false;  // an entry equals it, as matched or after cuts
 };
 
-std::vector<NameMatch> MatchNames(std::string_view statement, const StopWordFilter& stopWords) {
-  std::vector<NameMatch> matches;
+// The statement's matches in order, each as an index into its distinct texts. A clause of
+// thousands of names repeats a few of them, and then costs room and time for those few.
+struct NameMatches {
+  std::vector<NameMatch> distinct;
+  std::vector<int> inOrder;
+};
+
+NameMatches MatchNames(std::string_view statement, const StopWordFilter& stopWords) {
+  NameMatches matches;
+  std::unordered_map<std::string_view, int> seen;
   RegEx(kTeamNamePattern).ForEachMatch(statement, [&](std::string_view match) {
-    NameMatch& name = matches.emplace_back();
-    name.matched = CString(match);
-    TrimEdges(name.matched, kNameEdges);
-    name.name = name.matched;
-    name.isStopWord = !stopWords.Apply(name.name);
-    TrimEdges(name.name, kNameEdges);
+    const auto [found, added] = seen.try_emplace(match, static_cast<int>(matches.distinct.size()));
+    if (added) {
+      NameMatch& name = matches.distinct.emplace_back();
+      name.matched = CString(match);
+      TrimEdges(name.matched, kNameEdges);
+      name.name = name.matched;
+      name.isStopWord = !stopWords.Apply(name.name);
+      TrimEdges(name.name, kNameEdges);
+    }
+    matches.inOrder.push_back(found->second);
   });
   return matches;
 }
 
 // Every text whose first occurrence the rule asks for.
-std::vector<std::string_view> TextsToFind(const std::vector<NameMatch>& matches,
-                                          const CString& score) {
+std::vector<std::string_view> TextsToFind(const NameMatches& matches, const CString& score) {
   std::vector<std::string_view> texts;
-  for (const NameMatch& match : matches) {
+  for (const NameMatch& match : matches.distinct) {
     texts.push_back(match.matched.View());
     texts.push_back(match.name.View());
   }
@@ -84,15 +97,18 @@ int LastFall(const std::vector<int>& spaces) {
 
 // The rule, step by step: venues and stop words out, then two names, taken as they are or, from
 // three or more, the two nearest the score in spaces.
-bool ChooseTeams(const StatementIndex& statement, const std::vector<NameMatch>& matches,
-                 const CString& score, TeamNames& teams) {
-  std::vector<const CString*> candidates;
-  for (const NameMatch& match : matches) {
+bool ChooseTeams(const StatementIndex& statement, const NameMatches& matches, const CString& score,
+                 TeamNames& teams) {
+  std::vector<bool> isCandidate;
+  for (const NameMatch& match : matches.distinct) {
     const std::string_view before =
         statement.LettersBefore(statement.FirstOccurrence(match.matched.View()));
-    if (before == "at" || before == "in") continue;
-    if (match.isStopWord || match.name.IsEmpty()) continue;
-    candidates.push_back(&match.name);
+    isCandidate.push_back(before != "at" && before != "in" && !match.isStopWord &&
+                          !match.name.IsEmpty());
+  }
+  std::vector<const CString*> candidates;
+  for (const int match : matches.inOrder) {
+    if (isCandidate[match]) candidates.push_back(&matches.distinct[match].name);
   }
 
   const int count = static_cast<int>(candidates.size());
@@ -130,7 +146,7 @@ bool ChooseTeams(const StatementIndex& statement, const std::vector<NameMatch>& 
 }  // namespace
 
 bool ClauseAnalysis::FindTeams(std::string_view statement, TeamNames& teams, CString score) const {
-  const std::vector<NameMatch> matches = MatchNames(statement, m_stopWordFilter);
+  const NameMatches matches = MatchNames(statement, m_stopWordFilter);
   TrimEdges(score, kScoreEdges);
   const StatementIndex index(statement, TextsToFind(matches, score));
   return ChooseTeams(index, matches, score, teams);

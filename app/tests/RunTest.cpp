@@ -39,8 +39,8 @@ QProgressDialog* ProgressOf(QWidget& dialog) {
   return nullptr;
 }
 
-// The address space in use now, in bytes.
-long long AddressSpaceInUse() {
+// The address space in use now, in bytes; unused where the sanitizer skips the one test.
+[[maybe_unused]] long long AddressSpaceInUse() {
   std::ifstream statm("/proc/self/statm");
   long long pages = 0;
   statm >> pages;

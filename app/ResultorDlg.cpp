@@ -18,6 +18,7 @@
 #include <array>
 
 #include "app/AboutDlg.h"
+#include "app/DialogLayout.h"
 #include "app/DialogUnits.h"
 #include "app/MainIcon.h"
 #include "app/MessageText.h"
@@ -27,11 +28,9 @@
 
 namespace {
 
-constexpr char kCaption[] = "Resultor";
 constexpr char kOpenFilter[] = "Text Files (*.txt)";
 constexpr char kClose[] = "Close";
 constexpr char kCancel[] = "Cancel";
-constexpr QSize kDialogSize(286, 200);
 
 enum class ControlKind { PathBox, PushButton, StaticText, ResultBox };
 
@@ -44,12 +43,14 @@ struct ControlTemplate {
 
 // Template order, which is also the tab order.
 constexpr std::array kControls = {
-    ControlTemplate{ControlKind::PathBox, "IDC_DOCUMENT_EDIT", "", QRect(44, 7, 166, 14)},
-    ControlTemplate{ControlKind::PushButton, "IDC_BROWSE_BUTTON", "Browse", QRect(220, 7, 50, 14)},
-    ControlTemplate{ControlKind::StaticText, "IDC_STATIC", "Document:", QRect(7, 10, 36, 8)},
-    ControlTemplate{ControlKind::PushButton, "IDC_GET_RESULT_BUTTON", "Get the result!",
-                    QRect(31, 30, 210, 14)},
-    ControlTemplate{ControlKind::ResultBox, "IDC_RESULT_EDIT", "", QRect(7, 52, 272, 141)},
+    ControlTemplate{ControlKind::PathBox, "IDC_DOCUMENT_EDIT", "", QRect(DOCUMENT_EDIT_PLACE)},
+    ControlTemplate{ControlKind::PushButton, "IDC_BROWSE_BUTTON", BROWSE_BUTTON_TEXT,
+                    QRect(BROWSE_BUTTON_PLACE)},
+    ControlTemplate{ControlKind::StaticText, "IDC_STATIC", DOCUMENT_LABEL_TEXT,
+                    QRect(DOCUMENT_LABEL_PLACE)},
+    ControlTemplate{ControlKind::PushButton, "IDC_GET_RESULT_BUTTON", GET_RESULT_BUTTON_TEXT,
+                    QRect(GET_RESULT_BUTTON_PLACE)},
+    ControlTemplate{ControlKind::ResultBox, "IDC_RESULT_EDIT", "", QRect(RESULT_EDIT_PLACE)},
 };
 
 QWidget* CreateControl(const ControlTemplate& control, QWidget* parent) {
@@ -114,7 +115,7 @@ CResultorDlg::CResultorDlg(QString givenDocument, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setWindowTitle(QString::fromLatin1(kCaption));
+  setWindowTitle(QString::fromLatin1(MAIN_DIALOG_CAPTION));
   setFont(DialogFont());
   setAcceptDrops(true);
   CreateControls();
@@ -127,7 +128,7 @@ CResultorDlg::CResultorDlg(QString givenDocument, QWidget* parent)
 
 void CResultorDlg::CreateControls() {
   const DialogBaseUnits base = BaseUnitsOf(font());
-  setFixedSize(MapDialogSize(kDialogSize, base));
+  setFixedSize(MapDialogSize(QSize(MAIN_DIALOG_SIZE), base));
   QWidget* previous = nullptr;
   for (const ControlTemplate& control : kControls) {
     QWidget* widget = CreateControl(control, this);
@@ -313,7 +314,7 @@ void CResultorDlg::ShowMessage(const CString& text, const CString& caption, Mess
 void CResultorDlg::ShowProgress() {
   // Window-modal: while it shows, the dialog takes no input but its Cancel.
   m_progress = new QProgressDialog(QString(), QString::fromLatin1(kCancel), 0, 0, this);
-  m_progress->setWindowTitle(QString::fromLatin1(kCaption));
+  m_progress->setWindowTitle(QString::fromLatin1(MAIN_DIALOG_CAPTION));
   m_progress->setWindowModality(Qt::WindowModal);
   m_progress->setAutoReset(false);
   m_progress->setAutoClose(false);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/AboutDlg.h"
+#include "app/DialogLayout.h"
 #include "app/DialogUnits.h"
 #include "app/ResultorDlg.h"
 #include "app/StringTable.h"
@@ -39,12 +40,9 @@ struct ControlText {
 };
 
 constexpr std::array kTexts = {
-    ControlText{"main", "Browse"},
-    ControlText{"main", "Document:"},
-    ControlText{"main", "Get the result!"},
-    ControlText{"about", "Resultor Version 1.0"},
-    ControlText{"about", "Copyright (C) 2026"},
-    ControlText{"about", "OK"},
+    ControlText{"main", BROWSE_BUTTON_TEXT},     ControlText{"main", DOCUMENT_LABEL_TEXT},
+    ControlText{"main", GET_RESULT_BUTTON_TEXT}, ControlText{"about", ABOUT_VERSION_TEXT},
+    ControlText{"about", ABOUT_COPYRIGHT_TEXT},  ControlText{"about", ABOUT_OK_TEXT},
 };
 
 // Room a style keeps beside a push button's text for its frame.
@@ -103,16 +101,17 @@ class LayoutTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const DialogBaseUnits base = BaseUnitsOf(dialog.font());
     QVERIFY(base.cx > 0 && base.cy > 0);
-    QCOMPARE(dialog.size(), MapDialogSize(QSize(286, 200), base));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral(MAIN_DIALOG_CAPTION));
+    QCOMPARE(dialog.size(), MapDialogSize(QSize(MAIN_DIALOG_SIZE), base));
   }
 
   void aboutBoxInDialogUnits() {
     CAboutDlg about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QCOMPARE(about.windowTitle(), QStringLiteral("About Resultor"));
+    QCOMPARE(about.windowTitle(), QStringLiteral(ABOUT_DIALOG_CAPTION));
     const DialogBaseUnits base = BaseUnitsOf(about.font());
-    QCOMPARE(about.size(), MapDialogSize(QSize(235, 55), base));
+    QCOMPARE(about.size(), MapDialogSize(QSize(ABOUT_DIALOG_SIZE), base));
     // The icon keeps its own 32 x 32 size at the template's position.
     QLabel* icon = nullptr;
     for (QLabel* label : about.findChildren<QLabel*>()) {
@@ -120,7 +119,7 @@ class LayoutTest : public QObject {
     }
     QVERIFY(icon);
     QCOMPARE(icon->geometry(),
-             QRect(MapDialogRect(QRect(11, 17, 20, 20), base).topLeft(), QSize(32, 32)));
+             QRect(MapDialogRect(QRect(ABOUT_ICON_PLACE), base).topLeft(), QSize(32, 32)));
   }
 
   void controlsInDialogUnits_data() {
@@ -130,13 +129,14 @@ class LayoutTest : public QObject {
     const auto row = [](const char* dialog, const char* control, QRect units) {
       QTest::addRow("%s: %s", dialog, control) << dialog << control << units;
     };
-    row("main", "IDC_DOCUMENT_EDIT", QRect(44, 7, 166, 14));
-    row("main", "IDC_BROWSE_BUTTON", QRect(220, 7, 50, 14));
-    row("main", "Document:", QRect(7, 10, 36, 8));
-    row("main", "IDC_GET_RESULT_BUTTON", QRect(31, 30, 210, 14));
-    row("main", "IDC_RESULT_EDIT", QRect(7, 52, 272, 141));
-    row("about", "Resultor Version 1.0", QRect(40, 10, 119, 8));
-    row("about", "IDOK", QRect(178, 7, 50, 14));
+    row("main", "IDC_DOCUMENT_EDIT", QRect(DOCUMENT_EDIT_PLACE));
+    row("main", "IDC_BROWSE_BUTTON", QRect(BROWSE_BUTTON_PLACE));
+    row("main", DOCUMENT_LABEL_TEXT, QRect(DOCUMENT_LABEL_PLACE));
+    row("main", "IDC_GET_RESULT_BUTTON", QRect(GET_RESULT_BUTTON_PLACE));
+    row("main", "IDC_RESULT_EDIT", QRect(RESULT_EDIT_PLACE));
+    row("about", ABOUT_VERSION_TEXT, QRect(ABOUT_VERSION_PLACE));
+    row("about", ABOUT_COPYRIGHT_TEXT, QRect(ABOUT_COPYRIGHT_PLACE));
+    row("about", "IDOK", QRect(ABOUT_OK_PLACE));
   }
 
   void controlsInDialogUnits() {

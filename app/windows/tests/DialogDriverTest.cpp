@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/DialogLayout.h"
 #include "app/Resource.h"
 #include "engine/Messages.h"
 #include "tests/support/RunProgram.h"
@@ -133,6 +134,9 @@ BaseUnits DialogBaseUnits() {
   return {(letters.cx / 26 + 1) / 2, metrics.tmHeight};
 }
 
+// A template's place or size, x, y, width and height, as the edges of a rectangle.
+RECT Edges(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
+
 RECT UnitsToPixels(RECT units, BaseUnits base) {
   return {::MulDiv(units.left, base.cx, 4), ::MulDiv(units.top, base.cy, 8),
           ::MulDiv(units.right, base.cx, 4), ::MulDiv(units.bottom, base.cy, 8)};
@@ -207,7 +211,8 @@ class RunningDialog {
     m_started = ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                                  nullptr, nullptr, &startup, &m_process);
     if (!m_started) return;
-    m_window = WaitFor([&] { return FindDialog(m_process.dwProcessId, nullptr, L"Resultor"); });
+    m_window = WaitFor(
+        [&] { return FindDialog(m_process.dwProcessId, nullptr, L"" MAIN_DIALOG_CAPTION); });
   }
   ~RunningDialog() {
     if (!m_started) return;
@@ -328,32 +333,19 @@ TEST(WindowsDialogDriver, ControlsAsTheTemplateGivesThem) {
   EXPECT_TRUE(ExStyleOf(window) & WS_EX_APPWINDOW);
   RECT client;
   ::GetClientRect(window, &client);
-  ExpectNear(client, {0, 0, 286, 200}, "the dialog's client area");
+  ExpectNear(client, Edges(0, 0, MAIN_DIALOG_SIZE), "the dialog's client area");
 
   const ControlTemplate controls[] = {
-      {IDC_DOCUMENT_EDIT,
-       L"Edit",
-       L"",
-       {44, 7, 210, 21},
-       WS_TABSTOP | ES_AUTOHSCROLL,
-       ES_MULTILINE | ES_READONLY,
-       true},
-      {IDC_BROWSE_BUTTON, L"Button", L"Browse", {220, 7, 270, 21}, WS_TABSTOP, 0, false},
-      {-1, L"Static", L"Document:", {7, 10, 43, 18}, WS_GROUP, WS_TABSTOP, false},
-      {IDC_GET_RESULT_BUTTON,
-       L"Button",
-       L"Get the result!",
-       {31, 30, 241, 44},
-       WS_TABSTOP,
-       0,
+      {IDC_DOCUMENT_EDIT, L"Edit", L"", Edges(DOCUMENT_EDIT_PLACE), WS_TABSTOP | ES_AUTOHSCROLL,
+       ES_MULTILINE | ES_READONLY, true},
+      {IDC_BROWSE_BUTTON, L"Button", L"" BROWSE_BUTTON_TEXT, Edges(BROWSE_BUTTON_PLACE), WS_TABSTOP,
+       0, false},
+      {-1, L"Static", L"" DOCUMENT_LABEL_TEXT, Edges(DOCUMENT_LABEL_PLACE), WS_GROUP, WS_TABSTOP,
        false},
-      {IDC_RESULT_EDIT,
-       L"ResultorReport",
-       L"",
-       {7, 52, 279, 193},
-       WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
-       WS_HSCROLL | ES_AUTOHSCROLL,
-       true},
+      {IDC_GET_RESULT_BUTTON, L"Button", L"" GET_RESULT_BUTTON_TEXT, Edges(GET_RESULT_BUTTON_PLACE),
+       WS_TABSTOP, 0, false},
+      {IDC_RESULT_EDIT, L"ResultorReport", L"", Edges(RESULT_EDIT_PLACE),
+       WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_READONLY, WS_HSCROLL | ES_AUTOHSCROLL, true},
   };
   const std::vector<HWND> children = ChildrenOf(window);
   ASSERT_EQ(children.size(), std::size(controls));
@@ -502,26 +494,22 @@ TEST(WindowsDialogDriver, AboutBoxFromTheSystemMenuCommand) {
   const RunningDialog dialog(Program());
   ASSERT_NE(dialog.Window(), nullptr);
   ::PostMessageW(dialog.Window(), WM_SYSCOMMAND, ID_SYS_ABOUT, 0);
-  const HWND about = dialog.WaitForBox(L"About Resultor");
+  const HWND about = dialog.WaitForBox(L"" ABOUT_DIALOG_CAPTION);
   ASSERT_NE(about, nullptr);
   EXPECT_FALSE(::IsWindowEnabled(dialog.Window())) << "the main dialog waits for the box";
   const LONG frame = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
   EXPECT_EQ(StyleOf(about) & frame, frame);
   RECT client;
   ::GetClientRect(about, &client);
-  ExpectNear(client, {0, 0, 235, 55}, "the About box's client area");
+  ExpectNear(client, Edges(0, 0, ABOUT_DIALOG_SIZE), "the About box's client area");
 
   const ControlTemplate controls[] = {
-      {-1, L"Static", L"", {11, 17, 0, 0}, SS_ICON, 0, false},
-      {-1, L"Static", L"Resultor Version 1.0", {40, 10, 159, 18}, WS_GROUP | SS_NOPREFIX, 0, false},
-      {-1, L"Static", L"Copyright (C) 2026", {40, 25, 159, 33}, WS_GROUP, 0, false},
-      {IDOK,
-       L"Button",
-       L"OK",
-       {178, 7, 228, 21},
-       WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON,
-       0,
+      {-1, L"Static", L"", Edges(ABOUT_ICON_PLACE), SS_ICON, 0, false},
+      {-1, L"Static", L"" ABOUT_VERSION_TEXT, Edges(ABOUT_VERSION_PLACE), WS_GROUP | SS_NOPREFIX, 0,
        false},
+      {-1, L"Static", L"" ABOUT_COPYRIGHT_TEXT, Edges(ABOUT_COPYRIGHT_PLACE), WS_GROUP, 0, false},
+      {IDOK, L"Button", L"" ABOUT_OK_TEXT, Edges(ABOUT_OK_PLACE),
+       WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, false},
   };
   const std::vector<HWND> children = ChildrenOf(about);
   ASSERT_EQ(children.size(), std::size(controls));
@@ -534,7 +522,8 @@ TEST(WindowsDialogDriver, AboutBoxFromTheSystemMenuCommand) {
     const RECT place = PlaceOf(children[i], about);
     if (i == 0) {
       // The icon control takes the icon's own size.
-      ExpectNear({place.left, place.top, 0, 0}, control.units, what);
+      ExpectNear({place.left, place.top, 0, 0}, {control.units.left, control.units.top, 0, 0},
+                 what);
       EXPECT_EQ(place.right - place.left, ::GetSystemMetrics(SM_CXICON)) << what;
       continue;
     }

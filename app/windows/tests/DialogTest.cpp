@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DialogLayout.h"
 #include "app/windows/DpiLayout.h"
 #include "app/windows/ResultorApp.h"
 #include "app/windows/ResultorDlg.h"
@@ -181,10 +182,10 @@ TEST(WindowsDialog, IconsFontAndDialogUnits) {
       int id;
       RECT units;
     } controls[] = {
-        {IDC_DOCUMENT_EDIT, {44, 7, 166, 14}},
-        {IDC_BROWSE_BUTTON, {220, 7, 50, 14}},
-        {IDC_GET_RESULT_BUTTON, {31, 30, 210, 14}},
-        {IDC_RESULT_EDIT, {7, 52, 272, 141}},
+        {IDC_DOCUMENT_EDIT, {DOCUMENT_EDIT_PLACE}},
+        {IDC_BROWSE_BUTTON, {BROWSE_BUTTON_PLACE}},
+        {IDC_GET_RESULT_BUTTON, {GET_RESULT_BUTTON_PLACE}},
+        {IDC_RESULT_EDIT, {RESULT_EDIT_PLACE}},
     };
     for (const auto& control : controls) {
       RECT expected = control.units;

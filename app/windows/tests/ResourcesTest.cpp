@@ -1,15 +1,20 @@
 // The resources of the built programs, read from their files as Explorer and the loader read
-// them: the embedded manifest, the main icon's images and the version resource; and the same of
-// the installer, when check-packages.sh names it in RESULTOR_INSTALLER.
+// them: the embedded manifest, the main icon's images, the version resource and the dialog
+// templates; and the same of the installer, when check-packages.sh names it in
+// RESULTOR_INSTALLER.
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "app/DialogLayout.h"
+#include "app/Resource.h"
 
 namespace {
 
@@ -170,6 +175,167 @@ TEST(ProgramResources, EachProgramHasTheMainIconAndTheVersion) {
     EXPECT_EQ(version.fileVersion, kVersion);
     EXPECT_EQ(version.originalName, program);
     EXPECT_EQ(version.copyright, L"Copyright (c) 2026 The Resultor authors");
+  }
+}
+
+// x, y, width, height in dialog units.
+struct Place {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Control {
+  int id = 0;
+  std::wstring text;  // an ordinal (the icon's id) as "#" and its number
+  Place place;
+};
+
+struct DialogTemplate {
+  std::wstring caption;
+  int width = 0, height = 0;
+  std::vector<Control> controls;
+};
+
+// An extended template (DLGTEMPLATEEX, then a DLGITEMTEMPLATEEX for each control), field by
+// field; a template cut short is not Complete().
+class TemplateReader {
+ public:
+  explicit TemplateReader(const std::string& bytes) : m_bytes(bytes) {}
+
+  DialogTemplate Read() {
+    DialogTemplate dialog;
+    const auto version = Next<WORD>();
+    const auto signature = Next<WORD>();
+    if (version != 1 || signature != 0xFFFF) m_complete = false;
+    Next<DWORD>();  // help id
+    Next<DWORD>();  // extended style
+    const auto style = Next<DWORD>();
+    const WORD count = Next<WORD>();
+    Next<short>();  // x and y: the dialog opens centred
+    Next<short>();
+    dialog.width = Next<short>();
+    dialog.height = Next<short>();
+    NameOrOrdinal();  // menu
+    NameOrOrdinal();  // window class
+    dialog.caption = NameOrOrdinal();
+    if (style & DS_SETFONT) {
+      Next<WORD>();  // point size
+      Next<WORD>();  // weight
+      Next<BYTE>();  // italic
+      Next<BYTE>();  // character set
+      NameOrOrdinal();
+    }
+    for (WORD i = 0; i < count && m_complete; ++i) dialog.controls.push_back(NextControl());
+    return dialog;
+  }
+
+  bool Complete() const { return m_complete; }
+
+ private:
+  template <typename T>
+  T Next() {
+    T value{};
+    if (m_at + sizeof value > m_bytes.size()) {
+      m_complete = false;
+      return value;
+    }
+    std::memcpy(&value, m_bytes.data() + m_at, sizeof value);
+    m_at += sizeof value;
+    return value;
+  }
+
+  // A string of WCHARs up to its zero, 0xFFFF and an ordinal, or a lone zero for none.
+  std::wstring NameOrOrdinal() {
+    const auto first = Next<WORD>();
+    if (first == 0xFFFF) return L"#" + std::to_wstring(Next<WORD>());
+    std::wstring name;
+    for (WORD c = first; c != 0 && m_complete; c = Next<WORD>()) name += static_cast<wchar_t>(c);
+    return name;
+  }
+
+  Control NextControl() {
+    m_at = (m_at + 3) & ~std::size_t{3};  // each control starts on a DWORD boundary
+    Control control;
+    Next<DWORD>();  // help id
+    Next<DWORD>();  // extended style
+    Next<DWORD>();  // style
+    control.place.x = Next<short>();
+    control.place.y = Next<short>();
+    control.place.width = Next<short>();
+    control.place.height = Next<short>();
+    control.id = static_cast<int>(Next<DWORD>());
+    NameOrOrdinal();  // window class
+    control.text = NameOrOrdinal();
+    m_at += Next<WORD>();  // creation data
+    return control;
+  }
+
+  const std::string& m_bytes;
+  std::size_t m_at = 0;
+  bool m_complete = true;
+};
+
+constexpr int kNoId = -1;  // a static control's id in the resource script
+
+std::wstring Ordinal(int id) { return L"#" + std::to_wstring(id); }
+
+const struct {
+  int id;
+  DialogTemplate expected;
+} kDialogs[] = {
+    {IDD_MAIN_DIALOG,
+     {L"" MAIN_DIALOG_CAPTION,
+      MAIN_DIALOG_SIZE,
+      {
+          {IDC_DOCUMENT_EDIT, L"", {DOCUMENT_EDIT_PLACE}},
+          {IDC_BROWSE_BUTTON, L"" BROWSE_BUTTON_TEXT, {BROWSE_BUTTON_PLACE}},
+          {kNoId, L"" DOCUMENT_LABEL_TEXT, {DOCUMENT_LABEL_PLACE}},
+          {IDC_GET_RESULT_BUTTON, L"" GET_RESULT_BUTTON_TEXT, {GET_RESULT_BUTTON_PLACE}},
+          {IDC_RESULT_EDIT, L"", {RESULT_EDIT_PLACE}},
+      }}},
+    {IDD_ABOUT_DIALOG,
+     {L"" ABOUT_DIALOG_CAPTION,
+      ABOUT_DIALOG_SIZE,
+      {
+          {kNoId, Ordinal(IDI_MAIN_ICON), {ABOUT_ICON_PLACE}},
+          {kNoId, L"" ABOUT_VERSION_TEXT, {ABOUT_VERSION_PLACE}},
+          {kNoId, L"" ABOUT_COPYRIGHT_TEXT, {ABOUT_COPYRIGHT_PLACE}},
+          {IDOK, L"" ABOUT_OK_TEXT, {ABOUT_OK_PLACE}},
+      }}},
+};
+
+std::string Narrow(const std::wstring& wide) { return std::string(wide.begin(), wide.end()); }
+
+// Each dialog's caption and size and each control's id, text and place are those of
+// DialogLayout.h, which the Qt dialogs are laid out by: a number or a text typed into the resource
+// script instead of taken from there shows here.
+TEST(ProgramResources, EachDialogTemplateAsTheLayoutGivesIt) {
+  const ResourceFile file(BuildFolder() / "resultor.exe");
+  ASSERT_TRUE(file);
+  for (const auto& dialog : kDialogs) {
+    SCOPED_TRACE("dialog " + std::to_string(dialog.id));
+    const std::string bytes = file.Bytes(RT_DIALOG, MAKEINTRESOURCEW(dialog.id));
+    ASSERT_FALSE(bytes.empty()) << "no such template";
+    TemplateReader reader(bytes);
+    const DialogTemplate found = reader.Read();
+    ASSERT_TRUE(reader.Complete()) << "a template cut short";
+    const DialogTemplate& expected = dialog.expected;
+    EXPECT_EQ(found.caption, expected.caption);
+    EXPECT_EQ(found.width, expected.width);
+    EXPECT_EQ(found.height, expected.height);
+    ASSERT_EQ(found.controls.size(), expected.controls.size());
+    for (std::size_t i = 0; i < found.controls.size(); ++i) {
+      const Control& control = found.controls[i];
+      const Control& wanted = expected.controls[i];
+      SCOPED_TRACE("control " + std::to_string(i) + " " + Narrow(wanted.text));
+      EXPECT_EQ(control.id, wanted.id);
+      EXPECT_EQ(control.text, wanted.text);
+      EXPECT_EQ(control.place.x, wanted.place.x);
+      EXPECT_EQ(control.place.y, wanted.place.y);
+      // An icon control takes the icon's own size, and the resource compiler keeps none for it.
+      if (control.text == Ordinal(IDI_MAIN_ICON)) continue;
+      EXPECT_EQ(control.place.width, wanted.place.width);
+      EXPECT_EQ(control.place.height, wanted.place.height);
+    }
   }
 }
 

@@ -25,7 +25,8 @@ class ClauseAnalysis : public DocumentAnalysis {
   static GameOutcome OutcomeOf(CString score);
 
  private:
-  bool AnalyseStatement(std::string_view statement, GameEntry& entry) const;
+  // `entry` and `teamsText` keep their room from one statement to the next.
+  bool AnalyseStatement(std::string_view statement, GameEntry& entry, CString& teamsText) const;
 
   StopWordFilter m_stopWordFilter;
 };

@@ -1,39 +1,40 @@
 #include "report/TextPrinter.h"
 
 #include <memory>
+#include <string_view>
 
 #include "report/GamePrinter.h"
 
+namespace {
+
+std::string_view WinnerOf(GameOutcome outcome, const CString& winner) {
+  return outcome == GameOutcome::Draw ? std::string_view("Dogfall") : winner.View();
+}
+
+}  // namespace
+
 CString WinnerLine(GameOutcome outcome, const CString& winner) {
-  return "Winner: " + (outcome == GameOutcome::Draw ? CString("Dogfall") : winner);
+  const std::string_view name = WinnerOf(outcome, winner);
+  return CString("Winner: ").Append(name.data(), name.size());
 }
 
-CString ExplanationLine(const GameExplanation& explanation) {
-  CString line("Rule: ");
+void AppendReportEntry(std::string& report, const GameEntry& game, bool explain) {
+  // Each entry is a few pieces long; one append a piece.
   for (const std::string_view piece :
-       {explanation.rule, std::string_view(", key word \""), explanation.keyWord,
-        std::string_view("\", subject "), explanation.subject, std::string_view(", opponent "),
-        explanation.opponent}) {
-    line.Append(piece.data(), piece.size());
+       {std::string_view("Related Statement: "), game.statement, std::string_view("\r\nTeams: "),
+        game.teams.first.View(), std::string_view(" vs "), game.teams.second.View(),
+        std::string_view("\r\nScore: "), game.score.View(), std::string_view("\r\nWinner: "),
+        WinnerOf(game.outcome, game.winner), std::string_view("\r\n")}) {
+    report += piece;
   }
-  return line;
-}
-
-void AppendReportEntry(CString& report, const GameEntry& game, bool explain) {
-  report += "Related Statement: ";
-  report.Append(game.statement.data(), game.statement.size());
-  report += "\r\nTeams: ";
-  report += game.teams.first;
-  report += " vs ";
-  report += game.teams.second;
-  report += "\r\nScore: ";
-  report += game.score;
-  report += "\r\n";
-  report += WinnerLine(game.outcome, game.winner);
-  report += "\r\n";
   if (explain && !game.explanation.rule.empty()) {
-    report += ExplanationLine(game.explanation);
-    report += "\r\n";
+    const GameExplanation& explanation = game.explanation;
+    for (const std::string_view piece :
+         {std::string_view("Rule: "), explanation.rule, std::string_view(", key word \""),
+          explanation.keyWord, std::string_view("\", subject "), explanation.subject,
+          std::string_view(", opponent "), explanation.opponent, std::string_view("\r\n")}) {
+      report += piece;
+    }
   }
   report += "\r\n";
 }
@@ -53,10 +54,7 @@ class TextPrinter : public GamePrinter {
     out += " <==\r\n";
   }
   void Game(std::string& out, std::string_view, const GameEntry& game) const override {
-    thread_local CString text;  // its room is kept from one game to the next
-    text.Delete(0, text.GetLength());
-    AppendReportEntry(text, game, m_explain);
-    out += text.View();
+    AppendReportEntry(out, game, m_explain);
   }
   void EndDocument(std::string& out, std::string_view, int games,
                    const Message* failure) const override {

@@ -76,13 +76,17 @@ int CString::FindOneOf(const CString& set) const {
   return PositionOf(m_bytes.find_first_of(set.m_bytes));
 }
 
-CString CString::Left(int count) const {
-  return CString(std::string_view(m_bytes).substr(0, std::max(count, 0)));
+CString CString::Left(int count) const { return CString(LeftView(count)); }
+
+CString CString::Right(int count) const { return CString(RightView(count)); }
+
+std::string_view CString::LeftView(int count) const {
+  return std::string_view(m_bytes).substr(0, std::max(count, 0));
 }
 
-CString CString::Right(int count) const {
+std::string_view CString::RightView(int count) const {
   const int kept = std::clamp(count, 0, GetLength());
-  return CString(std::string_view(m_bytes).substr(m_bytes.size() - kept));
+  return std::string_view(m_bytes).substr(m_bytes.size() - kept);
 }
 
 CString CString::Mid(int first, int count) const {

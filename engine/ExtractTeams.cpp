@@ -43,7 +43,7 @@ struct NameMatches {
 // given back once it is done.
 struct TeamWork {
   NameMatches matches;
-  std::vector<std::string_view> firstMatched;  // the first distinct matches, as matched
+  std::vector<std::string_view> firstMatched;      // the first distinct matches, as matched
   std::unordered_map<std::string_view, int> seen;  // the rest, for statements of many names
   std::vector<std::string_view> texts;
   StatementIndex index;
@@ -90,7 +90,8 @@ int DistinctName(std::string_view match, const StopWordFilter& stopWords, TeamWo
   TrimEdges(name.matched, kNameEdges);
   name.name = name.matched;
   name.isStopWord = !stopWords.Apply(name.name);
-  TrimEdges(name.name, kNameEdges);
+  // Uncut, it is the matched text, trimmed already.
+  if (name.name.GetLength() != name.matched.GetLength()) TrimEdges(name.name, kNameEdges);
   if (matches.count < kSeenInOrder) work.firstMatched.push_back(match);
   return matches.count++;
 }

@@ -1,5 +1,6 @@
 #include "report/TextPrinter.h"
 
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -11,6 +12,32 @@ std::string_view WinnerOf(GameOutcome outcome, const CString& winner) {
   return outcome == GameOutcome::Draw ? std::string_view("Dogfall") : winner.View();
 }
 
+// The pieces of an entry: the texts of the game, and the report's own, whose lengths are known
+// when it is built, so that copying them costs no call.
+std::size_t SizeOf(std::string_view piece) { return piece.size(); }
+template <std::size_t N>
+constexpr std::size_t SizeOf(const char (&)[N]) {
+  return N - 1;
+}
+void Copy(char*& to, std::string_view piece) {
+  std::memcpy(to, piece.data(), piece.size());
+  to += piece.size();
+}
+template <std::size_t N>
+void Copy(char*& to, const char (&piece)[N]) {
+  std::memcpy(to, piece, N - 1);
+  to += N - 1;
+}
+
+// Appends the pieces with one growth of `out`: an entry is a dozen short pieces.
+template <class... Pieces>
+void AppendPieces(std::string& out, const Pieces&... pieces) {
+  const std::size_t at = out.size();
+  out.resize(at + (SizeOf(pieces) + ...));
+  char* to = out.data() + at;
+  (Copy(to, pieces), ...);
+}
+
 }  // namespace
 
 CString WinnerLine(GameOutcome outcome, const CString& winner) {
@@ -19,24 +46,16 @@ CString WinnerLine(GameOutcome outcome, const CString& winner) {
 }
 
 void AppendReportEntry(std::string& report, const GameEntry& game, bool explain) {
-  // Each entry is a few pieces long; one append a piece.
-  for (const std::string_view piece :
-       {std::string_view("Related Statement: "), game.statement, std::string_view("\r\nTeams: "),
-        game.teams.first.View(), std::string_view(" vs "), game.teams.second.View(),
-        std::string_view("\r\nScore: "), game.score.View(), std::string_view("\r\nWinner: "),
-        WinnerOf(game.outcome, game.winner), std::string_view("\r\n")}) {
-    report += piece;
-  }
+  AppendPieces(report, "Related Statement: ", game.statement,
+               "\r\nTeams: ", game.teams.first.View(), " vs ", game.teams.second.View(),
+               "\r\nScore: ", game.score.View(),
+               "\r\nWinner: ", WinnerOf(game.outcome, game.winner), "\r\n");
   if (explain && !game.explanation.rule.empty()) {
     const GameExplanation& explanation = game.explanation;
-    for (const std::string_view piece :
-         {std::string_view("Rule: "), explanation.rule, std::string_view(", key word \""),
-          explanation.keyWord, std::string_view("\", subject "), explanation.subject,
-          std::string_view(", opponent "), explanation.opponent, std::string_view("\r\n")}) {
-      report += piece;
-    }
+    AppendPieces(report, "Rule: ", explanation.rule, ", key word \"", explanation.keyWord,
+                 "\", subject ", explanation.subject, ", opponent ", explanation.opponent, "\r\n");
   }
-  report += "\r\n";
+  AppendPieces(report, "\r\n");
 }
 
 namespace {

@@ -104,15 +104,25 @@ int CString::Delete(int index, int count) {
 
 namespace {
 
-// The bytes of a trim set, looked up in one step: the analysis trims every name it meets.
+// The bytes of a trim set, looked up in one step: the analysis trims every name it meets. Its
+// own sets are of two and four bytes, which are compared one by one instead of being set up.
 class ByteSet {
  public:
-  explicit ByteSet(std::string_view bytes) {
+  explicit ByteSet(std::string_view bytes) : m_bytes(bytes) {
+    if (m_bytes.size() <= kCompared) return;
     for (const char byte : bytes) m_bits.set(static_cast<unsigned char>(byte));
   }
-  bool Holds(char byte) const { return m_bits[static_cast<unsigned char>(byte)]; }
+  bool Holds(char byte) const {
+    if (m_bytes.size() > kCompared) return m_bits[static_cast<unsigned char>(byte)];
+    for (const char member : m_bytes) {
+      if (member == byte) return true;
+    }
+    return false;
+  }
 
  private:
+  static constexpr std::size_t kCompared = 8;
+  std::string_view m_bytes;
   std::bitset<256> m_bits;
 };
 
@@ -122,14 +132,14 @@ void CString::TrimLeft(const CString& set) {
   const ByteSet trimmed(set.m_bytes);
   std::size_t first = 0;
   while (first < m_bytes.size() && trimmed.Holds(m_bytes[first])) ++first;
-  m_bytes.erase(0, first);
+  if (first > 0) m_bytes.erase(0, first);
 }
 
 void CString::TrimRight(const CString& set) {
   const ByteSet trimmed(set.m_bytes);
   std::size_t end = m_bytes.size();
   while (end > 0 && trimmed.Holds(m_bytes[end - 1])) --end;
-  m_bytes.erase(end);
+  if (end < m_bytes.size()) m_bytes.erase(end);
 }
 
 DecimalPrefix ReadDecimalPrefix(std::string_view text) {

@@ -37,8 +37,8 @@ GameOutcome ClauseAnalysis::OutcomeOf(CString score) {
   // A score holds exactly one separator; a colon figure (a time such as 7:30 taken ahead of
   // the dash score) is split like a dash score.
   const int separator = score.FindOneOf(separators);
-  const int order = CompareExactly(score.LeftView(separator),
-                                   score.RightView(score.GetLength() - separator - 1));
+  const int order =
+      CompareExactly(score.LeftView(separator), score.RightView(score.GetLength() - separator - 1));
   if (order == 0) return GameOutcome::Draw;
   return order > 0 ? GameOutcome::FirstTeamWon : GameOutcome::SecondTeamWon;
 }

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -23,28 +26,48 @@ void TrimEdges(CString& text, const CString& edges) {
 }
 
 // A text that the team-name pattern matched and what the stop words make of it. Both follow from
-// the matched bytes alone, so a name that a statement repeats is worked out once.
+// the matched bytes and the stop-word list alone, so a name is worked out once, however often
+// statements repeat it.
 struct NameMatch {
   CString matched;          // trimmed
   CString name;             // what the stop words leave of it, trimmed again
   bool isStopWord = false;  // an entry equals it, as matched or after cuts
+  // The last statement that matched it, and its place among that statement's distinct names.
+  std::uint64_t statement = 0;
+  int index = 0;
 };
 
-// The statement's matches in order, each as an index into its distinct texts. A clause of
-// thousands of names repeats a few of them, and then costs room and time for those few.
-struct NameMatches {
-  std::vector<NameMatch> distinct;  // the first `count` are this statement's; the rest keep room
-  int count = 0;
-  std::vector<int> inOrder;
+NameMatch WorkOut(std::string_view match, const StopWordFilter& stopWords) {
+  NameMatch name;
+  name.matched = CString(match);
+  TrimEdges(name.matched, kNameEdges);
+  name.name = name.matched;
+  name.isStopWord = !stopWords.Apply(name.name);
+  // Uncut, it is the matched text, trimmed already.
+  if (name.name.GetLength() != name.matched.GetLength()) TrimEdges(name.name, kNameEdges);
+  return name;
+}
+
+// Looked up by the matched bytes, without a copy of them.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>()(text);
+  }
 };
 
 // What the rule works in, kept from one statement to the next on each thread, so that a
-// statement of ordinary length costs no allocation. What a long statement made it grow is
-// given back once it is done.
+// statement whose names were seen before costs no allocation. What a long statement made it grow
+// is given back once it is done.
 struct TeamWork {
-  NameMatches matches;
-  std::vector<std::string_view> firstMatched;      // the first distinct matches, as matched
-  std::unordered_map<std::string_view, int> seen;  // the rest, for statements of many names
+  // The names met, for the stop-word list `stopWords`, and the number of statements read.
+  std::unordered_map<std::string, NameMatch, TextHash, std::equal_to<>> known;
+  std::uint64_t stopWords = 0;
+  std::uint64_t statements = 0;
+  // The statement's distinct names, and its matches in order as indices into them. A clause of
+  // thousands of names repeats a few of them, and then costs room and time for those few.
+  std::vector<const NameMatch*> distinct;
+  std::vector<int> inOrder;
   std::vector<std::string_view> texts;
   StatementIndex index;
   std::vector<bool> isCandidate;
@@ -54,63 +77,46 @@ struct TeamWork {
   CString score;
 
   void Release(std::string_view statement) {
-    // Every part holds at most a few times the statement's length.
+    // Each part but the names met holds at most a few times the statement's length.
     constexpr std::size_t kLongStatement = 1 << 16;
-    if (statement.size() > kLongStatement) *this = TeamWork();
+    constexpr std::size_t kKnownNames = 1 << 12;
+    if (statement.size() > kLongStatement) {
+      *this = TeamWork();
+    } else if (known.size() > kKnownNames) {
+      known = {};
+    }
   }
 };
 
-// Below this many distinct names a statement's are compared one by one.
-constexpr int kSeenInOrder = 8;
-
-void Assign(CString& text, std::string_view bytes) {
-  text.Empty();
-  text.Append(bytes.data(), bytes.size());
-}
-
-// The index of the distinct name that `match` is, added when it is new.
-int DistinctName(std::string_view match, const StopWordFilter& stopWords, TeamWork& work) {
-  NameMatches& matches = work.matches;
-  if (matches.count <= kSeenInOrder) {
-    for (int i = 0; i < matches.count; ++i) {
-      if (work.firstMatched[i] == match) return i;
-    }
-    if (matches.count == kSeenInOrder) {
-      work.seen.clear();
-      for (int i = 0; i < matches.count; ++i) work.seen.emplace(work.firstMatched[i], i);
-    }
-  }
-  if (matches.count >= kSeenInOrder) {
-    const auto [found, added] = work.seen.try_emplace(match, matches.count);
-    if (!added) return found->second;
-  }
-  if (matches.count == static_cast<int>(matches.distinct.size())) matches.distinct.emplace_back();
-  NameMatch& name = matches.distinct[matches.count];
-  Assign(name.matched, match);
-  TrimEdges(name.matched, kNameEdges);
-  name.name = name.matched;
-  name.isStopWord = !stopWords.Apply(name.name);
-  // Uncut, it is the matched text, trimmed already.
-  if (name.name.GetLength() != name.matched.GetLength()) TrimEdges(name.name, kNameEdges);
-  if (matches.count < kSeenInOrder) work.firstMatched.push_back(match);
-  return matches.count++;
-}
-
 void MatchNames(std::string_view statement, const StopWordFilter& stopWords, TeamWork& work) {
-  work.matches.count = 0;
-  work.matches.inOrder.clear();
-  work.firstMatched.clear();
+  if (work.stopWords != stopWords.GetId()) {
+    work.known = {};
+    work.stopWords = stopWords.GetId();
+  }
+  const std::uint64_t current = ++work.statements;
+  work.distinct.clear();
+  work.inOrder.clear();
   RegEx(kTeamNamePattern).ForEachMatch(statement, [&](std::string_view match) {
-    work.matches.inOrder.push_back(DistinctName(match, stopWords, work));
+    auto known = work.known.find(match);
+    if (known == work.known.end()) {
+      known = work.known.emplace(std::string(match), WorkOut(match, stopWords)).first;
+    }
+    NameMatch& name = known->second;
+    if (name.statement != current) {
+      name.statement = current;
+      name.index = static_cast<int>(work.distinct.size());
+      work.distinct.push_back(&name);
+    }
+    work.inOrder.push_back(name.index);
   });
 }
 
 // Every text whose first occurrence the rule asks for.
 void TextsToFind(TeamWork& work) {
   work.texts.clear();
-  for (int i = 0; i < work.matches.count; ++i) {
-    work.texts.push_back(work.matches.distinct[i].matched.View());
-    work.texts.push_back(work.matches.distinct[i].name.View());
+  for (const NameMatch* name : work.distinct) {
+    work.texts.push_back(name->matched.View());
+    work.texts.push_back(name->name.View());
   }
   work.texts.push_back(work.score.View());
 }
@@ -150,25 +156,23 @@ int LastFall(const std::vector<int>& spaces) {
 // three or more, the two nearest the score in spaces.
 bool ChooseTeams(TeamWork& work, TeamNames& teams) {
   const StatementIndex& statement = work.index;
-  const NameMatches& matches = work.matches;
+  const std::vector<const NameMatch*>& distinct = work.distinct;
+  const int distinctCount = static_cast<int>(distinct.size());
   const CString& score = work.score;
   std::vector<bool>& isCandidate = work.isCandidate;
   isCandidate.clear();
-  for (int i = 0; i < matches.count; ++i) {
-    const NameMatch& match = matches.distinct[i];
+  for (const NameMatch* match : distinct) {
     const std::string_view before =
-        statement.LettersBefore(statement.FirstOccurrence(match.matched.View()));
-    isCandidate.push_back(before != "at" && before != "in" && !match.isStopWord &&
-                          !match.name.IsEmpty());
+        statement.LettersBefore(statement.FirstOccurrence(match->matched.View()));
+    isCandidate.push_back(before != "at" && before != "in" && !match->isStopWord &&
+                          !match->name.IsEmpty());
   }
   std::vector<int>& candidates = work.candidates;  // distinct names, one a match
   candidates.clear();
-  for (const int match : matches.inOrder) {
+  for (const int match : work.inOrder) {
     if (isCandidate[match]) candidates.push_back(match);
   }
-  const auto name = [&](int candidate) -> const CString& {
-    return matches.distinct[candidate].name;
-  };
+  const auto name = [&](int candidate) -> const CString& { return distinct[candidate]->name; };
 
   const int count = static_cast<int>(candidates.size());
   if (count < 2) return false;
@@ -181,8 +185,8 @@ bool ChooseTeams(TeamWork& work, TeamNames& teams) {
 
   // Where each candidate's name first occurs, asked once for a name however often it is matched.
   std::vector<int>& nameAt = work.nameAt;
-  nameAt.assign(matches.count, -1);
-  for (int i = 0; i < matches.count; ++i) {
+  nameAt.assign(distinctCount, -1);
+  for (int i = 0; i < distinctCount; ++i) {
     if (isCandidate[i]) nameAt[i] = statement.FirstOccurrence(name(i).View());
   }
   const int scoreAt = statement.FirstOccurrence(score.View());

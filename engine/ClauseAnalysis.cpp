@@ -25,7 +25,11 @@ bool ClauseAnalysis::AnalyseStatement(std::string_view statement, GameEntry& ent
   if (!FindScore(statement, entry.score)) return false;
   if (!FindTeams(statement, entry.teams, entry.score)) return false;
   entry.outcome = OutcomeOf(entry.score);
-  AssignTeamsText(teamsText, entry.teams);
-  AssignWinnerName(entry.winner, teamsText, entry.outcome);
+  if (entry.outcome == GameOutcome::Draw) {
+    entry.winner.Empty();  // names no team, however the teams text splits
+  } else {
+    AssignTeamsText(teamsText, entry.teams);
+    AssignWinnerName(entry.winner, teamsText, entry.outcome);
+  }
   return true;
 }

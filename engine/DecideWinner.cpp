@@ -29,25 +29,31 @@ int CompareExactly(std::string_view left, std::string_view right) {
   return aNegative ? -order : order;
 }
 
-}  // namespace
+const CString kTeamsSeparator(" vs ");
+const CString kScoreSeparators("-:");
 
-GameOutcome ClauseAnalysis::OutcomeOf(CString score) {
-  static const CString separators("-:");
-  for (int space; (space = score.Find(' ')) != -1;) score.Delete(space, 1);
+int CompareNumbers(const CString& score) {
   // A score holds exactly one separator; a colon figure (a time such as 7:30 taken ahead of
   // the dash score) is split like a dash score.
-  const int separator = score.FindOneOf(separators);
-  const int order =
-      CompareExactly(score.LeftView(separator), score.RightView(score.GetLength() - separator - 1));
+  const int separator = score.FindOneOf(kScoreSeparators);
+  return CompareExactly(score.LeftView(separator),
+                        score.RightView(score.GetLength() - separator - 1));
+}
+
+}  // namespace
+
+GameOutcome ClauseAnalysis::OutcomeOf(const CString& score) {
+  int order = 0;
+  if (score.Find(' ') == -1) {
+    order = CompareNumbers(score);  // most scores have no spaces to take out
+  } else {
+    CString spaceless = score;
+    for (int space; (space = spaceless.Find(' ')) != -1;) spaceless.Delete(space, 1);
+    order = CompareNumbers(spaceless);
+  }
   if (order == 0) return GameOutcome::Draw;
   return order > 0 ? GameOutcome::FirstTeamWon : GameOutcome::SecondTeamWon;
 }
-
-namespace {
-
-const CString kTeamsSeparator(" vs ");
-
-}  // namespace
 
 CString TeamsText(const TeamNames& teams) {
   CString text;
@@ -57,9 +63,9 @@ CString TeamsText(const TeamNames& teams) {
 
 void AssignTeamsText(CString& text, const TeamNames& teams) {
   text.Empty();
-  text += teams.first;
-  text += kTeamsSeparator;
-  text += teams.second;
+  for (const CString* piece : {&teams.first, &kTeamsSeparator, &teams.second}) {
+    text.Append(piece->View().data(), piece->View().size());
+  }
 }
 
 CString WinnerName(const CString& teamsText, GameOutcome outcome) {

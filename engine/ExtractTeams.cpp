@@ -70,7 +70,7 @@ struct TeamWork {
   std::vector<int> inOrder;
   std::vector<std::string_view> texts;
   StatementIndex index;
-  std::vector<bool> isCandidate;
+  std::vector<char> isCandidate;
   std::vector<int> candidates;
   std::vector<int> nameAt;
   std::vector<int> spaces;
@@ -159,7 +159,7 @@ bool ChooseTeams(TeamWork& work, TeamNames& teams) {
   const std::vector<const NameMatch*>& distinct = work.distinct;
   const int distinctCount = static_cast<int>(distinct.size());
   const CString& score = work.score;
-  std::vector<bool>& isCandidate = work.isCandidate;
+  std::vector<char>& isCandidate = work.isCandidate;
   isCandidate.clear();
   for (const NameMatch* match : distinct) {
     const std::string_view before =
@@ -212,7 +212,8 @@ bool ChooseTeams(TeamWork& work, TeamNames& teams) {
 
 }  // namespace
 
-bool ClauseAnalysis::FindTeams(std::string_view statement, TeamNames& teams, CString score) const {
+bool ClauseAnalysis::FindTeams(std::string_view statement, TeamNames& teams,
+                               const CString& score) const {
   thread_local TeamWork work;
   MatchNames(statement, m_stopWordFilter, work);
   work.score = score;

@@ -48,11 +48,16 @@ NameMatch WorkOut(std::string_view match, const StopWordFilter& stopWords) {
   return name;
 }
 
-// Looked up by the matched bytes, without a copy of them.
+// Looked up by the matched bytes, without a copy of them. Names are short: FNV-1a over their
+// bytes costs less than the standard hash's set-up.
 struct TextHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view text) const {
-    return std::hash<std::string_view>()(text);
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char byte : text) {
+      hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ull;
+    }
+    return static_cast<std::size_t>(hash);
   }
 };
 

@@ -72,10 +72,6 @@ int CString::Find(const CString& text) const { return PositionOf(m_bytes.find(te
 
 int CString::ReverseFind(char ch) const { return PositionOf(m_bytes.rfind(ch)); }
 
-int CString::FindOneOf(const CString& set) const {
-  return PositionOf(m_bytes.find_first_of(set.m_bytes));
-}
-
 CString CString::Left(int count) const { return CString(LeftView(count)); }
 
 CString CString::Right(int count) const { return CString(RightView(count)); }
@@ -104,8 +100,8 @@ int CString::Delete(int index, int count) {
 
 namespace {
 
-// The bytes of a trim set, looked up in one step: the analysis trims every name it meets. Its
-// own sets are of two and four bytes, which are compared one by one instead of being set up.
+// The bytes of a set, looked up in one step: the analysis trims every name it meets and looks
+// for separators in every score. Sets of a few bytes are compared one by one instead.
 class ByteSet {
  public:
   explicit ByteSet(std::string_view bytes) : m_bytes(bytes) {
@@ -127,6 +123,14 @@ class ByteSet {
 };
 
 }  // namespace
+
+int CString::FindOneOf(const CString& set) const {
+  const ByteSet members(set.m_bytes);
+  for (std::size_t at = 0; at < m_bytes.size(); ++at) {
+    if (members.Holds(m_bytes[at])) return static_cast<int>(at);
+  }
+  return -1;
+}
 
 void CString::TrimLeft(const CString& set) {
   const ByteSet trimmed(set.m_bytes);

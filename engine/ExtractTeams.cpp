@@ -126,6 +126,11 @@ void TextsToFind(TeamWork& work) {
   work.texts.push_back(work.score.View());
 }
 
+// Whether the two letters before a name are `word`, compared without a call.
+bool IsWord(std::string_view letters, const char (&word)[3]) {
+  return letters.size() == 2 && letters[0] == word[0] && letters[1] == word[1];
+}
+
 // CountSpaces of Mid(first, count) of the statement, clamped as Mid clamps.
 int SpacesInMid(const StatementIndex& statement, long long first, long long count) {
   first = std::max(first, 0ll);
@@ -169,7 +174,7 @@ bool ChooseTeams(TeamWork& work, TeamNames& teams) {
   for (const NameMatch* match : distinct) {
     const std::string_view before =
         statement.LettersBefore(statement.FirstOccurrence(match->matched.View()));
-    isCandidate.push_back(before != "at" && before != "in" && !match->isStopWord &&
+    isCandidate.push_back(!IsWord(before, "at") && !IsWord(before, "in") && !match->isStopWord &&
                           !match->name.IsEmpty());
   }
   std::vector<int>& candidates = work.candidates;  // distinct names, one a match

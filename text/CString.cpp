@@ -100,49 +100,51 @@ int CString::Delete(int index, int count) {
 
 namespace {
 
-// The bytes of a set, looked up in one step: the analysis trims every name it meets and looks
-// for separators in every score. Sets of a few bytes are compared one by one instead.
-class ByteSet {
- public:
-  explicit ByteSet(std::string_view bytes) : m_bytes(bytes) {
-    if (m_bytes.size() <= kCompared) return;
-    for (const char byte : bytes) m_bits.set(static_cast<unsigned char>(byte));
+// Calls `use` with a test of whether a byte is one of `set`'s. The analysis trims every name it
+// meets and looks for separators in every score, with sets of a few bytes: those are compared
+// one by one, and only a longer set is put in a table first.
+template <class Use>
+auto WithMembers(std::string_view set, Use&& use) {
+  constexpr std::size_t kCompared = 16;
+  if (set.size() <= kCompared) {
+    return use([set](char byte) {
+      for (const char member : set) {
+        if (member == byte) return true;
+      }
+      return false;
+    });
   }
-  bool Holds(char byte) const {
-    if (m_bytes.size() > kCompared) return m_bits[static_cast<unsigned char>(byte)];
-    for (const char member : m_bytes) {
-      if (member == byte) return true;
-    }
-    return false;
-  }
-
- private:
-  static constexpr std::size_t kCompared = 8;
-  std::string_view m_bytes;
-  std::bitset<256> m_bits;
-};
+  std::bitset<256> members;
+  for (const char byte : set) members.set(static_cast<unsigned char>(byte));
+  return use([&members](char byte) { return members[static_cast<unsigned char>(byte)]; });
+}
 
 }  // namespace
 
 int CString::FindOneOf(const CString& set) const {
-  const ByteSet members(set.m_bytes);
-  for (std::size_t at = 0; at < m_bytes.size(); ++at) {
-    if (members.Holds(m_bytes[at])) return static_cast<int>(at);
-  }
-  return -1;
+  return WithMembers(set.m_bytes, [&](auto holds) {
+    for (std::size_t at = 0; at < m_bytes.size(); ++at) {
+      if (holds(m_bytes[at])) return static_cast<int>(at);
+    }
+    return -1;
+  });
 }
 
 void CString::TrimLeft(const CString& set) {
-  const ByteSet trimmed(set.m_bytes);
-  std::size_t first = 0;
-  while (first < m_bytes.size() && trimmed.Holds(m_bytes[first])) ++first;
+  const std::size_t first = WithMembers(set.m_bytes, [&](auto holds) {
+    std::size_t at = 0;
+    while (at < m_bytes.size() && holds(m_bytes[at])) ++at;
+    return at;
+  });
   if (first > 0) m_bytes.erase(0, first);
 }
 
 void CString::TrimRight(const CString& set) {
-  const ByteSet trimmed(set.m_bytes);
-  std::size_t end = m_bytes.size();
-  while (end > 0 && trimmed.Holds(m_bytes[end - 1])) --end;
+  const std::size_t end = WithMembers(set.m_bytes, [&](auto holds) {
+    std::size_t at = m_bytes.size();
+    while (at > 0 && holds(m_bytes[at - 1])) --at;
+    return at;
+  });
   if (end < m_bytes.size()) m_bytes.erase(end);
 }
 

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
   std::vector<CString> scores(statements.size());
   std::printf("score %.6f\n", MedianSeconds(repeat, [&] {
                 for (std::size_t i = 0; i < statements.size(); ++i) {
-                  scores[i] = CString();
+                  scores[i].Empty();
                   analysis.FindScore(statements[i], scores[i]);
                 }
               }));
@@ -90,10 +90,13 @@ int main(int argc, char** argv) {
                   if (!scores[i].IsEmpty()) analysis.FindTeams(statements[i], teams[i], scores[i]);
                 }
               }));
+  CString teamsText;
+  CString winner;
   std::printf("winner %.6f\n", MedianSeconds(repeat, [&] {
                 for (std::size_t i = 0; i < statements.size(); ++i) {
                   if (!teams[i].first.IsEmpty()) {
-                    WinnerName(TeamsText(teams[i]), ClauseAnalysis::OutcomeOf(scores[i]));
+                    AssignTeamsText(teamsText, teams[i]);
+                    AssignWinnerName(winner, teamsText, ClauseAnalysis::OutcomeOf(scores[i]));
                   }
                 }
               }));

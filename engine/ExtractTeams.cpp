@@ -82,9 +82,11 @@ struct TeamWork {
   CString score;
 
   void Release(std::string_view statement) {
-    // Each part but the names met holds at most a few times the statement's length.
+    // Each part but the names met holds at most a few times the statement's length. A report's
+    // games repeat a few dozen names; more are let go, so that keeping them costs no memory
+    // that the analysis did not use before.
     constexpr std::size_t kLongStatement = 1 << 16;
-    constexpr std::size_t kKnownNames = 1 << 12;
+    constexpr std::size_t kKnownNames = 1 << 6;
     if (statement.size() > kLongStatement) {
       *this = TeamWork();
     } else if (known.size() > kKnownNames) {

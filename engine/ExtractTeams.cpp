@@ -37,15 +37,20 @@ struct NameMatch {
   int index = 0;
 };
 
-NameMatch WorkOut(std::string_view match, const StopWordFilter& stopWords) {
-  NameMatch name;
-  name.matched = CString(match);
+void Assign(CString& text, std::string_view bytes) {
+  text.Empty();
+  text.Append(bytes.data(), bytes.size());
+}
+
+// Into `name`, whose room is kept.
+void WorkOut(std::string_view match, const StopWordFilter& stopWords, NameMatch& name) {
+  Assign(name.matched, match);
   TrimEdges(name.matched, kNameEdges);
   name.name = name.matched;
   name.isStopWord = !stopWords.Apply(name.name);
   // Uncut, it is the matched text, trimmed already.
   if (name.name.GetLength() != name.matched.GetLength()) TrimEdges(name.name, kNameEdges);
-  return name;
+  name.statement = 0;
 }
 
 // Looked up by the matched bytes, without a copy of them. Names are short: FNV-1a over their
@@ -61,12 +66,17 @@ struct TextHash {
   }
 };
 
+using KnownNames = std::unordered_map<std::string, NameMatch, TextHash, std::equal_to<>>;
+
 // What the rule works in, kept from one statement to the next on each thread, so that a
-// statement whose names were seen before costs no allocation. What a long statement made it grow
-// is given back once it is done.
+// statement costs no allocation once the names it holds have room. What a long statement made it
+// grow is given back once it is done.
 struct TeamWork {
-  // The names met, for the stop-word list `stopWords`, and the number of statements read.
-  std::unordered_map<std::string, NameMatch, TextHash, std::equal_to<>> known;
+  // The names met, for the stop-word list `stopWords`, and the number of statements read. A
+  // report's games repeat a few dozen names: more are let go, their room kept for the next ones,
+  // so that keeping them costs no memory that the analysis did not use before.
+  KnownNames known;
+  std::vector<KnownNames::node_type> spare;
   std::uint64_t stopWords = 0;
   std::uint64_t statements = 0;
   // The statement's distinct names, and its matches in order as indices into them. A clause of
@@ -81,34 +91,51 @@ struct TeamWork {
   std::vector<int> spaces;
   CString score;
 
+  static constexpr std::size_t kKnownNames = 1 << 6;
+
+  void LetGoOfNames() {
+    while (!known.empty()) {
+      KnownNames::node_type node = known.extract(known.begin());
+      if (spare.size() < 2 * kKnownNames) spare.push_back(std::move(node));
+    }
+  }
+
+  NameMatch& Known(std::string_view match, const StopWordFilter& stopWords) {
+    if (const auto found = known.find(match); found != known.end()) return found->second;
+    NameMatch* name = nullptr;
+    if (spare.empty()) {
+      name = &known.try_emplace(std::string(match)).first->second;
+    } else {
+      KnownNames::node_type node = std::move(spare.back());
+      spare.pop_back();
+      node.key().assign(match);
+      name = &known.insert(std::move(node)).position->second;
+    }
+    WorkOut(match, stopWords, *name);
+    return *name;
+  }
+
   void Release(std::string_view statement) {
-    // Each part but the names met holds at most a few times the statement's length. A report's
-    // games repeat a few dozen names; more are let go, so that keeping them costs no memory
-    // that the analysis did not use before.
+    // Each part but the names met holds at most a few times the statement's length.
     constexpr std::size_t kLongStatement = 1 << 16;
-    constexpr std::size_t kKnownNames = 1 << 6;
     if (statement.size() > kLongStatement) {
       *this = TeamWork();
     } else if (known.size() > kKnownNames) {
-      known = {};
+      LetGoOfNames();
     }
   }
 };
 
 void MatchNames(std::string_view statement, const StopWordFilter& stopWords, TeamWork& work) {
   if (work.stopWords != stopWords.GetId()) {
-    work.known = {};
+    work.LetGoOfNames();
     work.stopWords = stopWords.GetId();
   }
   const std::uint64_t current = ++work.statements;
   work.distinct.clear();
   work.inOrder.clear();
   RegEx(kTeamNamePattern).ForEachMatch(statement, [&](std::string_view match) {
-    auto known = work.known.find(match);
-    if (known == work.known.end()) {
-      known = work.known.emplace(std::string(match), WorkOut(match, stopWords)).first;
-    }
-    NameMatch& name = known->second;
+    NameMatch& name = work.Known(match, stopWords);
     if (name.statement != current) {
       name.statement = current;
       name.index = static_cast<int>(work.distinct.size());

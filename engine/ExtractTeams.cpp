@@ -98,6 +98,8 @@ struct TeamWork {
       KnownNames::node_type node = known.extract(known.begin());
       if (spare.size() < 2 * kKnownNames) spare.push_back(std::move(node));
     }
+    // The table of a statement of many names goes too.
+    if (known.bucket_count() > 4 * kKnownNames) known = KnownNames();
   }
 
   NameMatch& Known(std::string_view match, const StopWordFilter& stopWords) {

@@ -1,16 +1,19 @@
 // resultor-search-timing: times the parts of one analysis on a document, each several times,
 // and prints the median seconds of each as "name seconds" lines. "search" is the statement
-// search alone over the document text, the figure that the benchmark sets beside grep.
+// search alone over the document text, the figure that the benchmark sets beside grep; "print"
+// is the text report of the games found, into one buffer.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "bench/MedianSeconds.h"
 #include "engine/ClauseAnalysis.h"
 #include "engine/StopWordList.h"
+#include "report/Formats.h"
 #include "text/Patterns.h"
 #include "text/RegEx.h"
 #include "text/StdioFile.h"
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
   std::vector<CString> scores(statements.size());
   std::printf("score %.6f\n", MedianSeconds(repeat, [&] {
                 for (std::size_t i = 0; i < statements.size(); ++i) {
-                  scores[i] = CString();
+                  scores[i].Empty();
                   analysis.FindScore(statements[i], scores[i]);
                 }
               }));
@@ -87,13 +90,28 @@ int main(int argc, char** argv) {
                   if (!scores[i].IsEmpty()) analysis.FindTeams(statements[i], teams[i], scores[i]);
                 }
               }));
+  CString teamsText;
+  CString winner;
   std::printf("winner %.6f\n", MedianSeconds(repeat, [&] {
                 for (std::size_t i = 0; i < statements.size(); ++i) {
                   if (!teams[i].first.IsEmpty()) {
-                    WinnerName(TeamsText(teams[i]), ClauseAnalysis::OutcomeOf(scores[i]));
+                    AssignTeamsText(teamsText, teams[i]);
+                    AssignWinnerName(winner, teamsText, ClauseAnalysis::OutcomeOf(scores[i]));
                   }
                 }
               }));
+
+  std::vector<GameEntry> games;
+  analysis.ReadText(text.View(), [&](const GameEntry& game) { games.push_back(game); }, {});
+  const auto printer = MakePrinter("text", false);
+  std::string report;
+  std::printf("print %.6f\n", MedianSeconds(repeat, [&] {
+                report.clear();
+                printer->BeginDocument(report, document);
+                for (const GameEntry& game : games) printer->Game(report, document, game);
+                printer->EndDocument(report, document, static_cast<int>(games.size()), nullptr);
+              }));
   std::printf("statements %zu\n", statements.size());
+  std::printf("games %zu\n", games.size());
   return 0;
 }

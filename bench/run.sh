@@ -105,14 +105,15 @@ done
 
 echo
 echo "stages per statement (resultor-search-timing, delivered stop words), microseconds:"
-printf '%-22s %10s %8s %8s %8s %8s %8s %12s\n' document statements read search score teams winner 'read MB/s'
+printf '%-22s %10s %8s %8s %8s %8s %8s %8s %12s\n' document statements read search score teams winner \
+  print 'read MB/s'
 for document in "${documents[@]}"; do
   "$bin/resultor-search-timing" --repeat "$runs" --stopwords data/stopwords.dat "$document" |
     awk -v name="$(basename "$document" .txt)" -v mb="$(megabytes "$document")" '
       { t[$1] = $2 }
       END { n = t["statements"]; printf "%-22s %10d", name, n
-            split("read search score teams winner", stage, " ")
-            for (i = 1; i <= 5; i++) printf " %8.2f", t[stage[i]] * 1e6 / n
+            split("read search score teams winner print", stage, " ")
+            for (i = 1; i <= 6; i++) printf " %8.2f", t[stage[i]] * 1e6 / n
             printf " %12.0f\n", mb / t["read"] }'
 done
 

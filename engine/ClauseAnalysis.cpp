@@ -8,20 +8,45 @@ ClauseAnalysis::ClauseAnalysis(const CStringArray& stopWords) : m_stopWordFilter
 void ClauseAnalysis::ReadText(std::string_view text, const GameSink& onGame,
                               const TextProgress& onProgress) const {
   GameEntry entry;
+  CString teamsText;
   RegEx(kStatementPattern).ForEachMatchWhile(text, [&](std::string_view statement) {
-    if (AnalyseStatement(statement, entry)) onGame(entry);
+    if (AnalyseStatement(statement, entry, teamsText)) onGame(entry);
     return !onProgress || onProgress(statement.data() + statement.size() - text.data());
   });
 }
 
+namespace {
+
+const CString kTeamsSeparator(" vs ");
+
+// The winner's name as the teams text splits it. Its first " vs " is the one between the names
+// unless the first holds one or ends in " vs"; only then is the text put together and split.
+void AssignWinner(GameEntry& entry, CString& teamsText) {
+  const CString& first = entry.teams.first;
+  if (entry.outcome == GameOutcome::Draw) {
+    entry.winner.Empty();
+  } else if (first.Find(kTeamsSeparator) != -1 ||
+             first.RightView(3) == kTeamsSeparator.LeftView(3)) {
+    AssignTeamsText(teamsText, entry.teams);
+    AssignWinnerName(entry.winner, teamsText, entry.outcome);
+  } else {
+    entry.winner =
+        entry.outcome == GameOutcome::FirstTeamWon ? entry.teams.first : entry.teams.second;
+  }
+}
+
+}  // namespace
+
 // Score, then teams, then winner; a statement that lacks a score or two teams yields no game.
-bool ClauseAnalysis::AnalyseStatement(std::string_view statement, GameEntry& entry) const {
+bool ClauseAnalysis::AnalyseStatement(std::string_view statement, GameEntry& entry,
+                                      CString& teamsText) const {
   entry.statement = statement;
-  entry.score = CString();
-  entry.teams = TeamNames();
+  entry.score.Empty();
+  entry.teams.first.Empty();
+  entry.teams.second.Empty();
   if (!FindScore(statement, entry.score)) return false;
   if (!FindTeams(statement, entry.teams, entry.score)) return false;
   entry.outcome = OutcomeOf(entry.score);
-  entry.winner = WinnerName(TeamsText(entry.teams), entry.outcome);
+  AssignWinner(entry, teamsText);
   return true;
 }

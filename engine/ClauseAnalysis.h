@@ -19,13 +19,15 @@ class ClauseAnalysis : public DocumentAnalysis {
                 const TextProgress& onProgress) const override;
 
   // Each is true and fills its out-argument on success, false (out-argument untouched) otherwise.
+  // The score is read, not changed: each works on a copy where it changes one.
   bool FindScore(std::string_view statement, CString& score) const;
-  bool FindTeams(std::string_view statement, TeamNames& teams, CString score) const;
+  bool FindTeams(std::string_view statement, TeamNames& teams, const CString& score) const;
   // Which team the score makes the winner.
-  static GameOutcome OutcomeOf(CString score);
+  static GameOutcome OutcomeOf(const CString& score);
 
  private:
-  bool AnalyseStatement(std::string_view statement, GameEntry& entry) const;
+  // `entry` and `teamsText` keep their room from one statement to the next.
+  bool AnalyseStatement(std::string_view statement, GameEntry& entry, CString& teamsText) const;
 
   StopWordFilter m_stopWordFilter;
 };

@@ -29,30 +29,64 @@ int CompareExactly(std::string_view left, std::string_view right) {
   return aNegative ? -order : order;
 }
 
-}  // namespace
+const CString kTeamsSeparator(" vs ");
+const CString kScoreSeparators("-:");
 
-GameOutcome ClauseAnalysis::OutcomeOf(CString score) {
-  for (int space; (space = score.Find(' ')) != -1;) score.Delete(space, 1);
+int CompareNumbers(const CString& score) {
   // A score holds exactly one separator; a colon figure (a time such as 7:30 taken ahead of
   // the dash score) is split like a dash score.
-  const int separator = score.FindOneOf("-:");
-  const int order = CompareExactly(score.Left(separator).View(),
-                                   score.Right(score.GetLength() - separator - 1).View());
+  const int separator = score.FindOneOf(kScoreSeparators);
+  return CompareExactly(score.LeftView(separator),
+                        score.RightView(score.GetLength() - separator - 1));
+}
+
+}  // namespace
+
+GameOutcome ClauseAnalysis::OutcomeOf(const CString& score) {
+  int order = 0;
+  if (score.Find(' ') == -1) {
+    order = CompareNumbers(score);  // most scores have no spaces to take out
+  } else {
+    CString spaceless = score;
+    for (int space; (space = spaceless.Find(' ')) != -1;) spaceless.Delete(space, 1);
+    order = CompareNumbers(spaceless);
+  }
   if (order == 0) return GameOutcome::Draw;
   return order > 0 ? GameOutcome::FirstTeamWon : GameOutcome::SecondTeamWon;
 }
 
-CString TeamsText(const TeamNames& teams) { return teams.first + " vs " + teams.second; }
+CString TeamsText(const TeamNames& teams) {
+  CString text;
+  AssignTeamsText(text, teams);
+  return text;
+}
+
+void AssignTeamsText(CString& text, const TeamNames& teams) {
+  text.Empty();
+  for (const CString* piece : {&teams.first, &kTeamsSeparator, &teams.second}) {
+    text.Append(piece->View().data(), piece->View().size());
+  }
+}
 
 CString WinnerName(const CString& teamsText, GameOutcome outcome) {
-  const int separator = teamsText.Find(" vs ");
+  CString winner;
+  AssignWinnerName(winner, teamsText, outcome);
+  return winner;
+}
+
+void AssignWinnerName(CString& winner, const CString& teamsText, GameOutcome outcome) {
+  const int separator = teamsText.Find(kTeamsSeparator);
+  std::string_view name;
   switch (outcome) {
     case GameOutcome::FirstTeamWon:
-      return teamsText.Left(separator);
+      name = teamsText.LeftView(separator);
+      break;
     case GameOutcome::SecondTeamWon:
-      return teamsText.Right(teamsText.GetLength() - separator - 4);
+      name = teamsText.RightView(teamsText.GetLength() - separator - 4);
+      break;
     case GameOutcome::Draw:
       break;
   }
-  return CString();
+  winner.Empty();
+  winner.Append(name.data(), name.size());
 }

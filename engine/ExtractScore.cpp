@@ -2,12 +2,17 @@
 #include "text/Patterns.h"
 #include "text/RegEx.h"
 
+namespace {
+
+const CString kScoreBytes("0123456789-");
+
+}  // namespace
+
 bool ClauseAnalysis::FindScore(std::string_view statement, CString& score) const {
   // The first score-like figure wins, even a time of day standing before the dash score.
-  bool found = false;
-  RegEx(kScorePattern).ForEachMatch(statement, [&](std::string_view match) {
-    if (!found) score.Append(match.data(), match.size());
-    found = true;
+  RegEx(kScorePattern).ForEachMatchWhile(statement, [&](std::string_view match) {
+    score.Append(match.data(), match.size());
+    return false;
   });
-  return score.FindOneOf("0123456789-") != -1;
+  return score.FindOneOf(kScoreBytes) != -1;
 }

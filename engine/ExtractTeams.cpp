@@ -1,6 +1,11 @@
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/ClauseAnalysis.h"
@@ -21,47 +26,140 @@ void TrimEdges(CString& text, const CString& edges) {
 }
 
 // A text that the team-name pattern matched and what the stop words make of it. Both follow from
-// the matched bytes alone, so a name that a statement repeats is worked out once.
+// the matched bytes and the stop-word list alone, so a name is worked out once, however often
+// statements repeat it.
 struct NameMatch {
   CString matched;          // trimmed
   CString name;             // what the stop words leave of it, trimmed again
   bool isStopWord = false;  // an entry equals it, as matched or after cuts
+  // The last statement that matched it, and its place among that statement's distinct names.
+  std::uint64_t statement = 0;
+  int index = 0;
 };
 
-// The statement's matches in order, each as an index into its distinct texts. A clause of
-// thousands of names repeats a few of them, and then costs room and time for those few.
-struct NameMatches {
-  std::vector<NameMatch> distinct;
-  std::vector<int> inOrder;
-};
+void Assign(CString& text, std::string_view bytes) {
+  text.Empty();
+  text.Append(bytes.data(), bytes.size());
+}
 
-NameMatches MatchNames(std::string_view statement, const StopWordFilter& stopWords) {
-  NameMatches matches;
-  std::unordered_map<std::string_view, int> seen;
-  RegEx(kTeamNamePattern).ForEachMatch(statement, [&](std::string_view match) {
-    const auto [found, added] = seen.try_emplace(match, static_cast<int>(matches.distinct.size()));
-    if (added) {
-      NameMatch& name = matches.distinct.emplace_back();
-      name.matched = CString(match);
-      TrimEdges(name.matched, kNameEdges);
-      name.name = name.matched;
-      name.isStopWord = !stopWords.Apply(name.name);
-      TrimEdges(name.name, kNameEdges);
+// Into `name`, whose room is kept.
+void WorkOut(std::string_view match, const StopWordFilter& stopWords, NameMatch& name) {
+  Assign(name.matched, match);
+  TrimEdges(name.matched, kNameEdges);
+  name.name = name.matched;
+  name.isStopWord = !stopWords.Apply(name.name);
+  // Uncut, it is the matched text, trimmed already.
+  if (name.name.GetLength() != name.matched.GetLength()) TrimEdges(name.name, kNameEdges);
+  name.statement = 0;
+}
+
+// Looked up by the matched bytes, without a copy of them. Names are short: FNV-1a over their
+// bytes costs less than the standard hash's set-up.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char byte : text) {
+      hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3ull;
     }
-    matches.inOrder.push_back(found->second);
+    return static_cast<std::size_t>(hash);
+  }
+};
+
+using KnownNames = std::unordered_map<std::string, NameMatch, TextHash, std::equal_to<>>;
+
+// What the rule works in, kept from one statement to the next on each thread, so that a
+// statement costs no allocation once the names it holds have room. What a long statement made it
+// grow is given back once it is done.
+struct TeamWork {
+  // The names met, for the stop-word list `stopWords`, and the number of statements read. A
+  // report's games repeat a few dozen names: more are let go, their room kept for the next ones,
+  // so that keeping them costs no memory that the analysis did not use before.
+  KnownNames known;
+  std::vector<KnownNames::node_type> spare;
+  std::uint64_t stopWords = 0;
+  std::uint64_t statements = 0;
+  // The statement's distinct names, and its matches in order as indices into them. A clause of
+  // thousands of names repeats a few of them, and then costs room and time for those few.
+  std::vector<const NameMatch*> distinct;
+  std::vector<int> inOrder;
+  std::vector<std::string_view> texts;
+  StatementIndex index;
+  std::vector<char> isCandidate;
+  std::vector<int> candidates;
+  std::vector<int> nameAt;
+  std::vector<int> spaces;
+  CString score;
+
+  static constexpr std::size_t kKnownNames = 1 << 6;
+
+  void LetGoOfNames() {
+    while (!known.empty()) {
+      KnownNames::node_type node = known.extract(known.begin());
+      if (spare.size() < 2 * kKnownNames) spare.push_back(std::move(node));
+    }
+    // The table of a statement of many names goes too.
+    if (known.bucket_count() > 4 * kKnownNames) known = KnownNames();
+  }
+
+  NameMatch& Known(std::string_view match, const StopWordFilter& stopWords) {
+    if (const auto found = known.find(match); found != known.end()) return found->second;
+    NameMatch* name = nullptr;
+    if (spare.empty()) {
+      name = &known.try_emplace(std::string(match)).first->second;
+    } else {
+      KnownNames::node_type node = std::move(spare.back());
+      spare.pop_back();
+      node.key().assign(match);
+      name = &known.insert(std::move(node)).position->second;
+    }
+    WorkOut(match, stopWords, *name);
+    return *name;
+  }
+
+  void Release(std::string_view statement) {
+    // Each part but the names met holds at most a few times the statement's length.
+    constexpr std::size_t kLongStatement = 1 << 16;
+    if (statement.size() > kLongStatement) {
+      *this = TeamWork();
+    } else if (known.size() > kKnownNames) {
+      LetGoOfNames();
+    }
+  }
+};
+
+void MatchNames(std::string_view statement, const StopWordFilter& stopWords, TeamWork& work) {
+  if (work.stopWords != stopWords.GetId()) {
+    work.LetGoOfNames();
+    work.stopWords = stopWords.GetId();
+  }
+  const std::uint64_t current = ++work.statements;
+  work.distinct.clear();
+  work.inOrder.clear();
+  RegEx(kTeamNamePattern).ForEachMatch(statement, [&](std::string_view match) {
+    NameMatch& name = work.Known(match, stopWords);
+    if (name.statement != current) {
+      name.statement = current;
+      name.index = static_cast<int>(work.distinct.size());
+      work.distinct.push_back(&name);
+    }
+    work.inOrder.push_back(name.index);
   });
-  return matches;
 }
 
 // Every text whose first occurrence the rule asks for.
-std::vector<std::string_view> TextsToFind(const NameMatches& matches, const CString& score) {
-  std::vector<std::string_view> texts;
-  for (const NameMatch& match : matches.distinct) {
-    texts.push_back(match.matched.View());
-    texts.push_back(match.name.View());
+void TextsToFind(TeamWork& work) {
+  work.texts.clear();
+  for (const NameMatch* name : work.distinct) {
+    work.texts.push_back(name->matched.View());
+    work.texts.push_back(name->name.View());
   }
-  texts.push_back(score.View());
-  return texts;
+  work.texts.push_back(work.score.View());
+}
+
+// Whether the two letters before a name are `word`, compared without a call.
+bool IsWord(std::string_view letters, const char (&word)[3]) {
+  return letters.size() == 2 && letters[0] == word[0] && letters[1] == word[1];
 }
 
 // CountSpaces of Mid(first, count) of the statement, clamped as Mid clamps.
@@ -97,57 +195,73 @@ int LastFall(const std::vector<int>& spaces) {
 
 // The rule, step by step: venues and stop words out, then two names, taken as they are or, from
 // three or more, the two nearest the score in spaces.
-bool ChooseTeams(const StatementIndex& statement, const NameMatches& matches, const CString& score,
-                 TeamNames& teams) {
-  std::vector<bool> isCandidate;
-  for (const NameMatch& match : matches.distinct) {
+bool ChooseTeams(TeamWork& work, TeamNames& teams) {
+  const StatementIndex& statement = work.index;
+  const std::vector<const NameMatch*>& distinct = work.distinct;
+  const int distinctCount = static_cast<int>(distinct.size());
+  const CString& score = work.score;
+  std::vector<char>& isCandidate = work.isCandidate;
+  isCandidate.clear();
+  for (const NameMatch* match : distinct) {
     const std::string_view before =
-        statement.LettersBefore(statement.FirstOccurrence(match.matched.View()));
-    isCandidate.push_back(before != "at" && before != "in" && !match.isStopWord &&
-                          !match.name.IsEmpty());
+        statement.LettersBefore(statement.FirstOccurrence(match->matched.View()));
+    isCandidate.push_back(!IsWord(before, "at") && !IsWord(before, "in") && !match->isStopWord &&
+                          !match->name.IsEmpty());
   }
-  std::vector<const CString*> candidates;
-  for (const int match : matches.inOrder) {
-    if (isCandidate[match]) candidates.push_back(&matches.distinct[match].name);
+  std::vector<int>& candidates = work.candidates;  // distinct names, one a match
+  candidates.clear();
+  for (const int match : work.inOrder) {
+    if (isCandidate[match]) candidates.push_back(match);
   }
+  const auto name = [&](int candidate) -> const CString& { return distinct[candidate]->name; };
 
   const int count = static_cast<int>(candidates.size());
   if (count < 2) return false;
   if (count == 2) {
-    if (*candidates[0] == *candidates[1]) return false;
-    teams = {*candidates[0], *candidates[1]};
+    if (name(candidates[0]) == name(candidates[1])) return false;
+    teams.first = name(candidates[0]);
+    teams.second = name(candidates[1]);
     return true;
   }
 
+  // Where each candidate's name first occurs, asked once for a name however often it is matched.
+  std::vector<int>& nameAt = work.nameAt;
+  nameAt.assign(distinctCount, -1);
+  for (int i = 0; i < distinctCount; ++i) {
+    if (isCandidate[i]) nameAt[i] = statement.FirstOccurrence(name(i).View());
+  }
   const int scoreAt = statement.FirstOccurrence(score.View());
-  std::vector<int> spaces;
-  for (const CString* candidate : candidates) {
-    spaces.push_back(SpacesToScore(statement, statement.FirstOccurrence(candidate->View()), scoreAt,
-                                   score.GetLength()));
+  std::vector<int>& spaces = work.spaces;
+  spaces.clear();
+  for (const int candidate : candidates) {
+    spaces.push_back(SpacesToScore(statement, nameAt[candidate], scoreAt, score.GetLength()));
   }
   const int firstIndex = std::max(LastFall(spaces), 0);
-  const CString* firstPick = candidates[firstIndex];
-  const CString* secondPick = candidates[0];  // unless the remaining counts fall
+  int firstPick = candidates[firstIndex];
+  int secondPick = candidates[0];  // unless the remaining counts fall
   candidates.erase(candidates.begin() + firstIndex);
   spaces.erase(spaces.begin() + firstIndex);
   if (const int fall = LastFall(spaces); fall != -1) secondPick = candidates[fall];
-  if (*firstPick == *secondPick) return false;
+  if (name(firstPick) == name(secondPick)) return false;
 
   // The name that stands earlier in the statement comes first.
-  if (statement.FirstOccurrence(firstPick->View()) <=
-      statement.FirstOccurrence(secondPick->View())) {
-    teams = {*firstPick, *secondPick};
-  } else {
-    teams = {*secondPick, *firstPick};
-  }
+  if (nameAt[firstPick] > nameAt[secondPick]) std::swap(firstPick, secondPick);
+  teams.first = name(firstPick);
+  teams.second = name(secondPick);
   return true;
 }
 
 }  // namespace
 
-bool ClauseAnalysis::FindTeams(std::string_view statement, TeamNames& teams, CString score) const {
-  const NameMatches matches = MatchNames(statement, m_stopWordFilter);
-  TrimEdges(score, kScoreEdges);
-  const StatementIndex index(statement, TextsToFind(matches, score));
-  return ChooseTeams(index, matches, score, teams);
+bool ClauseAnalysis::FindTeams(std::string_view statement, TeamNames& teams,
+                               const CString& score) const {
+  thread_local TeamWork work;
+  MatchNames(statement, m_stopWordFilter, work);
+  work.score = score;
+  TrimEdges(work.score, kScoreEdges);
+  TextsToFind(work);
+  work.index.Index(statement, work.texts);
+  const bool found = ChooseTeams(work, teams);
+  work.Release(statement);
+  return found;
 }

@@ -51,7 +51,11 @@ inline const CString& WinningTeam(const GameEntry& game) {
 
 // The teams text as the report shows it: first team, " vs ", second team.
 CString TeamsText(const TeamNames& teams);
+// The same into `text`, whose room is kept.
+void AssignTeamsText(CString& text, const TeamNames& teams);
 
 // The winner's name as the teams text names it. The text is split at its first " vs ", so a
 // first team whose own name holds " vs " gives away the rest of it to the second.
 CString WinnerName(const CString& teamsText, GameOutcome outcome);
+// The same into `winner`, whose room is kept.
+void AssignWinnerName(CString& winner, const CString& teamsText, GameOutcome outcome);

@@ -16,19 +16,13 @@ int SpacesIn(std::string_view bytes) {
 
 }  // namespace
 
-StatementIndex::StatementIndex(std::string_view statement,
-                               const std::vector<std::string_view>& texts)
-    : m_statement(statement) {
+void StatementIndex::Index(std::string_view statement, const std::vector<std::string_view>& texts) {
+  m_statement = statement;
   std::size_t total = 0;
   for (const std::string_view text : texts) total += text.size();
-  m_firstOccurrences.reserve(texts.size());
-  if (statement.size() * total <= kSearchEachLimit) {
-    for (const std::string_view text : texts) {
-      const std::size_t at = statement.find(text);
-      m_firstOccurrences.emplace_back(text,
-                                      at == std::string_view::npos ? -1 : static_cast<int>(at));
-    }
-  } else {
+  m_searchEach = statement.size() * total <= kSearchEachLimit;
+  m_firstOccurrences.clear();
+  if (!m_searchEach) {
     SubstringSet set;
     std::vector<int> ids;
     for (const std::string_view text : texts) ids.push_back(text.empty() ? -1 : set.Add(text));
@@ -39,10 +33,10 @@ StatementIndex::StatementIndex(std::string_view statement,
     for (std::size_t i = 0; i < texts.size(); ++i) {
       m_firstOccurrences.emplace_back(texts[i], ids[i] == -1 ? 0 : first[ids[i]]);
     }
+    std::sort(m_firstOccurrences.begin(), m_firstOccurrences.end());
   }
-  std::sort(m_firstOccurrences.begin(), m_firstOccurrences.end());
 
-  m_spacesBeforeBlock.push_back(0);
+  m_spacesBeforeBlock.assign(1, 0);
   for (std::size_t block = 0; block + kBlock <= statement.size(); block += kBlock) {
     m_spacesBeforeBlock.push_back(m_spacesBeforeBlock.back() +
                                   SpacesIn(statement.substr(block, kBlock)));
@@ -50,6 +44,10 @@ StatementIndex::StatementIndex(std::string_view statement,
 }
 
 int StatementIndex::FirstOccurrence(std::string_view text) const {
+  if (m_searchEach) {
+    const std::size_t at = m_statement.find(text);
+    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+  }
   return std::lower_bound(m_firstOccurrences.begin(), m_firstOccurrences.end(),
                           std::pair<std::string_view, int>(text, -1))
       ->second;

@@ -9,9 +9,15 @@
 // many spaces stand before a position, and which two bytes Mid(position - 3, 2) gives.
 class StatementIndex {
  public:
-  // `texts` are all the texts whose first occurrence will be asked for; they are looked for
-  // together, in one pass over the statement. The statement and the texts must outlive the index.
-  StatementIndex(std::string_view statement, const std::vector<std::string_view>& texts);
+  StatementIndex() = default;
+  StatementIndex(std::string_view statement, const std::vector<std::string_view>& texts) {
+    Index(statement, texts);
+  }
+
+  // `texts` are all the texts whose first occurrence will be asked for; in a long statement they
+  // are looked for together, in one pass over it. The statement and the texts must outlive the
+  // index. The index keeps its room from one statement to the next.
+  void Index(std::string_view statement, const std::vector<std::string_view>& texts);
 
   int GetLength() const { return static_cast<int>(m_statement.size()); }
   // -1 when `text` (one of those given) does not occur; an empty text is found at 0.
@@ -25,7 +31,9 @@ class StatementIndex {
   static constexpr int kBlock = 64;
 
   std::string_view m_statement;
-  // By text, for a binary search: a statement asks about a handful of texts, seldom more.
+  // A short statement is searched for each text when it is asked for.
+  bool m_searchEach = true;
+  // Otherwise by text, for a binary search.
   std::vector<std::pair<std::string_view, int>> m_firstOccurrences;
   std::vector<int> m_spacesBeforeBlock;  // the spaces before each kBlock-byte block
 };

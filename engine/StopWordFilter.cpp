@@ -1,9 +1,16 @@
 #include "engine/StopWordFilter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 
-StopWordFilter::StopWordFilter(const CStringArray& stopWords) {
+namespace {
+
+std::atomic<std::uint64_t> filtersMade{0};
+
+}  // namespace
+
+StopWordFilter::StopWordFilter(const CStringArray& stopWords) : m_id(++filtersMade) {
   std::vector<int> textOf(stopWords.GetSize(), -1);
   for (int position = 0; position < stopWords.GetSize(); ++position) {
     // An empty entry cuts nothing, and the only candidate equal to it is one that is not kept.

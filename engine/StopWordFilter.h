@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "text/CString.h"
@@ -16,11 +17,15 @@ class StopWordFilter {
 
   // False when an entry dropped the candidate; otherwise `candidate` holds what is left of it.
   bool Apply(CString& candidate) const;
+  // A number that no filter made of another list has, so that what a filter made of a name can
+  // be kept for it; a copy has its original's.
+  std::uint64_t GetId() const { return m_id; }
 
  private:
   // The first list position at or after `from` that holds entry text `id`, or -1.
   int ListedFrom(int id, int from) const;
 
+  std::uint64_t m_id;
   SubstringSet m_entries;
   // Per entry text, the list positions that hold it, ascending: those of text `id` are
   // m_listPositions[m_firstListed[id]] up to m_listPositions[m_firstListed[id + 1]].

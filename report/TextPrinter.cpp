@@ -1,41 +1,61 @@
 #include "report/TextPrinter.h"
 
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "report/GamePrinter.h"
 
+namespace {
+
+std::string_view WinnerOf(GameOutcome outcome, const CString& winner) {
+  return outcome == GameOutcome::Draw ? std::string_view("Dogfall") : winner.View();
+}
+
+// The pieces of an entry: the texts of the game, and the report's own, whose lengths are known
+// when it is built, so that copying them costs no call.
+std::size_t SizeOf(std::string_view piece) { return piece.size(); }
+template <std::size_t N>
+constexpr std::size_t SizeOf(const char (&)[N]) {
+  return N - 1;
+}
+void Copy(char*& to, std::string_view piece) {
+  std::memcpy(to, piece.data(), piece.size());
+  to += piece.size();
+}
+template <std::size_t N>
+void Copy(char*& to, const char (&piece)[N]) {
+  std::memcpy(to, piece, N - 1);
+  to += N - 1;
+}
+
+// Appends the pieces with one growth of `out`: an entry is a dozen short pieces.
+template <class... Pieces>
+void AppendPieces(std::string& out, const Pieces&... pieces) {
+  const std::size_t at = out.size();
+  out.resize(at + (SizeOf(pieces) + ...));
+  char* to = out.data() + at;
+  (Copy(to, pieces), ...);
+}
+
+}  // namespace
+
 CString WinnerLine(GameOutcome outcome, const CString& winner) {
-  return "Winner: " + (outcome == GameOutcome::Draw ? CString("Dogfall") : winner);
+  const std::string_view name = WinnerOf(outcome, winner);
+  return CString("Winner: ").Append(name.data(), name.size());
 }
 
-CString ExplanationLine(const GameExplanation& explanation) {
-  CString line("Rule: ");
-  for (const std::string_view piece :
-       {explanation.rule, std::string_view(", key word \""), explanation.keyWord,
-        std::string_view("\", subject "), explanation.subject, std::string_view(", opponent "),
-        explanation.opponent}) {
-    line.Append(piece.data(), piece.size());
-  }
-  return line;
-}
-
-void AppendReportEntry(CString& report, const GameEntry& game, bool explain) {
-  report += "Related Statement: ";
-  report.Append(game.statement.data(), game.statement.size());
-  report += "\r\nTeams: ";
-  report += game.teams.first;
-  report += " vs ";
-  report += game.teams.second;
-  report += "\r\nScore: ";
-  report += game.score;
-  report += "\r\n";
-  report += WinnerLine(game.outcome, game.winner);
-  report += "\r\n";
+void AppendReportEntry(std::string& report, const GameEntry& game, bool explain) {
+  AppendPieces(report, "Related Statement: ", game.statement,
+               "\r\nTeams: ", game.teams.first.View(), " vs ", game.teams.second.View(),
+               "\r\nScore: ", game.score.View(),
+               "\r\nWinner: ", WinnerOf(game.outcome, game.winner), "\r\n");
   if (explain && !game.explanation.rule.empty()) {
-    report += ExplanationLine(game.explanation);
-    report += "\r\n";
+    const GameExplanation& explanation = game.explanation;
+    AppendPieces(report, "Rule: ", explanation.rule, ", key word \"", explanation.keyWord,
+                 "\", subject ", explanation.subject, ", opponent ", explanation.opponent, "\r\n");
   }
-  report += "\r\n";
+  AppendPieces(report, "\r\n");
 }
 
 namespace {
@@ -53,10 +73,7 @@ class TextPrinter : public GamePrinter {
     out += " <==\r\n";
   }
   void Game(std::string& out, std::string_view, const GameEntry& game) const override {
-    thread_local CString text;  // its room is kept from one game to the next
-    text.Delete(0, text.GetLength());
-    AppendReportEntry(text, game, m_explain);
-    out += text.View();
+    AppendReportEntry(out, game, m_explain);
   }
   void EndDocument(std::string& out, std::string_view, int games,
                    const Message* failure) const override {

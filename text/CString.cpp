@@ -72,17 +72,17 @@ int CString::Find(const CString& text) const { return PositionOf(m_bytes.find(te
 
 int CString::ReverseFind(char ch) const { return PositionOf(m_bytes.rfind(ch)); }
 
-int CString::FindOneOf(const CString& set) const {
-  return PositionOf(m_bytes.find_first_of(set.m_bytes));
+CString CString::Left(int count) const { return CString(LeftView(count)); }
+
+CString CString::Right(int count) const { return CString(RightView(count)); }
+
+std::string_view CString::LeftView(int count) const {
+  return std::string_view(m_bytes).substr(0, std::max(count, 0));
 }
 
-CString CString::Left(int count) const {
-  return CString(std::string_view(m_bytes).substr(0, std::max(count, 0)));
-}
-
-CString CString::Right(int count) const {
+std::string_view CString::RightView(int count) const {
   const int kept = std::clamp(count, 0, GetLength());
-  return CString(std::string_view(m_bytes).substr(m_bytes.size() - kept));
+  return std::string_view(m_bytes).substr(m_bytes.size() - kept);
 }
 
 CString CString::Mid(int first, int count) const {
@@ -100,32 +100,52 @@ int CString::Delete(int index, int count) {
 
 namespace {
 
-// The bytes of a trim set, looked up in one step: the analysis trims every name it meets.
-class ByteSet {
- public:
-  explicit ByteSet(std::string_view bytes) {
-    for (const char byte : bytes) m_bits.set(static_cast<unsigned char>(byte));
+// Calls `use` with a test of whether a byte is one of `set`'s. The analysis trims every name it
+// meets and looks for separators in every score, with sets of a few bytes: those are compared
+// one by one, and only a longer set is put in a table first.
+template <class Use>
+auto WithMembers(std::string_view set, Use&& use) {
+  constexpr std::size_t kCompared = 16;
+  if (set.size() <= kCompared) {
+    return use([set](char byte) {
+      for (const char member : set) {
+        if (member == byte) return true;
+      }
+      return false;
+    });
   }
-  bool Holds(char byte) const { return m_bits[static_cast<unsigned char>(byte)]; }
-
- private:
-  std::bitset<256> m_bits;
-};
+  std::bitset<256> members;
+  for (const char byte : set) members.set(static_cast<unsigned char>(byte));
+  return use([&members](char byte) { return members[static_cast<unsigned char>(byte)]; });
+}
 
 }  // namespace
 
+int CString::FindOneOf(const CString& set) const {
+  return WithMembers(set.m_bytes, [&](auto holds) {
+    for (std::size_t at = 0; at < m_bytes.size(); ++at) {
+      if (holds(m_bytes[at])) return static_cast<int>(at);
+    }
+    return -1;
+  });
+}
+
 void CString::TrimLeft(const CString& set) {
-  const ByteSet trimmed(set.m_bytes);
-  std::size_t first = 0;
-  while (first < m_bytes.size() && trimmed.Holds(m_bytes[first])) ++first;
-  m_bytes.erase(0, first);
+  const std::size_t first = WithMembers(set.m_bytes, [&](auto holds) {
+    std::size_t at = 0;
+    while (at < m_bytes.size() && holds(m_bytes[at])) ++at;
+    return at;
+  });
+  if (first > 0) m_bytes.erase(0, first);
 }
 
 void CString::TrimRight(const CString& set) {
-  const ByteSet trimmed(set.m_bytes);
-  std::size_t end = m_bytes.size();
-  while (end > 0 && trimmed.Holds(m_bytes[end - 1])) --end;
-  m_bytes.erase(end);
+  const std::size_t end = WithMembers(set.m_bytes, [&](auto holds) {
+    std::size_t at = m_bytes.size();
+    while (at > 0 && holds(m_bytes[at - 1])) --at;
+    return at;
+  });
+  if (end < m_bytes.size()) m_bytes.erase(end);
 }
 
 DecimalPrefix ReadDecimalPrefix(std::string_view text) {

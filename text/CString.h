@@ -21,6 +21,8 @@ class CString {
   CString& operator+=(const CString& text);
   CString& operator+=(char ch);
   CString& Append(const char* bytes, std::size_t length);
+  // Empties the text but keeps its room, so that refilling it up to there never reallocates.
+  void Empty() { m_bytes.clear(); }
   // Makes room for `length` bytes in all, so that appending up to there never reallocates.
   void Preallocate(int length);
 
@@ -41,6 +43,9 @@ class CString {
 
   CString Left(int count) const;
   CString Right(int count) const;
+  // The bytes that Left and Right give, as views into this text.
+  std::string_view LeftView(int count) const;
+  std::string_view RightView(int count) const;
   CString Mid(int first, int count) const;
 
   int Delete(int index, int count = 1);

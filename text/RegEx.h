@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -18,12 +18,24 @@ class RegEx {
   // Appends a copy of every match in `text` to `matches`; returns how many were appended.
   unsigned Grep(std::vector<CString>& matches, const CString& text) const;
 
-  // Calls `onMatch` with each match, a view into `text`, in order of position.
-  void ForEachMatch(std::string_view text,
-                    const std::function<void(std::string_view)>& onMatch) const;
+  // Calls `onMatch` with each match, a view into `text`, in order of position. Templates, so
+  // that a search per statement costs no function object of its own.
+  template <class OnMatch>
+  void ForEachMatch(std::string_view text, OnMatch&& onMatch) const {
+    ForEachMatchWhile(text, [&](std::string_view match) {
+      onMatch(match);
+      return true;
+    });
+  }
   // The same until `onMatch` returns false.
-  void ForEachMatchWhile(std::string_view text,
-                         const std::function<bool(std::string_view)>& onMatch) const;
+  template <class OnMatch>
+  void ForEachMatchWhile(std::string_view text, OnMatch&& onMatch) const {
+    MatchSpan match;
+    for (std::size_t from = 0; from < text.size() && m_scanner(text, from, match);
+         from = match.end) {
+      if (!onMatch(text.substr(match.begin, match.end - match.begin))) return;
+    }
+  }
 
  private:
   PatternScanner m_scanner;

@@ -19,9 +19,10 @@ namespace {
 using Calls = std::vector<std::string>;
 
 // A score in every short sentence, a hundred sentences a line: each is a game for either
-// analysis, so a run is long.
+// analysis, so a run is long. Big enough that the faster of them, at some 100 MB/s, is far from
+// its end when the progress shows after half a second.
 std::string DenseDocument() {
-  constexpr std::size_t kBytes = 24 << 20;
+  constexpr std::size_t kBytes = 128 << 20;
   std::string line;
   for (int i = 0; i < 100; ++i) line += "Ab 1-0 Cd. ";
   line += '\n';
@@ -33,8 +34,9 @@ std::string DenseDocument() {
 
 TEST(DialogBehaviour, EveryAnalysisMovesTheProgressAndStopsSoonAtCancel) {
   TempDir dir;
-  const std::string path = dir.Write("dense.txt", DenseDocument());
-  const auto total = static_cast<long long>(DenseDocument().size());
+  const std::string document = DenseDocument();
+  const std::string path = dir.Write("dense.txt", document);
+  const auto total = static_cast<long long>(document.size());
   for (const RegisteredAnalysis& analysis : Analyses()) {
     FakeView view;
     view.modulePath = (dir.Path() / "resultor.exe").string();

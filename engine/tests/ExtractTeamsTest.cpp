@@ -190,6 +190,24 @@ std::string RandomStatement(std::mt19937& random, int pieces) {
   return statement;
 }
 
+// What the stop words made of a name is kept between statements, for the list that made it: two
+// analyses with other lists, used in turn on one thread, each keep to their own.
+TEST(ExtractTeams, EachStopWordListKeepsToItsOwnNames) {
+  const ClauseAnalysis cutting(ListOf({"FC"}));
+  const ClauseAnalysis dropping(ListOf({"LeedsFC"}));
+  const ClauseAnalysis none(ListOf({}));
+  const std::string statement = "LeedsFC 2-1 Hull";
+  for (int round = 0; round < 3; ++round) {
+    CString teams;
+    EXPECT_EQ(ExtractTeams(cutting, statement, teams, CString("2-1")), 1) << round;
+    EXPECT_EQ(teams.View(), "Leeds vs Hull") << round;
+    teams = CString();
+    EXPECT_EQ(ExtractTeams(dropping, statement, teams, CString("2-1")), 0) << round;
+    EXPECT_EQ(ExtractTeams(none, statement, teams, CString("2-1")), 1) << round;
+    EXPECT_EQ(teams.View(), "LeedsFC vs Hull") << round;
+  }
+}
+
 TEST(ExtractTeams, ChoosesWhatTheStepByStepFormChooses) {
   const std::vector<std::vector<std::string>> lists = {
       {}, {"FC", "Leeds"}, {"The", "TheLeeds", "Sunday's", "Sunday", "", "FC", "FC", " "}};

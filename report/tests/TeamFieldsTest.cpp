@@ -45,4 +45,14 @@ TEST(TeamFields, HoldTheNamesAsChosenEvenWhenOneHoldsVs) {
             "Score: 2-1\r\nWinner: Abc\r\n\r\n");
 }
 
+// A first name that ends in " vs " less its last space ("Abc Dvs" without "D") puts the teams
+// text's first " vs " before the one that joins the names: the winner line splits there too.
+TEST(TeamFields, TheTextReportSplitsAtAVsThatEndsTheFirstName) {
+  EXPECT_EQ(Printed("text", "Abc Dvs 1-2 Hull\nAbc Dvs 2-1 Hull\n", "D"),
+            "Related Statement: Abc Dvs 1-2 Hull\r\nTeams: Abc vs vs Hull\r\n"
+            "Score: 1-2\r\nWinner: vs Hull\r\n\r\n"
+            "Related Statement: Abc Dvs 2-1 Hull\r\nTeams: Abc vs vs Hull\r\n"
+            "Score: 2-1\r\nWinner: Abc\r\n\r\n");
+}
+
 }  // namespace

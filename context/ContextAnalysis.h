@@ -18,8 +18,10 @@ struct ContextResult {
   std::string secondTeam;
   std::string_view score;  // as written; a tennis set line whole
   GameOutcome outcome = GameOutcome::Draw;
-  // The rule that read it, its key word, and its subject and opponent as the rule weighed them.
+  // The rule that read it, its key word, and its subject and opponent as the rule weighed them;
+  // its rule is `rule`, which the caller points it to once the result stands where it is read.
   GameExplanation explanation;
+  std::string rule;
 };
 
 using ContextResultSink = std::function<void(const ContextResult&)>;

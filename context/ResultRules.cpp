@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/Descriptions.h"
 #include "context/Vocabulary.h"
 
 namespace {
@@ -43,6 +44,74 @@ std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t befor
   return std::nullopt;
 }
 
+std::optional<Side> Tagged(std::optional<Side> side, std::string_view source) {
+  if (side) side->source = source;
+  return side;
+}
+
+// The side the article last described as the words at `word` describe it, or none: a
+// description that the article gives no name for is left unresolved, never guessed.
+std::optional<Side> ResolveDescription(const Description& description,
+                                       const ReadingContext& context, std::string_view other,
+                                       std::string_view source) {
+  if (!context.article) return std::nullopt;
+  return Tagged(context.article->Described(description, other), source);
+}
+
+// What a word standing for a side at `word` stands for: a description by the article, a
+// pronoun as ResolvePronoun says.
+std::optional<Side> ResolveReference(const SentenceModel& model, std::size_t word,
+                                     const ReadingContext& context, std::string_view other = {}) {
+  if (const auto description = DescriptionAt(model, word)) {
+    return ResolveDescription(*description, context, other, article_rule::kDescription);
+  }
+  return ResolvePronoun(model, word, context, other);
+}
+
+// "Ruiz, who beat Soto", "the sixth seed from Spain, who beat Soto": the subject of the clause
+// that the relative pronoun at `pronoun` opens is the phrase before its comma, a name or a
+// description ("from Spain" tells the nation where no seed does).
+std::optional<Side> RelativeSubject(const SentenceModel& model, std::size_t pronoun,
+                                    const ReadingContext& context) {
+  if (pronoun < 2 || !model.IsMark(pronoun - 1, ",")) return std::nullopt;
+  const std::size_t last = pronoun - 2;
+  const auto span = model.SpanAt(last);
+  const bool ofPlace =
+      span && span->begin > 0 &&
+      (model.Word(span->begin - 1) == "from" || model.Word(span->begin - 1) == "of");
+  if (span && !ofPlace && !model.NamesNoOne(*span)) {
+    return Tagged(model.SideOf(*span), article_rule::kRelativeClause);
+  }
+  constexpr std::size_t kPhraseReach = 6;
+  std::optional<Description> nation;
+  for (std::size_t i = last + 1; i > 0 && last + 1 - i < kPhraseReach; --i) {
+    if (model.Tokens()[i - 1].kind == Token::Kind::Mark) break;
+    if (const auto description = DescriptionAt(model, i - 1)) {
+      return ResolveDescription(*description, context, {}, article_rule::kRelativeClause);
+    }
+    if (const auto place = model.SpanAt(i - 1); place && !nation) {
+      const std::string_view key =
+          vocabulary::English().KeyOf(WordList::NationForms, model.NameOf(*place));
+      if (!key.empty()) nation = Description{Trait::Nation, key};
+    }
+  }
+  if (nation) return ResolveDescription(*nation, context, {}, article_rule::kRelativeClause);
+  return std::nullopt;
+}
+
+// The side at `index` or soon after it, or else the one the description there stands for ("the
+// American", "the sixth seed"); never `other`.
+std::optional<Side> ObjectOrDescribed(const SentenceModel& model, std::size_t index,
+                                      std::size_t limit, const ReadingContext& context,
+                                      std::string_view other = {}) {
+  const auto span = model.ObjectFrom(index, limit);
+  if (span && !model.NamesNoOne(*span)) return model.SideOf(*span);
+  if (const auto placed = DescriptionFrom(model, index, limit)) {
+    return ResolveDescription(placed->description, context, other, article_rule::kDescription);
+  }
+  return std::nullopt;
+}
+
 // "He", "The Swiss", "the 22-year-old", "the top seed": words that stand for a side named
 // before.
 bool StandsForNamedSide(const SentenceModel& model, std::size_t word) {
@@ -51,7 +120,7 @@ bool StandsForNamedSide(const SentenceModel& model, std::size_t word) {
   // "the world number one"
   const bool rank = word > 0 && model.Word(word - 1) == "number";
   return model.WordIn(word, WordList::Pronouns) || model.WordIn(word, WordList::RoleWords) ||
-         rank || text.ends_with("-year-old");
+         rank || text.ends_with("-year-old") || DescriptionAt(model, word).has_value();
 }
 
 // Where a clause's subject shows: a helper verb right after a name, or one that opens the
@@ -103,6 +172,7 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
       i = *open;
       continue;
     }
+    if (model.WordIn(i, WordList::RelativePronouns)) return RelativeSubject(model, i, context);
     if (SkippableBeforeVerb(model, i)) continue;
     // "Rotherham, from the second level, beat them": past the aside to the name before it.
     if (afterComma && !model.SpanAt(i)) {
@@ -115,7 +185,7 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
     }
     break;
   }
-  if (StandsForNamedSide(model, i)) return ResolvePronoun(model, i, context);
+  if (StandsForNamedSide(model, i)) return ResolveReference(model, i, context);
   if (const auto span = model.SpanAt(i)) return model.SideOf(*span);
   // "Leeds came from behind to beat Hull 2-1": an infinitive is said of the sentence's side.
   if (model.Word(verb - 1) == "to") return model.Topic(verb);
@@ -125,12 +195,12 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
 // The side after the first of the words of `prepositions` from `from` on, skipping grounds ("at
 // Anfield").
 std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, std::size_t until,
-                                  WordList prepositions) {
+                                  WordList prepositions, const ReadingContext& context) {
   for (std::size_t i = from; i < until && i < model.Size(); ++i) {
     if (!model.WordIn(i, prepositions)) continue;
     // A tennis match is played at a place, never at the opponent's.
     if (model.Word(i) == "at" && model.Tennis()) continue;
-    if (const auto side = SideAt(model, model.ObjectFrom(i + 1, model.Size()));
+    if (const auto side = ObjectOrDescribed(model, i + 1, model.Size(), context);
         side && model.CanBeSide(*side)) {
       return side;
     }
@@ -138,8 +208,22 @@ std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, 
   return std::nullopt;
 }
 
-std::optional<Reading> MakeReading(std::optional<Side> subject, std::optional<Side> other,
-                                   Relation relation, std::size_t key) {
+// A reading of both sides. Where the sentence names one and the article's two main sides hold
+// it, the other is the other main side: "She won 6-2 6-3" in a report of her final.
+// A sentence that names a third known side leaves it open which one was played: nothing is
+// supplied then.
+std::optional<Reading> MakeReading(const SentenceModel& model, std::optional<Side> subject,
+                                   std::optional<Side> other, Relation relation, std::size_t key,
+                                   const ReadingContext& context) {
+  if (context.article && subject.has_value() != other.has_value()) {
+    const Side& named = subject ? *subject : *other;
+    const auto opponent = context.article->OpponentOf(named.name);
+    const auto third = model.Topic(model.Size(), named.name);
+    if (opponent &&
+        (!third || third->kind != SideKind::Listed || SameSide(third->name, opponent->name))) {
+      (subject ? other : subject) = Tagged(opponent, article_rule::kOpponent);
+    }
+  }
   if (!subject || !other) return std::nullopt;
   return Reading{*subject, *other, relation, key, nullptr, {}};
 }
@@ -152,7 +236,8 @@ std::optional<Reading> ReadBareForm(const SentenceModel& model, std::size_t scor
   const auto first = model.SpanAt(score - 1);
   const auto second = model.SpanAt(score + 1);
   if (!first || !second || second->begin != score + 1) return std::nullopt;
-  return MakeReading(model.SideOf(*first), model.SideOf(*second), Relation::InOrder, score);
+  return MakeReading(model, model.SideOf(*first), model.SideOf(*second), Relation::InOrder, score,
+                     {});
 }
 
 std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score,
@@ -164,9 +249,10 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
       continue;
     const std::size_t objectAt = verb + (phrase ? 2 : 1);
     const auto subject = SubjectOf(model, verb, context);
-    auto object = SideAt(model, model.ObjectFrom(objectAt, score));
+    const std::string_view subjectName = subject ? subject->name : std::string_view();
+    auto object = ObjectOrDescribed(model, objectAt, score, context, subjectName);
     if (!object && objectAt == score) {
-      object = SideAt(model, model.ObjectFrom(score + 1, model.Size()));
+      object = ObjectOrDescribed(model, score + 1, model.Size(), context, subjectName);
     }
     // An object pronoun looks back further than a subject one: the sentence's own sides are
     // mostly the subject's company.
@@ -175,7 +261,7 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
                    ? context.previousTopic
                    : model.Topic(verb, subject->name);
     }
-    return MakeReading(subject, object, Relation::SubjectWon, verb);
+    return MakeReading(model, subject, object, Relation::SubjectWon, verb, context);
   }
   return std::nullopt;
 }
@@ -184,10 +270,11 @@ std::optional<Reading> ReadPassiveVerb(const SentenceModel& model, std::size_t s
                                        const ReadingContext& context) {
   for (const std::size_t verb : WordsBefore(model, score)) {
     if (!model.WordIn(verb, WordList::PassiveWinVerbs)) continue;
-    const auto winner =
-        OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::PassivePrepositions);
+    const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach,
+                                      WordList::PassivePrepositions, context);
     if (!winner) continue;
-    return MakeReading(SubjectOf(model, verb, context), winner, Relation::SubjectLost, verb);
+    return MakeReading(model, SubjectOf(model, verb, context), winner, Relation::SubjectLost, verb,
+                       context);
   }
   return std::nullopt;
 }
@@ -200,9 +287,10 @@ std::optional<Reading> ReadLossVerb(const SentenceModel& model, std::size_t scor
       continue;
     }
     if (goesDown && !model.WordIn(verb + 1, WordList::GoingDownParticles)) continue;
-    const auto winner =
-        OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::LossPrepositions);
-    return MakeReading(SubjectOf(model, verb, context), winner, Relation::SubjectLost, verb);
+    const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach,
+                                      WordList::LossPrepositions, context);
+    return MakeReading(model, SubjectOf(model, verb, context), winner, Relation::SubjectLost, verb,
+                       context);
   }
   return std::nullopt;
 }
@@ -216,7 +304,7 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
     // "Leeds held Hull to a 1-1 draw"
     if (model.Word(verb) == "held") {
       if (const auto held = SideAt(model, model.ObjectFrom(verb + 1, score))) {
-        return MakeReading(subject, held, Relation::Drawn, verb);
+        return MakeReading(model, subject, held, Relation::Drawn, verb, context);
       }
     }
     // "Leeds and Hull drew 1-1": the subject is the second side, the first stands before "and".
@@ -231,12 +319,12 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
         named != tokens.begin() + static_cast<std::ptrdiff_t>(verb) && named->at == subjectAt &&
         model.Word(i - 1) == "and") {
       if (const auto first = SideAt(model, model.SpanAt(i - 2))) {
-        return MakeReading(first, subject, Relation::Drawn, verb);
+        return MakeReading(model, first, subject, Relation::Drawn, verb, context);
       }
     }
-    const auto other =
-        OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::DrawPrepositions);
-    return MakeReading(subject, other, Relation::Drawn, verb);
+    const auto other = OpponentAfter(model, verb + 1, score + kPrepositionReach,
+                                     WordList::DrawPrepositions, context);
+    return MakeReading(model, subject, other, Relation::Drawn, verb, context);
   }
   return std::nullopt;
 }
@@ -245,9 +333,10 @@ std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score
                                    const ReadingContext& context) {
   for (const std::size_t verb : WordsBefore(model, score)) {
     if (!model.WordIn(verb, WordList::WonVerbs) || StandsAsNoun(model, verb)) continue;
-    const auto loser =
-        OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::WinPrepositions);
-    return MakeReading(SubjectOf(model, verb, context), loser, Relation::SubjectWon, verb);
+    const auto loser = OpponentAfter(model, verb + 1, score + kPrepositionReach,
+                                     WordList::WinPrepositions, context);
+    return MakeReading(model, SubjectOf(model, verb, context), loser, Relation::SubjectWon, verb,
+                       context);
   }
   return std::nullopt;
 }
@@ -271,16 +360,19 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     } else {
       continue;
     }
-    const auto other = OpponentAfter(model, noun + 1, noun + 4, prepositions);
-    // The owner: "Wales' 11-9 win", "their side's 3-0 win", "a 2-1 win" in a sentence about Leeds.
+    const auto other = OpponentAfter(model, noun + 1, noun + 4, prepositions, context);
+    // The owner: "Wales' 11-9 win", "their side's 3-0 win", "a 2-1 win" in a sentence about Leeds
+    // or in an article about Leeds and the side it was against.
     std::optional<Side> owner;
     const auto span = score > 0 ? model.SpanAt(score - 1) : std::nullopt;
     if (span && !model.NamesNoOne(*span)) {
       owner = model.SideOf(*span);
+    } else if (other && context.article && context.article->OpponentOf(other->name)) {
+      owner = Tagged(context.article->OpponentOf(other->name), article_rule::kOwner);
     } else {
       owner = ResolvePronoun(model, score, context, other ? other->name : std::string_view());
     }
-    return MakeReading(owner, other, relation, noun);
+    return MakeReading(model, owner, other, relation, noun, context);
   }
   return std::nullopt;
 }

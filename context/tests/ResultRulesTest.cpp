@@ -45,7 +45,7 @@ std::string Read(Rule rule, const std::string& sentence, const SideList& sides,
                  std::string_view previous = {}) {
   const SentenceModel model(sentence, sides);
   ReadingContext context;
-  if (!previous.empty()) context.previousTopic = Side{previous, SideKind::Unknown};
+  if (!previous.empty()) context.previousTopic = Side{previous, SideKind::Unknown, {}};
   for (std::size_t i = 0; i < model.Size(); ++i) {
     if (!model.IsScore(i)) continue;
     const auto reading = rule(model, i, context);

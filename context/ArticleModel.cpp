@@ -1,0 +1,152 @@
+#include "context/ArticleModel.h"
+
+#include "context/Sentences.h"
+#include "context/Vocabulary.h"
+
+namespace {
+
+std::string KeyOf(const Description& description) {
+  std::string key(1, static_cast<char>('0' + static_cast<int>(description.trait)));
+  key += description.key;
+  return key;
+}
+
+// The first line of `text` at or after `from` that holds a letter, and where it ends.
+std::string_view LineWithWords(std::string_view text, std::size_t& from) {
+  while (from < text.size()) {
+    std::size_t end = from;
+    while (end < text.size() && !IsLineEnd(text[end])) ++end;
+    const std::string_view line = text.substr(from, end - from);
+    from = end + 1;
+    for (const char c : line) {
+      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return line;
+    }
+  }
+  return {};
+}
+
+// A word inside a description that is no description by itself: "sixth" of "sixth seed",
+// "world number" of "world number one", "defending" of "defending champion".
+bool IsDescriptionWord(const SentenceModel& model, std::size_t word) {
+  const std::string_view text = model.Word(word);
+  return model.WordIn(word, WordList::Ordinals) || model.WordIn(word, WordList::DescriptionWords) ||
+         model.Tokens()[word].kind == Token::Kind::Number || text == "number" || text == "No";
+}
+
+// The longest piece read for the opening: a headline or an opening sentence is short.
+constexpr std::size_t kOpeningReach = 1024;
+
+}  // namespace
+
+bool SameSide(std::string_view a, std::string_view b) {
+  if (a.size() < b.size()) std::swap(a, b);
+  if (b.empty() || !a.ends_with(b)) return false;
+  return a.size() == b.size() || a[a.size() - b.size() - 1] == ' ';
+}
+
+void ArticleModel::ReadOpening(std::string_view text) {
+  // Listed sides first: a headline names players and managers as often as teams.
+  std::vector<Side> listed;
+  std::vector<Side> named;
+  const auto offer = [](std::vector<Side>& sides, const Side& side) {
+    for (const Side& known : sides) {
+      if (SameSide(known.name, side.name)) return;
+    }
+    sides.push_back(side);
+  };
+  SentenceModel model(m_sides);
+  std::size_t from = 0;
+  for (int piece = 0; piece < 2; ++piece) {
+    const std::string_view line = LineWithWords(text, from).substr(0, kOpeningReach);
+    const std::vector<std::string_view> sentences = SplitSentences(line);
+    if (sentences.empty()) break;
+    model.Read(sentences.front());
+    for (std::size_t i = 0; i < model.Size(); ++i) {
+      const auto span = model.SpanAt(i);
+      if (!span || span->begin != i) continue;
+      const Side side = model.SideOf(*span);
+      if (side.kind == SideKind::NotASide || side.name.empty()) continue;
+      if (side.kind == SideKind::Listed) offer(listed, side);
+      offer(named, side);
+    }
+  }
+  m_main = listed.size() >= kMainSides ? listed : named;
+  if (m_main.size() > kMainSides) m_main.resize(kMainSides);
+}
+
+std::optional<Side> ArticleModel::OpponentOf(std::string_view side) const {
+  if (m_main.size() != kMainSides) return std::nullopt;
+  if (SameSide(m_main[0].name, side)) return m_main[1];
+  if (SameSide(m_main[1].name, side)) return m_main[0];
+  return std::nullopt;
+}
+
+void ArticleModel::Note(const Description& description, const Side& side) {
+  auto& latest = m_described[KeyOf(description)];
+  if (latest[0] && latest[0]->name == side.name) return;
+  latest[1] = latest[0];
+  latest[0] = side;
+}
+
+std::optional<Side> ArticleModel::Described(const Description& description,
+                                            std::string_view other) const {
+  const auto found = m_described.find(KeyOf(description));
+  if (found == m_described.end()) return std::nullopt;
+  for (const auto& side : found->second) {
+    if (side && !SameSide(side->name, other)) return side;
+  }
+  return std::nullopt;
+}
+
+void ArticleModel::Learn(const SentenceModel& model) {
+  const WordLists& lists = vocabulary::English();
+  for (std::size_t i = 0; i < model.Size(); ++i) {
+    const auto span = model.SpanAt(i);
+    if (!span || span->begin != i || model.NamesNoOne(*span)) continue;
+    const Side side = model.SideOf(*span);
+    if (side.kind == SideKind::NotASide) continue;
+    // A side called by its nation's name: "France" is what "the French" stand for.
+    if (const std::string_view nation = lists.KeyOf(WordList::NationForms, side.name);
+        !nation.empty()) {
+      Note({Trait::Nation, nation}, side);
+    }
+    // Before the name, the words of its noun phrase: "Spanish fifth seed Ana Ruiz", "17-year-old
+    // Ruiz", "Spain's Ruiz"; a verb or any other word ends them.
+    constexpr std::size_t kReach = 5;
+    for (std::size_t j = span->begin; j > 0 && span->begin - j < kReach; --j) {
+      if (const auto owner = model.SpanAt(j - 1); owner && !model.NamesNoOne(*owner)) {
+        if (!model.Tokens()[j - 1].possessive) break;
+        const std::string_view nation = lists.KeyOf(WordList::NationForms, model.NameOf(*owner));
+        if (!nation.empty()) Note({Trait::Nation, nation}, side);
+        break;
+      }
+      if (const auto description = DescriptionAt(model, j - 1)) {
+        Note(*description, side);
+      } else if (!IsDescriptionWord(model, j - 1)) {
+        break;
+      }
+    }
+    // "Republic of Ireland": a side named after its nation.
+    if (span->end - span->begin > 2 && model.Word(span->end - 2) == "of") {
+      const std::string_view nation = lists.KeyOf(WordList::NationForms, model.Word(span->end - 1));
+      if (!nation.empty()) Note({Trait::Nation, nation}, side);
+    }
+    // After it: "Ruiz of Spain", "Ruiz (Spain)", "Ruiz, the fifth seed,", "Ruiz, 17,".
+    const std::size_t after = span->end;
+    if ((model.Word(after) == "of" || model.IsMark(after, "(")) && after + 1 < model.Size()) {
+      if (const auto country = model.SpanAt(after + 1)) {
+        const std::string_view nation = lists.KeyOf(WordList::NationForms, model.NameOf(*country));
+        if (!nation.empty()) Note({Trait::Nation, nation}, side);
+      }
+    }
+    if (model.IsMark(after, ",") && after + 1 < model.Size()) {
+      const Token& next = model.Tokens()[after + 1];
+      if (next.kind == Token::Kind::Number && model.IsMark(after + 2, ",")) {
+        Note({Trait::Age, next.text}, side);
+      } else if (const auto placed = DescriptionFrom(model, after + 1, model.Size());
+                 placed && model.Word(after + 1) == "the") {
+        Note(placed->description, side);
+      }
+    }
+  }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "context/Descriptions.h"
+#include "context/SentenceModel.h"
+#include "context/SideList.h"
+
+// What the whole article tells of the sides and players it names, for the sentences that name
+// a side only by a word standing for it ("the Spaniard", "the sixth seed") or not at all ("She
+// won 6-2 6-3"). Its main sides are those of the headline and the opening sentence; what it
+// says of each named side (nation, seed, age, rank, "champion") it learns sentence by sentence,
+// in text order, so a description stands for the latest side so described. Its room grows
+// with the distinct descriptions only.
+class ArticleModel {
+ public:
+  explicit ArticleModel(const SideList& sides) : m_sides(sides) {}
+
+  // Reads the headline (the first line that holds a word) and the opening sentence (the first
+  // of the line after it) for the article's main sides.
+  void ReadOpening(std::string_view text);
+  // What `model`'s sentence says of the sides it names.
+  void Learn(const SentenceModel& model);
+
+  // The main sides, the first named first; at most kMainSides.
+  static constexpr std::size_t kMainSides = 2;
+  const std::vector<Side>& MainSides() const { return m_main; }
+  // The other of the two main sides, when `side` is one of them: what a result that names one
+  // side plays against.
+  std::optional<Side> OpponentOf(std::string_view side) const;
+  // The side last described so, never `other`.
+  std::optional<Side> Described(const Description& description, std::string_view other) const;
+
+ private:
+  void Note(const Description& description, const Side& side);
+
+  const SideList& m_sides;
+  std::vector<Side> m_main;
+  // Per trait and key, the latest two sides so described, the latest first.
+  std::unordered_map<std::string, std::array<std::optional<Side>, 2>> m_described;
+};
+
+// Whether two names of a side name the same one: equal, or one a word-bounded end of the other
+// ("Manchester United" and "United").
+bool SameSide(std::string_view a, std::string_view b);

@@ -53,9 +53,8 @@ ContextResult ResultOf(std::string_view sentence, std::string_view statement,
                        std::string(reading.other.name),
                        score,
                        OutcomeOfNumbers(score),
-                       {},
+                       {{}, reading.keyWord, reading.subject.name, reading.other.name},
                        RuleOf(reading)};
-  result.explanation = {{}, reading.keyWord, reading.subject.name, reading.other.name};
   const bool subjectWon = reading.relation == Relation::SubjectWon;
   const bool subjectLost = reading.relation == Relation::SubjectLost;
   if ((subjectWon && result.outcome == GameOutcome::SecondTeamWon) ||
@@ -124,27 +123,88 @@ class ProgressReport {
   bool m_going = true;
 };
 
+// MayHoldScore for a line of any length, telling the progress on the way.
+bool LineMayHoldScore(std::string_view line, std::size_t lineAt, ProgressReport& progress) {
+  for (std::size_t from = 0; from < line.size(); from += ProgressReport::kStep) {
+    if (!progress.Reached(lineAt + from)) return false;
+    if (MayHoldScore(line, from, std::min(line.size(), from + ProgressReport::kStep))) return true;
+  }
+  return false;
+}
+
+// What the sentences before a given one were about: the topic of the latest that has one and
+// does not open with "He" or "The Swiss" (which are still about the side before them). Asked
+// in text order; each sentence is modelled at most once, and only when it is asked about.
+class EarlierTopic {
+ public:
+  EarlierTopic(std::string_view text, const SideList& sides) : m_text(text), m_model(sides) {}
+
+  // Before the sentence that starts at byte `sentence` of the text.
+  std::optional<Side> Before(std::size_t sentence) {
+    std::optional<Side> found;
+    // Back line by line over what was not read since the last question.
+    for (std::size_t end = sentence; end > m_asked && !found;) {
+      if (IsLineEnd(m_text[end - 1])) {
+        --end;
+        continue;
+      }
+      std::size_t begin = end;
+      while (begin > m_asked && !IsLineEnd(m_text[begin - 1])) --begin;
+      const std::vector<std::string_view> earlier =
+          SplitSentences(m_text.substr(begin, end - begin));
+      for (std::size_t i = earlier.size(); i > 0 && !found; --i) found = TopicOf(earlier[i - 1]);
+      end = begin;
+    }
+    if (found) m_topic = found;
+    m_asked = sentence;
+    return m_topic;
+  }
+
+  // The sentence last asked about, whose model is `model`, ends at byte `end`: the next
+  // question need not read it again.
+  void Read(const SentenceModel& model, std::size_t end) {
+    if (const auto topic = TopicOf(model)) m_topic = topic;
+    m_asked = end;
+  }
+
+ private:
+  static std::optional<Side> TopicOf(const SentenceModel& model) {
+    auto topic = model.Topic(model.Size());
+    if (model.OpensWithReference()) return std::nullopt;
+    return topic;
+  }
+  std::optional<Side> TopicOf(std::string_view sentence) {
+    m_model.Read(sentence);
+    return TopicOf(m_model);
+  }
+
+  std::string_view m_text;
+  SentenceModel m_model;  // for the sentences that were not read for their scores
+  // m_topic is what the sentences before the one at byte m_asked were about.
+  std::size_t m_asked = 0;
+  std::optional<Side> m_topic;
+};
+
 }  // namespace
 
 void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult,
                  const ContextProgress& onProgress) {
   ProgressReport progress(onProgress);
+  EarlierTopic earlier(text, sides);
   ArticleModel article(sides);
   article.ReadOpening(text);
-  // What the sentences before were about: the topic of the latest that has one and does not
-  // open with "He" or "The Swiss" (which are still about the side before them).
-  std::optional<Side> topic;
   std::string statement;
   SentenceModel model(sides);
   const auto readSentence = [&](std::string_view sentence) {
     const auto at = static_cast<std::size_t>(sentence.data() - text.data());
     if (!progress.Reached(at)) return false;
-    model.Read(sentence);
     if (MayHoldScore(sentence)) {
-      const ReadingContext context{topic, &article};
+      model.Read(sentence);
+      std::optional<ReadingContext> context;
       for (std::size_t i = 0; i < model.Size(); ++i) {
         if (!model.IsScore(i) || IsNotAResult(model, i)) continue;
-        if (const auto reading = ReadResult(model, i, context)) {
+        if (!context) context = ReadingContext{earlier.Before(at), &article};
+        if (const auto reading = ReadResult(model, i, *context)) {
           const std::string_view score = model.Tokens()[i].text;
           ContextResult result =
               ResultOf(sentence, StatementOf(sentence, score, statement), score, *reading);
@@ -152,17 +212,16 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
           onResult(result);
         }
       }
-    }
-    // Learnt after the sentence's own results: a description there stands for a side before it.
-    article.Learn(model);
-    if (!model.OpensWithReference()) {
-      if (auto sentenceTopic = model.Topic(model.Size())) topic = sentenceTopic;
+      // Learnt after the sentence's own results: a description there stands for a side before.
+      article.Learn(model);
+      if (context) earlier.Read(model, at + sentence.size());
     }
     return progress.Tell(at + sentence.size());
   };
   for (std::size_t begin = 0; begin < text.size();) {
     const std::size_t end = LineEnd(text, begin);
-    if (!ForEachSentence(text.substr(begin, end - begin), readSentence)) return;
+    const std::string_view line = text.substr(begin, end - begin);
+    if (LineMayHoldScore(line, begin, progress) && !ForEachSentence(line, readSentence)) return;
     if (!progress.Reached(end)) return;
     begin = end + 1;
   }

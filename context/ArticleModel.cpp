@@ -100,7 +100,10 @@ std::optional<Side> ArticleModel::Described(const Description& description,
 
 void ArticleModel::Learn(const SentenceModel& model) {
   const WordLists& lists = vocabulary::English();
+  // The country of "Vogel (Germany)" tells of Vogel and is no side of its own there.
+  std::size_t told = 0;
   for (std::size_t i = 0; i < model.Size(); ++i) {
+    if (i < told) continue;
     const auto span = model.SpanAt(i);
     if (!span || span->begin != i || model.NamesNoOne(*span)) continue;
     const Side side = model.SideOf(*span);
@@ -136,7 +139,10 @@ void ArticleModel::Learn(const SentenceModel& model) {
     if ((model.Word(after) == "of" || model.IsMark(after, "(")) && after + 1 < model.Size()) {
       if (const auto country = model.SpanAt(after + 1)) {
         const std::string_view nation = lists.KeyOf(WordList::NationForms, model.NameOf(*country));
-        if (!nation.empty()) Note({Trait::Nation, nation}, side);
+        if (!nation.empty()) {
+          Note({Trait::Nation, nation}, side);
+          told = country->end;
+        }
       }
     }
     if (model.IsMark(after, ",") && after + 1 < model.Size()) {

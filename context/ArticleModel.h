@@ -15,9 +15,9 @@
 // What the whole article tells of the sides and players it names, for the sentences that name
 // a side only by a word standing for it ("the Spaniard", "the sixth seed") or not at all ("She
 // won 6-2 6-3"). Its main sides are those of the headline and the opening sentence; what it
-// says of each named side (nation, seed, age, rank, "champion") it learns sentence by sentence,
-// in text order, so a description stands for the latest side so described. Its room grows
-// with the distinct descriptions only.
+// says of each named side (nation, seed, age, rank, "champion") it learns from the sentences
+// the analysis reads anyway, in text order, so a description stands for the latest side so
+// described. Its room grows with the distinct descriptions only.
 class ArticleModel {
  public:
   explicit ArticleModel(const SideList& sides) : m_sides(sides) {}

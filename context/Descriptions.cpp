@@ -22,6 +22,8 @@ std::string_view NumberedKey(const SentenceModel& model, std::size_t number) {
   return OrdinalKey(model, number + 1);
 }
 
+bool IsWorld(std::string_view word) { return word == "world" || word == "World"; }
+
 bool AllDigits(std::string_view text) {
   if (text.empty()) return false;
   for (const char c : text) {
@@ -36,7 +38,7 @@ std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t
   const std::string_view text = model.Word(word);
   if (text.empty()) {
     // "world No 1": the rank is a number token.
-    if (word >= 2 && model.Word(word - 2) == "world") {
+    if (word >= 2 && IsWorld(model.Word(word - 2))) {
       return Of(Trait::Rank, NumberedKey(model, word - 1));
     }
     return std::nullopt;
@@ -59,7 +61,7 @@ std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t
     return AllDigits(age) ? Of(Trait::Age, age) : std::nullopt;
   }
   if (model.WordIn(word, WordList::ChampionWords)) return Of(Trait::Champion, "champion");
-  if (word >= 2 && model.Word(word - 2) == "world") {
+  if (word >= 2 && IsWorld(model.Word(word - 2))) {
     return Of(Trait::Rank, NumberedKey(model, word - 1));
   }
   return std::nullopt;

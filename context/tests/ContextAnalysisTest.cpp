@@ -218,4 +218,47 @@ TEST(ReadResults, ReadsLongSentencesOfEveryCostlyShapeInLinearTime) {
   }
 }
 
+// Each result's teams and the rule that read it, as --explain names it.
+std::vector<std::string> ExplainedResults(const std::string& text) {
+  SideList sides;
+  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\nNorland\n");
+  std::vector<std::string> results;
+  ReadResults(text, sides, [&](const ContextResult& result) {
+    results.push_back(result.firstTeam + " vs " + result.secondTeam + ", " +
+                      std::string(result.explanation.rule));
+  });
+  return results;
+}
+
+TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
+  const TextCase cases[] = {
+      // A description stands for the side the article described so, here or before.
+      {"Ruiz into final\n\nSpanish fifth seed Ana Ruiz beat Lena Holm 6-4 6-4.\n"
+       "Ugo Kern will face Ivo Moser after the Spaniard ousted Rui Sousa 4-6 6-3 6-4.\n",
+       {"Ana Ruiz vs Lena Holm, win-verb", "Ana Ruiz vs Rui Sousa, win-verb+description"}},
+      {"Holm wins\n\nLena Holm, the eighth seed, beat Ada Roth 6-1 6-2.\n"
+       "Ada Kuhn will face the eighth seed, who defeated Mia Wu 6-3 7-6 (7-4).\n",
+       {"Lena Holm vs Ada Roth, win-verb", "Lena Holm vs Mia Wu, win-verb+relative-clause"}},
+      {"Holm wins\n\nRussian Vera Orlova beat Lena Holm 6-1 6-1.\n"
+       "Ada Kuhn went down 7-6 (7-4) 6-3 to the Russian.\n",
+       {"Vera Orlova vs Lena Holm, win-verb", "Vera Orlova vs Ada Kuhn, loss-verb+description"}},
+      // A description the article gives no name for is left out, not guessed.
+      {"Holm wins\n\nLena Holm played well.\nThe Russian beat Mia Wu 7-5 6-4.\n", {}},
+      // The other side of a result that names one is the article's other main side.
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\nHullbury won 2-1.\n",
+       {"Hullbury vs Ardens, won-verb+article-opponent"}},
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\nThey eventually lost 1-0.\n",
+       {"Ardens vs Hullbury, loss-verb+article-opponent"}},
+      {"Norland tour\n\nNorland play Wessex on Saturday.\n"
+       "Jon Dale was a replacement in last week's 24-18 defeat to Wessex.\n",
+       {"Wessex vs Norland, result-noun+article-owner"}},
+      // A sentence naming a third known side leaves the opponent open.
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\n"
+       "Wessex watched as Hullbury won 2-1.\n",
+       {}},
+      // No two main sides, nothing supplied.
+      {"Hullbury news\n\nHullbury won 2-1.\n", {}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(ExplainedResults(c.text), c.results) << c.text;
+}
 }  // namespace

@@ -1,5 +1,7 @@
 #include "context/ArticleModel.h"
 
+#include <algorithm>
+
 #include "context/Sentences.h"
 #include "context/Vocabulary.h"
 
@@ -36,6 +38,21 @@ bool IsDescriptionWord(const SentenceModel& model, std::size_t word) {
 // The longest piece read for the opening: a headline or an opening sentence is short.
 constexpr std::size_t kOpeningReach = 1024;
 
+// How likely a name of the opening is one of the article's sides: a known side first, then an
+// unknown name, a person last ("Boss Ian Hale", whose surname the headline gave alone).
+int Rank(SideKind kind) {
+  switch (kind) {
+    case SideKind::Listed:
+      return 0;
+    case SideKind::Unknown:
+      return 1;
+    case SideKind::Person:
+    case SideKind::NotASide:
+      break;
+  }
+  return 2;
+}
+
 }  // namespace
 
 bool SameSide(std::string_view a, std::string_view b) {
@@ -45,15 +62,7 @@ bool SameSide(std::string_view a, std::string_view b) {
 }
 
 void ArticleModel::ReadOpening(std::string_view text) {
-  // Listed sides first: a headline names players and managers as often as teams.
-  std::vector<Side> listed;
   std::vector<Side> named;
-  const auto offer = [](std::vector<Side>& sides, const Side& side) {
-    for (const Side& known : sides) {
-      if (SameSide(known.name, side.name)) return;
-    }
-    sides.push_back(side);
-  };
   SentenceModel model(m_sides);
   std::size_t from = 0;
   for (int piece = 0; piece < 2; ++piece) {
@@ -66,12 +75,26 @@ void ArticleModel::ReadOpening(std::string_view text) {
       if (!span || span->begin != i) continue;
       const Side side = model.SideOf(*span);
       if (side.kind == SideKind::NotASide || side.name.empty()) continue;
-      if (side.kind == SideKind::Listed) offer(listed, side);
-      offer(named, side);
+      const auto known = std::find_if(named.begin(), named.end(), [&](const Side& other) {
+        return SameSide(other.name, side.name);
+      });
+      if (known == named.end()) {
+        named.push_back(side);
+      } else if (Rank(side.kind) > Rank(known->kind)) {
+        known->kind = side.kind;
+      }
     }
   }
-  m_main = listed.size() >= kMainSides ? listed : named;
-  if (m_main.size() > kMainSides) m_main.resize(kMainSides);
+  std::stable_sort(named.begin(), named.end(),
+                   [](const Side& a, const Side& b) { return Rank(a.kind) < Rank(b.kind); });
+  if (named.size() > kMainSides) named.resize(kMainSides);
+  // A known side's opponent is known too: beside one, an unknown name is as likely a
+  // competition, a body or a player.
+  if (named.size() == kMainSides && named[0].kind == SideKind::Listed &&
+      named[1].kind != SideKind::Listed) {
+    named.resize(1);
+  }
+  m_main = std::move(named);
 }
 
 std::optional<Side> ArticleModel::OpponentOf(std::string_view side) const {

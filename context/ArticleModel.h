@@ -28,7 +28,8 @@ class ArticleModel {
   // What `model`'s sentence says of the sides it names.
   void Learn(const SentenceModel& model);
 
-  // The main sides, the first named first; at most kMainSides.
+  // The main sides, known ones first, then the first named; at most kMainSides, and one known
+  // side is never paired with an unknown name.
   static constexpr std::size_t kMainSides = 2;
   const std::vector<Side>& MainSides() const { return m_main; }
   // The other of the two main sides, when `side` is one of them: what a result that names one

@@ -58,6 +58,41 @@ std::optional<Side> ResolveDescription(const Description& description,
   return Tagged(context.article->Described(description, other), source);
 }
 
+// "Morgan's side", "his team": a side named by whoever owns it, which is not the owner. Only a
+// known side owns a side that is itself ("Leeds' team"); any other is for the article to name.
+bool IsOwnedTeam(const SentenceModel& model, std::size_t word) {
+  if (!model.WordIn(word, WordList::TeamWords) || word == 0) return false;
+  return model.Tokens()[word - 1].possessive || model.WordIn(word - 1, WordList::OwnerPronouns);
+}
+
+std::optional<Side> OwnedTeam(const SentenceModel& model, std::size_t word,
+                              const ReadingContext& context, std::string_view other) {
+  const auto owner = model.Tokens()[word - 1].possessive
+                         ? SideAt(model, model.SpanAt(word - 1))
+                         : ResolvePronoun(model, word, context, other);
+  if (owner && owner->kind == SideKind::Listed) return owner;
+  return std::nullopt;
+}
+
+// The token at which `side`, a name of the sentence, starts.
+std::optional<std::size_t> TokenOf(const SentenceModel& model, const Side& side) {
+  const auto at = static_cast<std::size_t>(side.name.data() - model.Text().data());
+  const auto& tokens = model.Tokens();
+  const auto found =
+      std::lower_bound(tokens.begin(), tokens.end(), at,
+                       [](const Token& token, std::size_t a) { return token.at < a; });
+  if (found == tokens.end() || found->at != at) return std::nullopt;
+  return static_cast<std::size_t>(found - tokens.begin());
+}
+
+// Whether the sentence's `side` stands as the owner of a team: "Morgan's side".
+bool OwnsTeam(const SentenceModel& model, const Side& side) {
+  const auto at = TokenOf(model, side);
+  if (!at) return false;
+  const auto span = model.SpanAt(*at);
+  return span && IsOwnedTeam(model, span->end);
+}
+
 // What a word standing for a side at `word` stands for: a description by the article, a
 // pronoun as ResolvePronoun says.
 std::optional<Side> ResolveReference(const SentenceModel& model, std::size_t word,
@@ -65,6 +100,7 @@ std::optional<Side> ResolveReference(const SentenceModel& model, std::size_t wor
   if (const auto description = DescriptionAt(model, word)) {
     return ResolveDescription(*description, context, other, article_rule::kDescription);
   }
+  if (IsOwnedTeam(model, word)) return OwnedTeam(model, word, context, other);
   return ResolvePronoun(model, word, context, other);
 }
 
@@ -188,7 +224,11 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
   if (StandsForNamedSide(model, i)) return ResolveReference(model, i, context);
   if (const auto span = model.SpanAt(i)) return model.SideOf(*span);
   // "Leeds came from behind to beat Hull 2-1": an infinitive is said of the sentence's side.
-  if (model.Word(verb - 1) == "to") return model.Topic(verb);
+  if (model.Word(verb - 1) == "to") {
+    const auto topic = model.Topic(verb);
+    if (topic && OwnsTeam(model, *topic)) return std::nullopt;
+    return topic;
+  }
   return std::nullopt;
 }
 
@@ -369,6 +409,8 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
       owner = model.SideOf(*span);
     } else if (other && context.article && context.article->OpponentOf(other->name)) {
       owner = Tagged(context.article->OpponentOf(other->name), article_rule::kOwner);
+    } else if (score > 0 && IsOwnedTeam(model, score - 1)) {
+      owner = OwnedTeam(model, score - 1, context, other ? other->name : std::string_view());
     } else {
       owner = ResolvePronoun(model, score, context, other ? other->name : std::string_view());
     }

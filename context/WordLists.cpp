@@ -61,6 +61,8 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::ChampionWords, "champion-words", Shape::Word, false},
     WordListSchema{WordList::RelativePronouns, "relative-pronouns", Shape::Word, false},
     WordListSchema{WordList::DescriptionWords, "description-words", Shape::Word, false},
+    WordListSchema{WordList::TeamWords, "team-words", Shape::Word, false},
+    WordListSchema{WordList::OwnerPronouns, "owner-pronouns", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {

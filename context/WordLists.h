@@ -89,9 +89,12 @@ enum class WordList {
   RelativePronouns,
   // "world", "defending": words inside a description ("the defending champion").
   DescriptionWords,
+  // "side", "team": after a possessive, a side named by its owner ("Morgan's side").
+  TeamWords,
+  // "his", "their": owners before a team word.
+  OwnerPronouns,
 };
-inline constexpr std::size_t kWordListCount =
-    static_cast<std::size_t>(WordList::DescriptionWords) + 1;
+inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::OwnerPronouns) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf).
 using WordListSet = std::uint64_t;
 static_assert(kWordListCount <= 64, "a word's lists are one bit each of a WordListSet");

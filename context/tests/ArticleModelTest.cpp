@@ -118,7 +118,9 @@ TEST(ArticleModel, TheMainSidesAreTheHeadlinesAndTheOpeningSentences) {
       // Listed sides come before the people a headline names.
       {"Moser hails Hullbury\n\nUgo Moser saw Hullbury beat Wessex.\nLater Oxley Town lost.\n",
        {"Hullbury", "Wessex"}},
-      // Without two listed sides, whoever is named first.
+      // One listed side is paired with no unknown name.
+      {"Hale hails Hullbury\n\nBoss Ian Hale saw Hullbury beat Kelso Rovers.\n", {"Hullbury"}},
+      // Without a listed side, whoever is named first.
       {"Moser beats Kunz\n\nUgo Moser beat Ivo Kunz in the final.\n", {"Moser", "Kunz"}},
       {"\n\n\n", {}},
       {"", {}},

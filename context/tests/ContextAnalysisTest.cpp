@@ -252,6 +252,14 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Norland tour\n\nNorland play Wessex on Saturday.\n"
        "Jon Dale was a replacement in last week's 24-18 defeat to Wessex.\n",
        {"Wessex vs Norland, result-noun+article-owner"}},
+      // "Hale's side" is not Hale: the side he owns is the article's other main side.
+      {"Norland tour\n\nNorland play Wessex on Saturday.\n"
+       "Jon Hale's side rallied to beat Wessex 6-0.\n",
+       {"Norland vs Wessex, win-verb+article-opponent"}},
+      {"Hale happy\n\nJon Hale was happy.\nJon Hale's side rallied to beat Kelso Rovers 6-0.\n",
+       {}},
+      {"Hale happy\n\nJon Hale was happy.\nHis side's 3-2 victory over Kelso Rovers pleased him.\n",
+       {}},
       // A sentence naming a third known side leaves the opponent open.
       {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\n"
        "Wessex watched as Hullbury won 2-1.\n",

@@ -187,9 +187,27 @@ bool SkippableBeforeVerb(const SentenceModel& model, std::size_t i) {
 
 // The side a verb at `verb` is said of: the name right before it, past helpers, adverbs, an
 // aside between commas or dashes; or what a word standing for a side stands for.
+// "Despite losing 28-17, Italy ...", "Having lost 2-1, Leeds ...": a participle that opens the
+// sentence is said of the name after the comma that ends its clause.
+std::optional<Side> OpeningClauseSubject(const SentenceModel& model, std::size_t verb) {
+  const bool opens = verb == 0 || (verb == 1 && model.WordIn(0, WordList::ClauseOpeners));
+  if (!opens) return std::nullopt;
+  constexpr std::size_t kClauseReach = 12;
+  for (std::size_t i = verb + 1; i < model.Size() && i <= verb + kClauseReach; ++i) {
+    if (!model.IsMark(i, ",")) continue;
+    const auto span = model.SpanAt(i + 1);
+    if (span && span->begin == i + 1 && !model.NamesNoOne(*span)) return model.SideOf(*span);
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
-                              const ReadingContext& context) {
+                              const ReadingContext& context, std::string_view other = {}) {
   const bool participle = model.Word(verb).ends_with("ing");
+  if (participle || model.WordIn(0, WordList::ClauseOpeners)) {
+    if (auto subject = OpeningClauseSubject(model, verb)) return subject;
+  }
   if (participle && verb > 0 && (model.IsMark(verb - 1, ",") || model.Word(verb - 1) == "and")) {
     return ClauseSubject(model, verb);
   }
@@ -221,7 +239,7 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
     }
     break;
   }
-  if (StandsForNamedSide(model, i)) return ResolveReference(model, i, context);
+  if (StandsForNamedSide(model, i)) return ResolveReference(model, i, context, other);
   if (const auto span = model.SpanAt(i)) return model.SideOf(*span);
   // "Leeds came from behind to beat Hull 2-1": an infinitive is said of the sentence's side.
   if (model.Word(verb - 1) == "to") {
@@ -313,8 +331,8 @@ std::optional<Reading> ReadPassiveVerb(const SentenceModel& model, std::size_t s
     const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach,
                                       WordList::PassivePrepositions, context);
     if (!winner) continue;
-    return MakeReading(model, SubjectOf(model, verb, context), winner, Relation::SubjectLost, verb,
-                       context);
+    return MakeReading(model, SubjectOf(model, verb, context, winner ? winner->name : ""), winner,
+                       Relation::SubjectLost, verb, context);
   }
   return std::nullopt;
 }
@@ -329,8 +347,8 @@ std::optional<Reading> ReadLossVerb(const SentenceModel& model, std::size_t scor
     if (goesDown && !model.WordIn(verb + 1, WordList::GoingDownParticles)) continue;
     const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach,
                                       WordList::LossPrepositions, context);
-    return MakeReading(model, SubjectOf(model, verb, context), winner, Relation::SubjectLost, verb,
-                       context);
+    return MakeReading(model, SubjectOf(model, verb, context, winner ? winner->name : ""), winner,
+                       Relation::SubjectLost, verb, context);
   }
   return std::nullopt;
 }
@@ -375,8 +393,8 @@ std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score
     if (!model.WordIn(verb, WordList::WonVerbs) || StandsAsNoun(model, verb)) continue;
     const auto loser = OpponentAfter(model, verb + 1, score + kPrepositionReach,
                                      WordList::WinPrepositions, context);
-    return MakeReading(model, SubjectOf(model, verb, context), loser, Relation::SubjectWon, verb,
-                       context);
+    return MakeReading(model, SubjectOf(model, verb, context, loser ? loser->name : ""), loser,
+                       Relation::SubjectWon, verb, context);
   }
   return std::nullopt;
 }
@@ -400,7 +418,12 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     } else {
       continue;
     }
-    const auto other = OpponentAfter(model, noun + 1, noun + 4, prepositions, context);
+    auto other = OpponentAfter(model, noun + 1, noun + 4, prepositions, context);
+    // "a 45-6 humiliation of Italy": the side after "of" suffered it.
+    if (!other && relation == Relation::SubjectLost && model.Word(noun + 1) == "of") {
+      other = ObjectOrDescribed(model, noun + 2, model.Size(), context);
+      if (other) relation = Relation::SubjectWon;
+    }
     // The owner: "Wales' 11-9 win", "their side's 3-0 win", "a 2-1 win" in a sentence about Leeds
     // or in an article about Leeds and the side it was against.
     std::optional<Side> owner;

@@ -63,6 +63,7 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::DescriptionWords, "description-words", Shape::Word, false},
     WordListSchema{WordList::TeamWords, "team-words", Shape::Word, false},
     WordListSchema{WordList::OwnerPronouns, "owner-pronouns", Shape::Word, false},
+    WordListSchema{WordList::ClauseOpeners, "clause-openers", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {

@@ -93,8 +93,11 @@ enum class WordList {
   TeamWords,
   // "his", "their": owners before a team word.
   OwnerPronouns,
+  // "Despite", "Having": a participle after one at a sentence's start is said of the name after
+  // its clause's comma.
+  ClauseOpeners,
 };
-inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::OwnerPronouns) + 1;
+inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::ClauseOpeners) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf).
 using WordListSet = std::uint64_t;
 static_assert(kWordListCount <= 64, "a word's lists are one bit each of a WordListSet");

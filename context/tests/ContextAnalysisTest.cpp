@@ -260,6 +260,17 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
        {}},
       {"Hale happy\n\nJon Hale was happy.\nHis side's 3-2 victory over Kelso Rovers pleased him.\n",
        {}},
+      // A pronoun never stands for the side it lost to.
+      {"Norland tour\n\nNorland beat Wessex 12-3.\nThey were then trounced 45-6 by Norland.\n",
+       {"Norland vs Wessex, win-verb", "Norland vs Wessex, passive-verb+article-opponent"}},
+      // The side after "of" suffered a loss noun.
+      {"Norland tour\n\nNorland play Wessex.\nIt was a 45-6 humiliation of Wessex.\n",
+       {"Norland vs Wessex, result-noun+article-owner"}},
+      // An opening participle is said of the name after its clause's comma.
+      {"Norland tour\n\nNorland play Wessex.\nDespite losing 28-17, Wessex were happy.\n",
+       {"Norland vs Wessex, loss-verb+article-opponent"}},
+      {"Norland tour\n\nNorland play Wessex.\nHaving lost 17-28, Wessex were happy.\n",
+       {"Wessex vs Norland, loss-verb+article-opponent"}},
       // A sentence naming a third known side leaves the opponent open.
       {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\n"
        "Wessex watched as Hullbury won 2-1.\n",

@@ -62,7 +62,15 @@ bool SameSide(std::string_view a, std::string_view b) {
 }
 
 void ArticleModel::ReadOpening(std::string_view text) {
-  std::vector<Side> named;
+  struct Named {
+    Side side;
+    bool inHeadline = false;
+    bool inOpening = false;
+    // Named in both first, then in the opening sentence: a headline's other names are as often
+    // places and events.
+    int Order() const { return inHeadline && inOpening ? 0 : inOpening ? 1 : 2; }
+  };
+  std::vector<Named> named;
   SentenceModel model(m_sides);
   std::size_t from = 0;
   for (int piece = 0; piece < 2; ++piece) {
@@ -75,26 +83,29 @@ void ArticleModel::ReadOpening(std::string_view text) {
       if (!span || span->begin != i) continue;
       const Side side = model.SideOf(*span);
       if (side.kind == SideKind::NotASide || side.name.empty()) continue;
-      const auto known = std::find_if(named.begin(), named.end(), [&](const Side& other) {
-        return SameSide(other.name, side.name);
+      auto known = std::find_if(named.begin(), named.end(), [&](const Named& other) {
+        return SameSide(other.side.name, side.name);
       });
       if (known == named.end()) {
-        named.push_back(side);
-      } else if (Rank(side.kind) > Rank(known->kind)) {
-        known->kind = side.kind;
+        known = named.insert(named.end(), Named{side});
+      } else if (Rank(side.kind) > Rank(known->side.kind)) {
+        known->side.kind = side.kind;
       }
+      (piece == 0 ? known->inHeadline : known->inOpening) = true;
     }
   }
-  std::stable_sort(named.begin(), named.end(),
-                   [](const Side& a, const Side& b) { return Rank(a.kind) < Rank(b.kind); });
-  if (named.size() > kMainSides) named.resize(kMainSides);
+  std::stable_sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
+    if (Rank(a.side.kind) != Rank(b.side.kind)) return Rank(a.side.kind) < Rank(b.side.kind);
+    return a.Order() < b.Order();
+  });
+  m_main.clear();
+  for (std::size_t i = 0; i < named.size() && i < kMainSides; ++i) m_main.push_back(named[i].side);
   // A known side's opponent is known too: beside one, an unknown name is as likely a
   // competition, a body or a player.
-  if (named.size() == kMainSides && named[0].kind == SideKind::Listed &&
-      named[1].kind != SideKind::Listed) {
-    named.resize(1);
+  if (m_main.size() == kMainSides && m_main[0].kind == SideKind::Listed &&
+      m_main[1].kind != SideKind::Listed) {
+    m_main.resize(1);
   }
-  m_main = std::move(named);
 }
 
 std::optional<Side> ArticleModel::OpponentOf(std::string_view side) const {

@@ -122,6 +122,8 @@ TEST(ArticleModel, TheMainSidesAreTheHeadlinesAndTheOpeningSentences) {
       {"Hale hails Hullbury\n\nBoss Ian Hale saw Hullbury beat Kelso Rovers.\n", {"Hullbury"}},
       // Without a listed side, whoever is named first.
       {"Moser beats Kunz\n\nUgo Moser beat Ivo Kunz in the final.\n", {"Moser", "Kunz"}},
+      // Names of both the headline and the opening first, then the opening's.
+      {"Moser wins in Dubai\n\nUgo Moser beat Ivo Kunz in the final.\n", {"Moser", "Ivo Kunz"}},
       {"\n\n\n", {}},
       {"", {}},
   };

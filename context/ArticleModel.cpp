@@ -115,6 +115,18 @@ std::optional<Side> ArticleModel::OpponentOf(std::string_view side) const {
   return std::nullopt;
 }
 
+void ArticleModel::Reported(std::string_view first, std::string_view second,
+                            std::string_view score) {
+  if (m_mainScore || m_main.size() != kMainSides) return;
+  const auto main = [&](std::string_view name, const Side& side) {
+    return SameSide(name, side.name);
+  };
+  if ((main(first, m_main[0]) && main(second, m_main[1])) ||
+      (main(first, m_main[1]) && main(second, m_main[0]))) {
+    m_mainScore = std::string(score);
+  }
+}
+
 void ArticleModel::Note(const Description& description, const Side& side) {
   auto& latest = m_described[KeyOf(description)];
   if (latest[0] && latest[0]->name == side.name) return;

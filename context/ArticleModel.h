@@ -35,6 +35,15 @@ class ArticleModel {
   // The other of the two main sides, when `side` is one of them: what a result that names one
   // side plays against.
   std::optional<Side> OpponentOf(std::string_view side) const;
+  // A result read between `first` and `second` with `score`: the main match's, when they are
+  // the main sides.
+  void Reported(std::string_view first, std::string_view second, std::string_view score);
+  // Whether a result with `score` that names one main side may be the main match: none read
+  // yet, or one of the same score. A report names the other matches of its sides by their
+  // opponents.
+  bool MayBeMainMatch(std::string_view score) const {
+    return !m_mainScore || *m_mainScore == score;
+  }
   // The side last described so, never `other`.
   std::optional<Side> Described(const Description& description, std::string_view other) const;
 
@@ -43,6 +52,7 @@ class ArticleModel {
 
   const SideList& m_sides;
   std::vector<Side> m_main;
+  std::optional<std::string> m_mainScore;
   // Per trait and key, the latest two sides so described, the latest first.
   std::unordered_map<std::string, std::array<std::optional<Side>, 2>> m_described;
 };

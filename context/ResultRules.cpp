@@ -180,9 +180,12 @@ bool IsDash(const SentenceModel& model, std::size_t i) { return model.IsMark(i, 
 
 bool SkippableBeforeVerb(const SentenceModel& model, std::size_t i) {
   const std::string_view word = model.Word(i);
+  // "Ruiz came through 7-5 6-4": the verb of "came through" is "through".
+  const bool beforeThrough =
+      model.WordIn(i, WordList::ThroughVerbs) && model.Word(i + 1) == "through";
   return !word.empty() && !model.Tokens()[i].capitalised &&
          (model.WordIn(i, WordList::Auxiliaries) || model.WordIn(i, WordList::PassiveHelpers) ||
-          word.ends_with("ly"));
+          word.ends_with("ly") || beforeThrough);
 }
 
 // The side a verb at `verb` is said of: the name right before it, past helpers, adverbs, an
@@ -268,14 +271,17 @@ std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, 
 
 // A reading of both sides. Where the sentence names one and the article's two main sides hold
 // it, the other is the other main side: "She won 6-2 6-3" in a report of her final.
-// A sentence that names a third known side leaves it open which one was played: nothing is
-// supplied then.
-std::optional<Reading> MakeReading(const SentenceModel& model, std::optional<Side> subject,
-                                   std::optional<Side> other, Relation relation, std::size_t key,
+// A sentence that names a third known side leaves it open which one was played, and once the
+// main match is read a result of another score is another match: nothing is supplied then.
+std::optional<Reading> MakeReading(const SentenceModel& model, std::size_t score,
+                                   std::optional<Side> subject, std::optional<Side> other,
+                                   Relation relation, std::size_t key,
                                    const ReadingContext& context) {
   if (context.article && subject.has_value() != other.has_value()) {
     const Side& named = subject ? *subject : *other;
-    const auto opponent = context.article->OpponentOf(named.name);
+    const auto opponent = context.article->MayBeMainMatch(model.Tokens()[score].text)
+                              ? context.article->OpponentOf(named.name)
+                              : std::nullopt;
     const auto third = model.Topic(model.Size(), named.name);
     if (opponent &&
         (!third || third->kind != SideKind::Listed || SameSide(third->name, opponent->name))) {
@@ -294,8 +300,8 @@ std::optional<Reading> ReadBareForm(const SentenceModel& model, std::size_t scor
   const auto first = model.SpanAt(score - 1);
   const auto second = model.SpanAt(score + 1);
   if (!first || !second || second->begin != score + 1) return std::nullopt;
-  return MakeReading(model, model.SideOf(*first), model.SideOf(*second), Relation::InOrder, score,
-                     {});
+  return MakeReading(model, score, model.SideOf(*first), model.SideOf(*second), Relation::InOrder,
+                     score, {});
 }
 
 std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score,
@@ -319,7 +325,7 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
                    ? context.previousTopic
                    : model.Topic(verb, subject->name);
     }
-    return MakeReading(model, subject, object, Relation::SubjectWon, verb, context);
+    return MakeReading(model, score, subject, object, Relation::SubjectWon, verb, context);
   }
   return std::nullopt;
 }
@@ -331,8 +337,8 @@ std::optional<Reading> ReadPassiveVerb(const SentenceModel& model, std::size_t s
     const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach,
                                       WordList::PassivePrepositions, context);
     if (!winner) continue;
-    return MakeReading(model, SubjectOf(model, verb, context, winner ? winner->name : ""), winner,
-                       Relation::SubjectLost, verb, context);
+    return MakeReading(model, score, SubjectOf(model, verb, context, winner ? winner->name : ""),
+                       winner, Relation::SubjectLost, verb, context);
   }
   return std::nullopt;
 }
@@ -347,8 +353,8 @@ std::optional<Reading> ReadLossVerb(const SentenceModel& model, std::size_t scor
     if (goesDown && !model.WordIn(verb + 1, WordList::GoingDownParticles)) continue;
     const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach,
                                       WordList::LossPrepositions, context);
-    return MakeReading(model, SubjectOf(model, verb, context, winner ? winner->name : ""), winner,
-                       Relation::SubjectLost, verb, context);
+    return MakeReading(model, score, SubjectOf(model, verb, context, winner ? winner->name : ""),
+                       winner, Relation::SubjectLost, verb, context);
   }
   return std::nullopt;
 }
@@ -362,7 +368,7 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
     // "Leeds held Hull to a 1-1 draw"
     if (model.Word(verb) == "held") {
       if (const auto held = SideAt(model, model.ObjectFrom(verb + 1, score))) {
-        return MakeReading(model, subject, held, Relation::Drawn, verb, context);
+        return MakeReading(model, score, subject, held, Relation::Drawn, verb, context);
       }
     }
     // "Leeds and Hull drew 1-1": the subject is the second side, the first stands before "and".
@@ -377,12 +383,12 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
         named != tokens.begin() + static_cast<std::ptrdiff_t>(verb) && named->at == subjectAt &&
         model.Word(i - 1) == "and") {
       if (const auto first = SideAt(model, model.SpanAt(i - 2))) {
-        return MakeReading(model, first, subject, Relation::Drawn, verb, context);
+        return MakeReading(model, score, first, subject, Relation::Drawn, verb, context);
       }
     }
     const auto other = OpponentAfter(model, verb + 1, score + kPrepositionReach,
                                      WordList::DrawPrepositions, context);
-    return MakeReading(model, subject, other, Relation::Drawn, verb, context);
+    return MakeReading(model, score, subject, other, Relation::Drawn, verb, context);
   }
   return std::nullopt;
 }
@@ -393,8 +399,8 @@ std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score
     if (!model.WordIn(verb, WordList::WonVerbs) || StandsAsNoun(model, verb)) continue;
     const auto loser = OpponentAfter(model, verb + 1, score + kPrepositionReach,
                                      WordList::WinPrepositions, context);
-    return MakeReading(model, SubjectOf(model, verb, context, loser ? loser->name : ""), loser,
-                       Relation::SubjectWon, verb, context);
+    return MakeReading(model, score, SubjectOf(model, verb, context, loser ? loser->name : ""),
+                       loser, Relation::SubjectWon, verb, context);
   }
   return std::nullopt;
 }
@@ -430,14 +436,16 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     const auto span = score > 0 ? model.SpanAt(score - 1) : std::nullopt;
     if (span && !model.NamesNoOne(*span)) {
       owner = model.SideOf(*span);
-    } else if (other && context.article && context.article->OpponentOf(other->name)) {
+    } else if (other && context.article &&
+               context.article->MayBeMainMatch(model.Tokens()[score].text) &&
+               context.article->OpponentOf(other->name)) {
       owner = Tagged(context.article->OpponentOf(other->name), article_rule::kOwner);
     } else if (score > 0 && IsOwnedTeam(model, score - 1)) {
       owner = OwnedTeam(model, score - 1, context, other ? other->name : std::string_view());
     } else {
       owner = ResolvePronoun(model, score, context, other ? other->name : std::string_view());
     }
-    return MakeReading(model, owner, other, relation, noun, context);
+    return MakeReading(model, score, owner, other, relation, noun, context);
   }
   return std::nullopt;
 }

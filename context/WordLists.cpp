@@ -64,6 +64,7 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::TeamWords, "team-words", Shape::Word, false},
     WordListSchema{WordList::OwnerPronouns, "owner-pronouns", Shape::Word, false},
     WordListSchema{WordList::ClauseOpeners, "clause-openers", Shape::Word, false},
+    WordListSchema{WordList::ThroughVerbs, "through-verbs", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {

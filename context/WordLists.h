@@ -96,8 +96,10 @@ enum class WordList {
   // "Despite", "Having": a participle after one at a sentence's start is said of the name after
   // its clause's comma.
   ClauseOpeners,
+  // "came", "eased": before "through", which is then the verb that says who won.
+  ThroughVerbs,
 };
-inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::ClauseOpeners) + 1;
+inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::ThroughVerbs) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf).
 using WordListSet = std::uint64_t;
 static_assert(kWordListCount <= 64, "a word's lists are one bit each of a WordListSet");

@@ -261,7 +261,7 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Hale happy\n\nJon Hale was happy.\nHis side's 3-2 victory over Kelso Rovers pleased him.\n",
        {}},
       // A pronoun never stands for the side it lost to.
-      {"Norland tour\n\nNorland beat Wessex 12-3.\nThey were then trounced 45-6 by Norland.\n",
+      {"Norland tour\n\nNorland beat Wessex 45-6.\nThey were then trounced 45-6 by Norland.\n",
        {"Norland vs Wessex, win-verb", "Norland vs Wessex, passive-verb+article-opponent"}},
       // The side after "of" suffered a loss noun.
       {"Norland tour\n\nNorland play Wessex.\nIt was a 45-6 humiliation of Wessex.\n",
@@ -275,6 +275,10 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\n"
        "Wessex watched as Hullbury won 2-1.\n",
        {}},
+      // Once the main match is read, a result of another score is another match.
+      {"Ruiz into final\n\nAna Ruiz beat Petra Vogel 6-4 6-4.\nVogel eased through 6-1 6-2.\n"
+       "Ruiz won 6-4 6-4.\n",
+       {"Ana Ruiz vs Petra Vogel, win-verb", "Ruiz vs Petra Vogel, won-verb+article-opponent"}},
       // No two main sides, nothing supplied.
       {"Hullbury news\n\nHullbury won 2-1.\n", {}},
   };

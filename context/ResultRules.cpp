@@ -35,18 +35,50 @@ std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span)
   return model.SideOf(*span);
 }
 
-// What a pronoun stands for: a side named earlier in the sentence, or else the one the
-// sentence before was about; never `other`, the side it plays against.
-std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t before,
-                                   const ReadingContext& context, std::string_view other = {}) {
-  if (auto topic = model.Topic(before, other)) return topic;
-  if (context.previousTopic && context.previousTopic->name != other) return context.previousTopic;
-  return std::nullopt;
-}
-
 std::optional<Side> Tagged(std::optional<Side> side, std::string_view source) {
   if (side) side->source = source;
   return side;
+}
+
+// The token at which `side`, a name of the sentence, starts.
+std::optional<std::size_t> TokenOf(const SentenceModel& model, const Side& side) {
+  const auto at = static_cast<std::size_t>(side.name.data() - model.Text().data());
+  const auto& tokens = model.Tokens();
+  const auto found =
+      std::lower_bound(tokens.begin(), tokens.end(), at,
+                       [](const Token& token, std::size_t a) { return token.at < a; });
+  if (found == tokens.end() || found->at != at) return std::nullopt;
+  return static_cast<std::size_t>(found - tokens.begin());
+}
+
+// "the defeat to India, where they lost": a side after a result's preposition is the one the
+// sentence's side played.
+bool StandsAsOpponent(const SentenceModel& model, const Side& side) {
+  const auto at = TokenOf(model, side);
+  if (!at || *at == 0) return false;
+  std::size_t before = *at - 1;
+  if (model.Word(before) == "the" && before > 0) --before;
+  // "at City" is as often where a player was as whom a side played.
+  if (model.Word(before) == "at") return false;
+  return model.WordIn(before, WordList::LossPrepositions) ||
+         model.WordIn(before, WordList::WinNounPrepositions);
+}
+
+// What a pronoun stands for: a side named earlier in the sentence, or else the one the
+// sentence before was about; never `other`, the side it plays against. A side named as an
+// opponent in the sentence stands for none: the pronoun is the side that played it, which the
+// article may name.
+std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t before,
+                                   const ReadingContext& context, std::string_view other = {}) {
+  if (auto topic = model.Topic(before, other)) {
+    if (!StandsAsOpponent(model, *topic)) return topic;
+    if (!context.article) return std::nullopt;
+    auto opponent = context.article->OpponentOf(topic->name);
+    if (opponent && SameSide(opponent->name, other)) return std::nullopt;
+    return Tagged(opponent, article_rule::kOpponent);
+  }
+  if (context.previousTopic && context.previousTopic->name != other) return context.previousTopic;
+  return std::nullopt;
 }
 
 // The side the article last described as the words at `word` describe it, or none: a
@@ -72,17 +104,6 @@ std::optional<Side> OwnedTeam(const SentenceModel& model, std::size_t word,
                          : ResolvePronoun(model, word, context, other);
   if (owner && owner->kind == SideKind::Listed) return owner;
   return std::nullopt;
-}
-
-// The token at which `side`, a name of the sentence, starts.
-std::optional<std::size_t> TokenOf(const SentenceModel& model, const Side& side) {
-  const auto at = static_cast<std::size_t>(side.name.data() - model.Text().data());
-  const auto& tokens = model.Tokens();
-  const auto found =
-      std::lower_bound(tokens.begin(), tokens.end(), at,
-                       [](const Token& token, std::size_t a) { return token.at < a; });
-  if (found == tokens.end() || found->at != at) return std::nullopt;
-  return static_cast<std::size_t>(found - tokens.begin());
 }
 
 // Whether the sentence's `side` stands as the owner of a team: "Morgan's side".

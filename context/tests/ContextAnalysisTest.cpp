@@ -260,6 +260,10 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
        {}},
       {"Hale happy\n\nJon Hale was happy.\nHis side's 3-2 victory over Kelso Rovers pleased him.\n",
        {}},
+      // A pronoun never stands for the side the sentence names as the opponent.
+      {"Norland tour\n\nNorland play Wessex.\n"
+       "It avenged the defeat to Wessex, where they lost 2-1 in the final.\n",
+       {"Wessex vs Norland, loss-verb+article-opponent"}},
       // A pronoun never stands for the side it lost to.
       {"Norland tour\n\nNorland beat Wessex 45-6.\nThey were then trounced 45-6 by Norland.\n",
        {"Norland vs Wessex, win-verb", "Norland vs Wessex, passive-verb+article-opponent"}},

@@ -127,24 +127,37 @@ void ArticleModel::Reported(std::string_view first, std::string_view second,
   }
 }
 
-void ArticleModel::Note(const Description& description, const Side& side) {
+void ArticleModel::Note(const Description& description, const Side& side, std::size_t at) {
   auto& latest = m_described[KeyOf(description)];
-  if (latest[0] && latest[0]->name == side.name) return;
-  latest[1] = latest[0];
-  latest[0] = side;
+  const auto later = [&](const std::optional<Mention>& known) { return !known || known->at <= at; };
+  if (latest[0] && latest[0]->side.name == side.name) {
+    latest[0]->at = std::max(latest[0]->at, at);
+    return;
+  }
+  if (latest[1] && latest[1]->side.name == side.name) {
+    latest[1]->at = std::max(latest[1]->at, at);
+    if (later(latest[0])) std::swap(latest[0], latest[1]);
+    return;
+  }
+  if (later(latest[0])) {
+    latest[1] = latest[0];
+    latest[0] = Mention{side, at};
+  } else if (later(latest[1])) {
+    latest[1] = Mention{side, at};
+  }
 }
 
 std::optional<Side> ArticleModel::Described(const Description& description,
                                             std::string_view other) const {
   const auto found = m_described.find(KeyOf(description));
   if (found == m_described.end()) return std::nullopt;
-  for (const auto& side : found->second) {
-    if (side && !SameSide(side->name, other)) return side;
+  for (const auto& known : found->second) {
+    if (known && !SameSide(known->side.name, other)) return known->side;
   }
   return std::nullopt;
 }
 
-void ArticleModel::Learn(const SentenceModel& model) {
+void ArticleModel::Learn(const SentenceModel& model, std::size_t at) {
   const WordLists& lists = vocabulary::English();
   // The country of "Vogel (Germany)" tells of Vogel and is no side of its own there.
   std::size_t told = 0;
@@ -157,7 +170,7 @@ void ArticleModel::Learn(const SentenceModel& model) {
     // A side called by its nation's name: "France" is what "the French" stand for.
     if (const std::string_view nation = lists.KeyOf(WordList::NationForms, side.name);
         !nation.empty()) {
-      Note({Trait::Nation, nation}, side);
+      Note({Trait::Nation, nation}, side, at);
     }
     // Before the name, the words of its noun phrase: "Spanish fifth seed Ana Ruiz", "17-year-old
     // Ruiz", "Spain's Ruiz"; a verb or any other word ends them.
@@ -166,11 +179,11 @@ void ArticleModel::Learn(const SentenceModel& model) {
       if (const auto owner = model.SpanAt(j - 1); owner && !model.NamesNoOne(*owner)) {
         if (!model.Tokens()[j - 1].possessive) break;
         const std::string_view nation = lists.KeyOf(WordList::NationForms, model.NameOf(*owner));
-        if (!nation.empty()) Note({Trait::Nation, nation}, side);
+        if (!nation.empty()) Note({Trait::Nation, nation}, side, at);
         break;
       }
       if (const auto description = DescriptionAt(model, j - 1)) {
-        Note(*description, side);
+        Note(*description, side, at);
       } else if (!IsDescriptionWord(model, j - 1)) {
         break;
       }
@@ -178,7 +191,7 @@ void ArticleModel::Learn(const SentenceModel& model) {
     // "Republic of Ireland": a side named after its nation.
     if (span->end - span->begin > 2 && model.Word(span->end - 2) == "of") {
       const std::string_view nation = lists.KeyOf(WordList::NationForms, model.Word(span->end - 1));
-      if (!nation.empty()) Note({Trait::Nation, nation}, side);
+      if (!nation.empty()) Note({Trait::Nation, nation}, side, at);
     }
     // After it: "Ruiz of Spain", "Ruiz (Spain)", "Ruiz, the fifth seed,", "Ruiz, 17,".
     const std::size_t after = span->end;
@@ -186,7 +199,7 @@ void ArticleModel::Learn(const SentenceModel& model) {
       if (const auto country = model.SpanAt(after + 1)) {
         const std::string_view nation = lists.KeyOf(WordList::NationForms, model.NameOf(*country));
         if (!nation.empty()) {
-          Note({Trait::Nation, nation}, side);
+          Note({Trait::Nation, nation}, side, at);
           told = country->end;
         }
       }
@@ -194,10 +207,10 @@ void ArticleModel::Learn(const SentenceModel& model) {
     if (model.IsMark(after, ",") && after + 1 < model.Size()) {
       const Token& next = model.Tokens()[after + 1];
       if (next.kind == Token::Kind::Number && model.IsMark(after + 2, ",")) {
-        Note({Trait::Age, next.text}, side);
+        Note({Trait::Age, next.text}, side, at);
       } else if (const auto placed = DescriptionFrom(model, after + 1, model.Size());
                  placed && model.Word(after + 1) == "the") {
-        Note(placed->description, side);
+        Note(placed->description, side, at);
       }
     }
   }

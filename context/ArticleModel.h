@@ -25,8 +25,9 @@ class ArticleModel {
   // Reads the headline (the first line that holds a word) and the opening sentence (the first
   // of the line after it) for the article's main sides.
   void ReadOpening(std::string_view text);
-  // What `model`'s sentence says of the sides it names.
-  void Learn(const SentenceModel& model);
+  // What `model`'s sentence, which starts at byte `at` of the article, says of the sides it
+  // names. Sentences may come in any order: the one latest in the text counts as the latest.
+  void Learn(const SentenceModel& model, std::size_t at);
 
   // The main sides, known ones first, then the first named; at most kMainSides, and one known
   // side is never paired with an unknown name.
@@ -48,13 +49,17 @@ class ArticleModel {
   std::optional<Side> Described(const Description& description, std::string_view other) const;
 
  private:
-  void Note(const Description& description, const Side& side);
+  struct Mention {
+    Side side;
+    std::size_t at = 0;
+  };
+  void Note(const Description& description, const Side& side, std::size_t at);
 
   const SideList& m_sides;
   std::vector<Side> m_main;
   std::optional<std::string> m_mainScore;
   // Per trait and key, the latest two sides so described, the latest first.
-  std::unordered_map<std::string, std::array<std::optional<Side>, 2>> m_described;
+  std::unordered_map<std::string, std::array<std::optional<Mention>, 2>> m_described;
 };
 
 // Whether two names of a side name the same one: equal, or one a word-bounded end of the other

@@ -137,7 +137,9 @@ bool LineMayHoldScore(std::string_view line, std::size_t lineAt, ProgressReport&
 // in text order; each sentence is modelled at most once, and only when it is asked about.
 class EarlierTopic {
  public:
-  EarlierTopic(std::string_view text, const SideList& sides) : m_text(text), m_model(sides) {}
+  // What it reads it tells `article` too.
+  EarlierTopic(std::string_view text, const SideList& sides, ArticleModel& article)
+      : m_text(text), m_model(sides), m_article(article) {}
 
   // Before the sentence that starts at byte `sentence` of the text.
   std::optional<Side> Before(std::size_t sentence) {
@@ -175,11 +177,13 @@ class EarlierTopic {
   }
   std::optional<Side> TopicOf(std::string_view sentence) {
     m_model.Read(sentence);
+    m_article.Learn(m_model, static_cast<std::size_t>(sentence.data() - m_text.data()));
     return TopicOf(m_model);
   }
 
   std::string_view m_text;
   SentenceModel m_model;  // for the sentences that were not read for their scores
+  ArticleModel& m_article;
   // m_topic is what the sentences before the one at byte m_asked were about.
   std::size_t m_asked = 0;
   std::optional<Side> m_topic;
@@ -190,9 +194,9 @@ class EarlierTopic {
 void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult,
                  const ContextProgress& onProgress) {
   ProgressReport progress(onProgress);
-  EarlierTopic earlier(text, sides);
   ArticleModel article(sides);
   article.ReadOpening(text);
+  EarlierTopic earlier(text, sides, article);
   std::string statement;
   SentenceModel model(sides);
   const auto readSentence = [&](std::string_view sentence) {
@@ -214,7 +218,7 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
         }
       }
       // Learnt after the sentence's own results: a description there stands for a side before.
-      article.Learn(model);
+      article.Learn(model, at);
       if (context) earlier.Read(model, at + sentence.size());
     }
     return progress.Tell(at + sentence.size());

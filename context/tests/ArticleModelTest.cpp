@@ -59,7 +59,9 @@ std::string DescribedAfter(const std::vector<std::string>& sentences,
   ArticleModel article(sides);
   std::vector<SentenceModel> models;
   models.reserve(sentences.size());
-  for (const std::string& sentence : sentences) article.Learn(models.emplace_back(sentence, sides));
+  for (const std::string& sentence : sentences) {
+    article.Learn(models.emplace_back(sentence, sides), models.size());
+  }
   const SentenceModel asked(description, sides);
   const auto placed = DescriptionFrom(asked, 0, asked.Size());
   if (!placed) return "no description";
@@ -100,6 +102,21 @@ TEST(ArticleModel, ANameOfHerCountryTellsHerNation) {
   // Whether "of Germany" is part of her name is for the sentence's spans to say.
   EXPECT_TRUE(DescribedAfter({"Petra Vogel of Germany reached the final."}, "the German")
                   .starts_with("Petra Vogel"));
+}
+
+TEST(ArticleModel, TheLatestInTheTextCountsWhateverTheOrderOfLearning) {
+  const SideList sides = TestSides();
+  const SentenceModel earlier("Swiss Ugo Moser won.", sides);
+  const SentenceModel later("Swiss Ivo Kunz lost.", sides);
+  const SentenceModel asked("the Swiss", sides);
+  const Description swiss = DescriptionFrom(asked, 0, asked.Size())->description;
+  ArticleModel article(sides);
+  article.Learn(later, 200);
+  article.Learn(earlier, 100);
+  EXPECT_EQ(article.Described(swiss, {})->name, "Ivo Kunz");
+  EXPECT_EQ(article.Described(swiss, "Ivo Kunz")->name, "Ugo Moser");
+  article.Learn(earlier, 300);
+  EXPECT_EQ(article.Described(swiss, {})->name, "Ugo Moser");
 }
 
 TEST(ArticleModel, NeverGivesTheSideADescriptionMustNotBe) {

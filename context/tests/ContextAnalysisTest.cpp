@@ -242,6 +242,10 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Holm wins\n\nRussian Vera Orlova beat Lena Holm 6-1 6-1.\n"
        "Ada Kuhn went down 7-6 (7-4) 6-3 to the Russian.\n",
        {"Vera Orlova vs Lena Holm, win-verb", "Vera Orlova vs Ada Kuhn, loss-verb+description"}},
+      // The sentence read for what the next one's pronoun stands for tells the article too.
+      {"Holm wins\n\nRussian Vera Orlova reached the final.\n"
+       "The Russian beat Mia Wu 7-5 6-4.\n",
+       {"Vera Orlova vs Mia Wu, win-verb+description"}},
       // A description the article gives no name for is left out, not guessed.
       {"Holm wins\n\nLena Holm played well.\nThe Russian beat Mia Wu 7-5 6-4.\n", {}},
       // The other side of a result that names one is the article's other main side.

@@ -78,6 +78,7 @@ void ArticleModel::ReadOpening(std::string_view text) {
     const std::vector<std::string_view> sentences = SplitSentences(line);
     if (sentences.empty()) break;
     model.Read(sentences.front());
+    Learn(model, static_cast<std::size_t>(sentences.front().data() - text.data()));
     for (std::size_t i = 0; i < model.Size(); ++i) {
       const auto span = model.SpanAt(i);
       if (!span || span->begin != i) continue;

@@ -23,7 +23,7 @@ class ArticleModel {
   explicit ArticleModel(const SideList& sides) : m_sides(sides) {}
 
   // Reads the headline (the first line that holds a word) and the opening sentence (the first
-  // of the line after it) for the article's main sides.
+  // of the line after it) for the article's main sides, and learns what they say of them.
   void ReadOpening(std::string_view text);
   // What `model`'s sentence, which starts at byte `at` of the article, says of the sides it
   // names. Sentences may come in any order: the one latest in the text counts as the latest.

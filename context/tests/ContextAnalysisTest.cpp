@@ -246,6 +246,11 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Holm wins\n\nRussian Vera Orlova reached the final.\n"
        "The Russian beat Mia Wu 7-5 6-4.\n",
        {"Vera Orlova vs Mia Wu, win-verb+description"}},
+      // The opening is learnt too: a side named after its nation is what its nation's word
+      // stands for.
+      {"Kiwis edge Wessex\n\nNew Zealand edged Wessex 20-18 on Saturday.\n"
+       "Wessex were beaten 30-3 by the Kiwis last year.\n",
+       {"New Zealand vs Wessex, win-verb", "New Zealand vs Wessex, passive-verb+description"}},
       // A description the article gives no name for is left out, not guessed.
       {"Holm wins\n\nLena Holm played well.\nThe Russian beat Mia Wu 7-5 6-4.\n", {}},
       // The other side of a result that names one is the article's other main side.

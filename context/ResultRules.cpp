@@ -446,16 +446,22 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
       continue;
     }
     auto other = OpponentAfter(model, noun + 1, noun + 4, prepositions, context);
-    // "a 45-6 humiliation of Italy": the side after "of" suffered it.
-    if (!other && relation == Relation::SubjectLost && model.Word(noun + 1) == "of") {
+    // "a 45-6 humiliation of Italy": the side after "of" suffered it; "a 51-15 hammering by
+    // Fiji": the side after "by" dealt it.
+    const bool flips = (relation == Relation::SubjectLost && model.Word(noun + 1) == "of") ||
+                       (relation == Relation::SubjectWon && model.Word(noun + 1) == "by");
+    if (!other && flips) {
       other = ObjectOrDescribed(model, noun + 2, model.Size(), context);
-      if (other) relation = Relation::SubjectWon;
+      if (other) {
+        relation = relation == Relation::SubjectWon ? Relation::SubjectLost : Relation::SubjectWon;
+      }
     }
     // The owner: "Wales' 11-9 win", "their side's 3-0 win", "a 2-1 win" in a sentence about Leeds
     // or in an article about Leeds and the side it was against.
     std::optional<Side> owner;
     const auto span = score > 0 ? model.SpanAt(score - 1) : std::nullopt;
-    if (span && !model.NamesNoOne(*span)) {
+    // "June's 51-15 hammering": a month or a ground owns no result.
+    if (span && !model.NamesNoOne(*span) && model.SideOf(*span).kind != SideKind::NotASide) {
       owner = model.SideOf(*span);
     } else if (other && context.article &&
                context.article->MayBeMainMatch(model.Tokens()[score].text) &&

@@ -279,6 +279,9 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       // The side after "of" suffered a loss noun.
       {"Norland tour\n\nNorland play Wessex.\nIt was a 45-6 humiliation of Wessex.\n",
        {"Norland vs Wessex, result-noun+article-owner"}},
+      // The side after "by" dealt a win noun; a month owns no result.
+      {"Norland tour\n\nNorland play Wessex.\nJune's 51-15 hammering by Wessex still hurts.\n",
+       {"Wessex vs Norland, result-noun+article-owner"}},
       // An opening participle is said of the name after its clause's comma.
       {"Norland tour\n\nNorland play Wessex.\nDespite losing 28-17, Wessex were happy.\n",
        {"Norland vs Wessex, loss-verb+article-opponent"}},

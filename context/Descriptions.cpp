@@ -1,5 +1,7 @@
 #include "context/Descriptions.h"
 
+#include <string>
+
 #include "context/Characters.h"
 #include "context/Vocabulary.h"
 
@@ -10,9 +12,15 @@ std::optional<Description> Of(Trait trait, std::string_view key) {
   return Description{trait, key};
 }
 
+// "sixth", and "Top" of "Top seed Ana Ruiz" at a sentence's start.
 std::string_view OrdinalKey(const SentenceModel& model, std::size_t index) {
   if (index >= model.Size()) return {};
-  return vocabulary::English().KeyOf(WordList::Ordinals, model.Tokens()[index].text);
+  const std::string_view text = model.Tokens()[index].text;
+  const std::string_view key = vocabulary::English().KeyOf(WordList::Ordinals, text);
+  if (!key.empty() || text.empty() || text[0] < 'A' || text[0] > 'Z') return key;
+  std::string lower(text);
+  lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+  return vocabulary::English().KeyOf(WordList::Ordinals, lower);
 }
 
 // "number two", "No 2": the ordinal after it, when the words before `head` make one.

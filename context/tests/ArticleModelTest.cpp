@@ -84,6 +84,7 @@ TEST(ArticleModel, LearnsWhatTheTextSaysOfEachNamedSide) {
       {{"Lena Holm, the third seed, reached the final."}, "the third seed", "Lena Holm"},
       {{"World number one Lena Holm reached the final."}, "the world number one", "Lena Holm"},
       {{"Defending champion Lena Holm reached the final."}, "the champion", "Lena Holm"},
+      {{"Top seed Lena Holm reached the final."}, "the top seed", "Lena Holm"},
       // A side named after its nation is what its nation's word stands for.
       {{"France arrive on Friday."}, "the French", "France"},
       // The latest so described.

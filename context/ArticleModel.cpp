@@ -35,8 +35,10 @@ bool IsDescriptionWord(const SentenceModel& model, std::size_t word) {
          model.Tokens()[word].kind == Token::Kind::Number || text == "number" || text == "No";
 }
 
-// The longest piece read for the opening: a headline or an opening sentence is short.
+// The longest piece read for the opening: a headline or an opening sentence is short, and
+// either stands near the start of the text.
 constexpr std::size_t kOpeningReach = 1024;
+constexpr std::size_t kOpeningStart = 64 * 1024;
 
 // How likely a name of the opening is one of the article's sides: a known side first, then an
 // unknown name, a person last ("Boss Ian Hale", whose surname the headline gave alone).
@@ -74,7 +76,8 @@ void ArticleModel::ReadOpening(std::string_view text) {
   SentenceModel model(m_sides);
   std::size_t from = 0;
   for (int piece = 0; piece < 2; ++piece) {
-    const std::string_view line = LineWithWords(text, from).substr(0, kOpeningReach);
+    const std::string_view line =
+        LineWithWords(text.substr(0, kOpeningStart), from).substr(0, kOpeningReach);
     const std::vector<std::string_view> sentences = SplitSentences(line);
     if (sentences.empty()) break;
     model.Read(sentences.front());

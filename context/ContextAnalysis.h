@@ -18,8 +18,9 @@ struct ContextResult {
   std::string secondTeam;
   std::string_view score;  // as written; a tennis set line whole
   GameOutcome outcome = GameOutcome::Draw;
-  // The rule that read it, its key word, and its subject and opponent as the rule weighed them;
-  // its rule is `rule`, which the caller points it to once the result stands where it is read.
+  // The rule that read it, its key word, and its subject and opponent as the rule weighed them.
+  // Its rule is a view of `rule`: the rule's name, and after it how the article gave a side
+  // ("win-verb+description").
   GameExplanation explanation;
   std::string rule;
 };

@@ -143,6 +143,8 @@ TEST(ArticleModel, TheMainSidesAreTheHeadlinesAndTheOpeningSentences) {
       // Names of both the headline and the opening first, then the opening's.
       {"Moser wins in Dubai\n\nUgo Moser beat Ivo Kunz in the final.\n", {"Moser", "Ivo Kunz"}},
       {"\n\n\n", {}},
+      // Only the start of a text may open it.
+      {std::string(70000, '-') + "\nHullbury edge Ardens\n", {}},
       {"", {}},
   };
   const SideList sides = TestSides();

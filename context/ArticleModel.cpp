@@ -162,19 +162,21 @@ std::optional<Side> ArticleModel::Described(const Description& description,
 }
 
 void ArticleModel::Learn(const SentenceModel& model, std::size_t at) {
-  const WordLists& lists = vocabulary::English();
   // The country of "Vogel (Germany)" tells of Vogel and is no side of its own there.
   std::size_t told = 0;
   for (std::size_t i = 0; i < model.Size(); ++i) {
     if (i < told) continue;
     const auto span = model.SpanAt(i);
     if (!span || span->begin != i || model.NamesNoOne(*span)) continue;
-    const Side side = model.SideOf(*span);
-    if (side.kind == SideKind::NotASide) continue;
+    // The side is worked out on its first description: most names have none.
+    std::optional<Side> side;
+    const auto note = [&](const Description& description) {
+      if (!side) side = model.SideOf(*span);
+      if (side->kind != SideKind::NotASide) Note(description, *side, at);
+    };
     // A side called by its nation's name: "France" is what "the French" stand for.
-    if (const std::string_view nation = lists.KeyOf(WordList::NationForms, side.name);
-        !nation.empty()) {
-      Note({Trait::Nation, nation}, side, at);
+    if (const std::string_view nation = NationOf(model, *span); !nation.empty()) {
+      note({Trait::Nation, nation});
     }
     // Before the name, the words of its noun phrase: "Spanish fifth seed Ana Ruiz", "17-year-old
     // Ruiz", "Spain's Ruiz"; a verb or any other word ends them.
@@ -182,28 +184,28 @@ void ArticleModel::Learn(const SentenceModel& model, std::size_t at) {
     for (std::size_t j = span->begin; j > 0 && span->begin - j < kReach; --j) {
       if (const auto owner = model.SpanAt(j - 1); owner && !model.NamesNoOne(*owner)) {
         if (!model.Tokens()[j - 1].possessive) break;
-        const std::string_view nation = lists.KeyOf(WordList::NationForms, model.NameOf(*owner));
-        if (!nation.empty()) Note({Trait::Nation, nation}, side, at);
+        const std::string_view nation = NationOf(model, *owner);
+        if (!nation.empty()) note({Trait::Nation, nation});
         break;
       }
       if (const auto description = DescriptionAt(model, j - 1)) {
-        Note(*description, side, at);
+        note(*description);
       } else if (!IsDescriptionWord(model, j - 1)) {
         break;
       }
     }
     // "Republic of Ireland": a side named after its nation.
     if (span->end - span->begin > 2 && model.Word(span->end - 2) == "of") {
-      const std::string_view nation = lists.KeyOf(WordList::NationForms, model.Word(span->end - 1));
-      if (!nation.empty()) Note({Trait::Nation, nation}, side, at);
+      const std::string_view nation = NationOf(model, Span{span->end - 1, span->end});
+      if (!nation.empty()) note({Trait::Nation, nation});
     }
     // After it: "Ruiz of Spain", "Ruiz (Spain)", "Ruiz, the fifth seed,", "Ruiz, 17,".
     const std::size_t after = span->end;
     if ((model.Word(after) == "of" || model.IsMark(after, "(")) && after + 1 < model.Size()) {
       if (const auto country = model.SpanAt(after + 1)) {
-        const std::string_view nation = lists.KeyOf(WordList::NationForms, model.NameOf(*country));
+        const std::string_view nation = NationOf(model, *country);
         if (!nation.empty()) {
-          Note({Trait::Nation, nation}, side, at);
+          note({Trait::Nation, nation});
           told = country->end;
         }
       }
@@ -211,10 +213,11 @@ void ArticleModel::Learn(const SentenceModel& model, std::size_t at) {
     if (model.IsMark(after, ",") && after + 1 < model.Size()) {
       const Token& next = model.Tokens()[after + 1];
       if (next.kind == Token::Kind::Number && model.IsMark(after + 2, ",")) {
-        Note({Trait::Age, next.text}, side, at);
-      } else if (const auto placed = DescriptionFrom(model, after + 1, model.Size());
-                 placed && model.Word(after + 1) == "the") {
-        Note(placed->description, side, at);
+        note({Trait::Age, next.text});
+      } else if (model.Word(after + 1) == "the") {
+        if (const auto placed = DescriptionFrom(model, after + 1, model.Size())) {
+          note(placed->description);
+        }
       }
     }
   }

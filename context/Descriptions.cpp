@@ -16,8 +16,11 @@ std::optional<Description> Of(Trait trait, std::string_view key) {
 std::string_view OrdinalKey(const SentenceModel& model, std::size_t index) {
   if (index >= model.Size()) return {};
   const std::string_view text = model.Tokens()[index].text;
-  const std::string_view key = vocabulary::English().KeyOf(WordList::Ordinals, text);
-  if (!key.empty() || text.empty() || text[0] < 'A' || text[0] > 'Z') return key;
+  if (model.WordIn(index, WordList::Ordinals) ||
+      model.Tokens()[index].kind == Token::Kind::Number) {
+    return vocabulary::English().KeyOf(WordList::Ordinals, text);
+  }
+  if (text.empty() || text[0] < 'A' || text[0] > 'Z') return {};
   std::string lower(text);
   lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
   return vocabulary::English().KeyOf(WordList::Ordinals, lower);
@@ -42,6 +45,11 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
+std::string_view NationOf(const SentenceModel& model, const Span& span) {
+  if (!model.WordIn(span.begin, WordList::NationForms)) return {};
+  return vocabulary::English().KeyOf(WordList::NationForms, model.NameOf(span));
+}
+
 std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t word) {
   const std::string_view text = model.Word(word);
   if (text.empty()) {
@@ -51,9 +59,9 @@ std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t
     }
     return std::nullopt;
   }
-  if (const std::string_view nation = vocabulary::English().KeyOf(WordList::NationForms, text);
-      !nation.empty() && model.WordIn(word, WordList::Nationalities)) {
-    return Of(Trait::Nation, nation);
+  // The lists are looked at before the forms: most words are in none.
+  if (model.WordIn(word, WordList::Nationalities) && model.WordIn(word, WordList::NationForms)) {
+    return Of(Trait::Nation, vocabulary::English().KeyOf(WordList::NationForms, text));
   }
   if (text == "seed" && word > 0) {
     if (auto key = OrdinalKey(model, word - 1); !key.empty()) return Of(Trait::Seed, key);

@@ -20,6 +20,9 @@ struct Description {
 // "1" after "world number", "champion" or "holder".
 std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t word);
 
+// The key of the nation the span names ("Spain", "New Zealand"), or empty.
+std::string_view NationOf(const SentenceModel& model, const Span& span);
+
 // A description that takes the place of a name from `index` on, past "the" and lower-case words
 // ("the in-form sixth seed"), and the index of its last word; none past `limit` or a name.
 struct PlacedDescription {

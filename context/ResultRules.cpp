@@ -147,8 +147,7 @@ std::optional<Side> RelativeSubject(const SentenceModel& model, std::size_t pron
       return ResolveDescription(*description, context, {}, article_rule::kRelativeClause);
     }
     if (const auto place = model.SpanAt(i - 1); place && !nation) {
-      const std::string_view key =
-          vocabulary::English().KeyOf(WordList::NationForms, model.NameOf(*place));
+      const std::string_view key = NationOf(model, *place);
       if (!key.empty()) nation = Description{Trait::Nation, key};
     }
   }

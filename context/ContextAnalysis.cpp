@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "context/ArticleModel.h"
 #include "context/Characters.h"
 #include "context/NotAResult.h"
 #include "context/ResultRules.h"
@@ -29,8 +30,18 @@ GameOutcome OutcomeOfNumbers(std::string_view score) {
   return balance > 0 ? GameOutcome::FirstTeamWon : GameOutcome::SecondTeamWon;
 }
 
-GameExplanation ExplanationOf(const Reading& reading) {
-  return {reading.rule->name, reading.keyWord, reading.subject.name, reading.other.name};
+// The rule's name, and after it how the article gave a side the sentence does not name:
+// "win-verb+description".
+std::string RuleOf(const Reading& reading) {
+  std::string rule(reading.rule->name);
+  for (const Side* side : {&reading.subject, &reading.other}) {
+    if (!side->source.empty() &&
+        (side == &reading.subject || side->source != reading.subject.source)) {
+      rule += '+';
+      rule += side->source;
+    }
+  }
+  return rule;
 }
 
 // Who owns which number follows from who the sentence says won: the winner's is the larger.
@@ -42,7 +53,8 @@ ContextResult ResultOf(std::string_view sentence, std::string_view statement,
                        std::string(reading.other.name),
                        score,
                        OutcomeOfNumbers(score),
-                       ExplanationOf(reading)};
+                       {{}, reading.keyWord, reading.subject.name, reading.other.name},
+                       RuleOf(reading)};
   const bool subjectWon = reading.relation == Relation::SubjectWon;
   const bool subjectLost = reading.relation == Relation::SubjectLost;
   if ((subjectWon && result.outcome == GameOutcome::SecondTeamWon) ||
@@ -125,7 +137,9 @@ bool LineMayHoldScore(std::string_view line, std::size_t lineAt, ProgressReport&
 // in text order; each sentence is modelled at most once, and only when it is asked about.
 class EarlierTopic {
  public:
-  EarlierTopic(std::string_view text, const SideList& sides) : m_text(text), m_model(sides) {}
+  // What it reads it tells `article` too.
+  EarlierTopic(std::string_view text, const SideList& sides, ArticleModel& article)
+      : m_text(text), m_model(sides), m_article(article) {}
 
   // Before the sentence that starts at byte `sentence` of the text.
   std::optional<Side> Before(std::size_t sentence) {
@@ -163,11 +177,13 @@ class EarlierTopic {
   }
   std::optional<Side> TopicOf(std::string_view sentence) {
     m_model.Read(sentence);
+    m_article.Learn(m_model, static_cast<std::size_t>(sentence.data() - m_text.data()));
     return TopicOf(m_model);
   }
 
   std::string_view m_text;
   SentenceModel m_model;  // for the sentences that were not read for their scores
+  ArticleModel& m_article;
   // m_topic is what the sentences before the one at byte m_asked were about.
   std::size_t m_asked = 0;
   std::optional<Side> m_topic;
@@ -178,7 +194,9 @@ class EarlierTopic {
 void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult,
                  const ContextProgress& onProgress) {
   ProgressReport progress(onProgress);
-  EarlierTopic earlier(text, sides);
+  ArticleModel article(sides);
+  article.ReadOpening(text);
+  EarlierTopic earlier(text, sides, article);
   std::string statement;
   SentenceModel model(sides);
   const auto readSentence = [&](std::string_view sentence) {
@@ -189,12 +207,18 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
       std::optional<ReadingContext> context;
       for (std::size_t i = 0; i < model.Size(); ++i) {
         if (!model.IsScore(i) || IsNotAResult(model, i)) continue;
-        if (!context) context = ReadingContext{earlier.Before(at)};
+        if (!context) context = ReadingContext{earlier.Before(at), &article};
         if (const auto reading = ReadResult(model, i, *context)) {
           const std::string_view score = model.Tokens()[i].text;
-          onResult(ResultOf(sentence, StatementOf(sentence, score, statement), score, *reading));
+          ContextResult result =
+              ResultOf(sentence, StatementOf(sentence, score, statement), score, *reading);
+          result.explanation.rule = result.rule;
+          onResult(result);
+          article.Reported(result.firstTeam, result.secondTeam, score);
         }
       }
+      // Learnt after the sentence's own results: a description there stands for a side before.
+      article.Learn(model, at);
       if (context) earlier.Read(model, at + sentence.size());
     }
     return progress.Tell(at + sentence.size());

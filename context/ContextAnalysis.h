@@ -19,7 +19,10 @@ struct ContextResult {
   std::string_view score;  // as written; a tennis set line whole
   GameOutcome outcome = GameOutcome::Draw;
   // The rule that read it, its key word, and its subject and opponent as the rule weighed them.
+  // Its rule is a view of `rule`: the rule's name, and after it how the article gave a side
+  // ("win-verb+description").
   GameExplanation explanation;
+  std::string rule;
 };
 
 using ContextResultSink = std::function<void(const ContextResult&)>;

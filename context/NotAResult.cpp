@@ -11,9 +11,11 @@ bool IsInnings(const ScorePair& pair) {
   return (pair.first >= 100 && pair.second <= 10) || (pair.second >= 100 && pair.first <= 10);
 }
 
+// "5-6 March", "March 5-6"; not "June's 51-15 hammering", the game of June.
 bool IsDate(const SentenceModel& model, std::size_t score) {
-  return model.WordIn(score + 1, WordList::Months) ||
-         (score > 0 && model.WordIn(score - 1, WordList::Months)) ||
+  const bool monthBefore = score > 0 && model.WordIn(score - 1, WordList::Months) &&
+                           !model.Tokens()[score - 1].possessive;
+  return model.WordIn(score + 1, WordList::Months) || monthBefore ||
          (model.Word(score + 1) == "of" && model.WordIn(score + 2, WordList::Months));
 }
 

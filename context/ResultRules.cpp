@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/Descriptions.h"
 #include "context/Vocabulary.h"
 
 namespace {
@@ -34,12 +35,136 @@ std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span)
   return model.SideOf(*span);
 }
 
+std::optional<Side> Tagged(std::optional<Side> side, std::string_view source) {
+  if (side) side->source = source;
+  return side;
+}
+
+// The token at which `side`, a name of the sentence, starts.
+std::optional<std::size_t> TokenOf(const SentenceModel& model, const Side& side) {
+  const auto at = static_cast<std::size_t>(side.name.data() - model.Text().data());
+  const auto& tokens = model.Tokens();
+  const auto found =
+      std::lower_bound(tokens.begin(), tokens.end(), at,
+                       [](const Token& token, std::size_t a) { return token.at < a; });
+  if (found == tokens.end() || found->at != at) return std::nullopt;
+  return static_cast<std::size_t>(found - tokens.begin());
+}
+
+// "the defeat to India, where they lost": a side after a result's preposition is the one the
+// sentence's side played.
+bool StandsAsOpponent(const SentenceModel& model, const Side& side) {
+  const auto at = TokenOf(model, side);
+  if (!at || *at == 0) return false;
+  std::size_t before = *at - 1;
+  if (model.Word(before) == "the" && before > 0) --before;
+  // "at City" is as often where a player was as whom a side played.
+  if (model.Word(before) == "at") return false;
+  return model.WordIn(before, WordList::LossPrepositions) ||
+         model.WordIn(before, WordList::WinNounPrepositions);
+}
+
 // What a pronoun stands for: a side named earlier in the sentence, or else the one the
-// sentence before was about; never `other`, the side it plays against.
+// sentence before was about; never `other`, the side it plays against. A side named as an
+// opponent in the sentence stands for none: the pronoun is the side that played it, which the
+// article may name.
 std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t before,
                                    const ReadingContext& context, std::string_view other = {}) {
-  if (auto topic = model.Topic(before, other)) return topic;
+  if (auto topic = model.Topic(before, other)) {
+    if (!StandsAsOpponent(model, *topic)) return topic;
+    if (!context.article) return std::nullopt;
+    auto opponent = context.article->OpponentOf(topic->name);
+    if (opponent && SameSide(opponent->name, other)) return std::nullopt;
+    return Tagged(opponent, article_rule::kOpponent);
+  }
   if (context.previousTopic && context.previousTopic->name != other) return context.previousTopic;
+  return std::nullopt;
+}
+
+// The side the article last described as the words at `word` describe it, or none: a
+// description that the article gives no name for is left unresolved, never guessed.
+std::optional<Side> ResolveDescription(const Description& description,
+                                       const ReadingContext& context, std::string_view other,
+                                       std::string_view source) {
+  if (!context.article) return std::nullopt;
+  return Tagged(context.article->Described(description, other), source);
+}
+
+// "Morgan's side", "his team": a side named by whoever owns it, which is not the owner. Only a
+// known side owns a side that is itself ("Leeds' team"); any other is for the article to name.
+bool IsOwnedTeam(const SentenceModel& model, std::size_t word) {
+  if (!model.WordIn(word, WordList::TeamWords) || word == 0) return false;
+  return model.Tokens()[word - 1].possessive || model.WordIn(word - 1, WordList::OwnerPronouns);
+}
+
+std::optional<Side> OwnedTeam(const SentenceModel& model, std::size_t word,
+                              const ReadingContext& context, std::string_view other) {
+  const auto owner = model.Tokens()[word - 1].possessive
+                         ? SideAt(model, model.SpanAt(word - 1))
+                         : ResolvePronoun(model, word, context, other);
+  if (owner && owner->kind == SideKind::Listed) return owner;
+  return std::nullopt;
+}
+
+// Whether the sentence's `side` stands as the owner of a team: "Morgan's side".
+bool OwnsTeam(const SentenceModel& model, const Side& side) {
+  const auto at = TokenOf(model, side);
+  if (!at) return false;
+  const auto span = model.SpanAt(*at);
+  return span && IsOwnedTeam(model, span->end);
+}
+
+// What a word standing for a side at `word` stands for: a description by the article, a
+// pronoun as ResolvePronoun says.
+std::optional<Side> ResolveReference(const SentenceModel& model, std::size_t word,
+                                     const ReadingContext& context, std::string_view other = {}) {
+  if (const auto description = DescriptionAt(model, word)) {
+    return ResolveDescription(*description, context, other, article_rule::kDescription);
+  }
+  if (IsOwnedTeam(model, word)) return OwnedTeam(model, word, context, other);
+  return ResolvePronoun(model, word, context, other);
+}
+
+// "Ruiz, who beat Soto", "the sixth seed from Spain, who beat Soto": the subject of the clause
+// that the relative pronoun at `pronoun` opens is the phrase before its comma, a name or a
+// description ("from Spain" tells the nation where no seed does).
+std::optional<Side> RelativeSubject(const SentenceModel& model, std::size_t pronoun,
+                                    const ReadingContext& context) {
+  if (pronoun < 2 || !model.IsMark(pronoun - 1, ",")) return std::nullopt;
+  const std::size_t last = pronoun - 2;
+  const auto span = model.SpanAt(last);
+  const bool ofPlace =
+      span && span->begin > 0 &&
+      (model.Word(span->begin - 1) == "from" || model.Word(span->begin - 1) == "of");
+  if (span && !ofPlace && !model.NamesNoOne(*span)) {
+    return Tagged(model.SideOf(*span), article_rule::kRelativeClause);
+  }
+  constexpr std::size_t kPhraseReach = 6;
+  std::optional<Description> nation;
+  for (std::size_t i = last + 1; i > 0 && last + 1 - i < kPhraseReach; --i) {
+    if (model.Tokens()[i - 1].kind == Token::Kind::Mark) break;
+    if (const auto description = DescriptionAt(model, i - 1)) {
+      return ResolveDescription(*description, context, {}, article_rule::kRelativeClause);
+    }
+    if (const auto place = model.SpanAt(i - 1); place && !nation) {
+      const std::string_view key = NationOf(model, *place);
+      if (!key.empty()) nation = Description{Trait::Nation, key};
+    }
+  }
+  if (nation) return ResolveDescription(*nation, context, {}, article_rule::kRelativeClause);
+  return std::nullopt;
+}
+
+// The side at `index` or soon after it, or else the one the description there stands for ("the
+// American", "the sixth seed"); never `other`.
+std::optional<Side> ObjectOrDescribed(const SentenceModel& model, std::size_t index,
+                                      std::size_t limit, const ReadingContext& context,
+                                      std::string_view other = {}) {
+  const auto span = model.ObjectFrom(index, limit);
+  if (span && !model.NamesNoOne(*span)) return model.SideOf(*span);
+  if (const auto placed = DescriptionFrom(model, index, limit)) {
+    return ResolveDescription(placed->description, context, other, article_rule::kDescription);
+  }
   return std::nullopt;
 }
 
@@ -51,7 +176,7 @@ bool StandsForNamedSide(const SentenceModel& model, std::size_t word) {
   // "the world number one"
   const bool rank = word > 0 && model.Word(word - 1) == "number";
   return model.WordIn(word, WordList::Pronouns) || model.WordIn(word, WordList::RoleWords) ||
-         rank || text.ends_with("-year-old");
+         rank || text.ends_with("-year-old") || DescriptionAt(model, word).has_value();
 }
 
 // Where a clause's subject shows: a helper verb right after a name, or one that opens the
@@ -75,16 +200,37 @@ bool IsDash(const SentenceModel& model, std::size_t i) { return model.IsMark(i, 
 
 bool SkippableBeforeVerb(const SentenceModel& model, std::size_t i) {
   const std::string_view word = model.Word(i);
+  // "Ruiz came through 7-5 6-4": the verb of "came through" is "through".
+  const bool beforeThrough =
+      model.WordIn(i, WordList::ThroughVerbs) && model.Word(i + 1) == "through";
   return !word.empty() && !model.Tokens()[i].capitalised &&
          (model.WordIn(i, WordList::Auxiliaries) || model.WordIn(i, WordList::PassiveHelpers) ||
-          word.ends_with("ly"));
+          word.ends_with("ly") || beforeThrough);
 }
 
 // The side a verb at `verb` is said of: the name right before it, past helpers, adverbs, an
 // aside between commas or dashes; or what a word standing for a side stands for.
+// "Despite losing 28-17, Italy ...", "Having lost 2-1, Leeds ...": a participle that opens the
+// sentence is said of the name after the comma that ends its clause.
+std::optional<Side> OpeningClauseSubject(const SentenceModel& model, std::size_t verb) {
+  const bool opens = verb == 0 || (verb == 1 && model.WordIn(0, WordList::ClauseOpeners));
+  if (!opens) return std::nullopt;
+  constexpr std::size_t kClauseReach = 12;
+  for (std::size_t i = verb + 1; i < model.Size() && i <= verb + kClauseReach; ++i) {
+    if (!model.IsMark(i, ",")) continue;
+    const auto span = model.SpanAt(i + 1);
+    if (span && span->begin == i + 1 && !model.NamesNoOne(*span)) return model.SideOf(*span);
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
-                              const ReadingContext& context) {
+                              const ReadingContext& context, std::string_view other = {}) {
   const bool participle = model.Word(verb).ends_with("ing");
+  if (participle || model.WordIn(0, WordList::ClauseOpeners)) {
+    if (auto subject = OpeningClauseSubject(model, verb)) return subject;
+  }
   if (participle && verb > 0 && (model.IsMark(verb - 1, ",") || model.Word(verb - 1) == "and")) {
     return ClauseSubject(model, verb);
   }
@@ -103,6 +249,7 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
       i = *open;
       continue;
     }
+    if (model.WordIn(i, WordList::RelativePronouns)) return RelativeSubject(model, i, context);
     if (SkippableBeforeVerb(model, i)) continue;
     // "Rotherham, from the second level, beat them": past the aside to the name before it.
     if (afterComma && !model.SpanAt(i)) {
@@ -115,22 +262,26 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
     }
     break;
   }
-  if (StandsForNamedSide(model, i)) return ResolvePronoun(model, i, context);
+  if (StandsForNamedSide(model, i)) return ResolveReference(model, i, context, other);
   if (const auto span = model.SpanAt(i)) return model.SideOf(*span);
   // "Leeds came from behind to beat Hull 2-1": an infinitive is said of the sentence's side.
-  if (model.Word(verb - 1) == "to") return model.Topic(verb);
+  if (model.Word(verb - 1) == "to") {
+    const auto topic = model.Topic(verb);
+    if (topic && OwnsTeam(model, *topic)) return std::nullopt;
+    return topic;
+  }
   return std::nullopt;
 }
 
 // The side after the first of the words of `prepositions` from `from` on, skipping grounds ("at
 // Anfield").
 std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, std::size_t until,
-                                  WordList prepositions) {
+                                  WordList prepositions, const ReadingContext& context) {
   for (std::size_t i = from; i < until && i < model.Size(); ++i) {
     if (!model.WordIn(i, prepositions)) continue;
     // A tennis match is played at a place, never at the opponent's.
     if (model.Word(i) == "at" && model.Tennis()) continue;
-    if (const auto side = SideAt(model, model.ObjectFrom(i + 1, model.Size()));
+    if (const auto side = ObjectOrDescribed(model, i + 1, model.Size(), context);
         side && model.CanBeSide(*side)) {
       return side;
     }
@@ -138,8 +289,25 @@ std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, 
   return std::nullopt;
 }
 
-std::optional<Reading> MakeReading(std::optional<Side> subject, std::optional<Side> other,
-                                   Relation relation, std::size_t key) {
+// A reading of both sides. Where the sentence names one and the article's two main sides hold
+// it, the other is the other main side: "She won 6-2 6-3" in a report of her final.
+// A sentence that names a third known side leaves it open which one was played, and once the
+// main match is read a result of another score is another match: nothing is supplied then.
+std::optional<Reading> MakeReading(const SentenceModel& model, std::size_t score,
+                                   std::optional<Side> subject, std::optional<Side> other,
+                                   Relation relation, std::size_t key,
+                                   const ReadingContext& context) {
+  if (context.article && subject.has_value() != other.has_value()) {
+    const Side& named = subject ? *subject : *other;
+    const auto opponent = context.article->MayBeMainMatch(model.Tokens()[score].text)
+                              ? context.article->OpponentOf(named.name)
+                              : std::nullopt;
+    const auto third = model.Topic(model.Size(), named.name);
+    if (opponent &&
+        (!third || third->kind != SideKind::Listed || SameSide(third->name, opponent->name))) {
+      (subject ? other : subject) = Tagged(opponent, article_rule::kOpponent);
+    }
+  }
   if (!subject || !other) return std::nullopt;
   return Reading{*subject, *other, relation, key, nullptr, {}};
 }
@@ -152,7 +320,8 @@ std::optional<Reading> ReadBareForm(const SentenceModel& model, std::size_t scor
   const auto first = model.SpanAt(score - 1);
   const auto second = model.SpanAt(score + 1);
   if (!first || !second || second->begin != score + 1) return std::nullopt;
-  return MakeReading(model.SideOf(*first), model.SideOf(*second), Relation::InOrder, score);
+  return MakeReading(model, score, model.SideOf(*first), model.SideOf(*second), Relation::InOrder,
+                     score, {});
 }
 
 std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score,
@@ -164,9 +333,10 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
       continue;
     const std::size_t objectAt = verb + (phrase ? 2 : 1);
     const auto subject = SubjectOf(model, verb, context);
-    auto object = SideAt(model, model.ObjectFrom(objectAt, score));
+    const std::string_view subjectName = subject ? subject->name : std::string_view();
+    auto object = ObjectOrDescribed(model, objectAt, score, context, subjectName);
     if (!object && objectAt == score) {
-      object = SideAt(model, model.ObjectFrom(score + 1, model.Size()));
+      object = ObjectOrDescribed(model, score + 1, model.Size(), context, subjectName);
     }
     // An object pronoun looks back further than a subject one: the sentence's own sides are
     // mostly the subject's company.
@@ -175,7 +345,7 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
                    ? context.previousTopic
                    : model.Topic(verb, subject->name);
     }
-    return MakeReading(subject, object, Relation::SubjectWon, verb);
+    return MakeReading(model, score, subject, object, Relation::SubjectWon, verb, context);
   }
   return std::nullopt;
 }
@@ -184,10 +354,11 @@ std::optional<Reading> ReadPassiveVerb(const SentenceModel& model, std::size_t s
                                        const ReadingContext& context) {
   for (const std::size_t verb : WordsBefore(model, score)) {
     if (!model.WordIn(verb, WordList::PassiveWinVerbs)) continue;
-    const auto winner =
-        OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::PassivePrepositions);
+    const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach,
+                                      WordList::PassivePrepositions, context);
     if (!winner) continue;
-    return MakeReading(SubjectOf(model, verb, context), winner, Relation::SubjectLost, verb);
+    return MakeReading(model, score, SubjectOf(model, verb, context, winner ? winner->name : ""),
+                       winner, Relation::SubjectLost, verb, context);
   }
   return std::nullopt;
 }
@@ -200,9 +371,10 @@ std::optional<Reading> ReadLossVerb(const SentenceModel& model, std::size_t scor
       continue;
     }
     if (goesDown && !model.WordIn(verb + 1, WordList::GoingDownParticles)) continue;
-    const auto winner =
-        OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::LossPrepositions);
-    return MakeReading(SubjectOf(model, verb, context), winner, Relation::SubjectLost, verb);
+    const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach,
+                                      WordList::LossPrepositions, context);
+    return MakeReading(model, score, SubjectOf(model, verb, context, winner ? winner->name : ""),
+                       winner, Relation::SubjectLost, verb, context);
   }
   return std::nullopt;
 }
@@ -216,7 +388,7 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
     // "Leeds held Hull to a 1-1 draw"
     if (model.Word(verb) == "held") {
       if (const auto held = SideAt(model, model.ObjectFrom(verb + 1, score))) {
-        return MakeReading(subject, held, Relation::Drawn, verb);
+        return MakeReading(model, score, subject, held, Relation::Drawn, verb, context);
       }
     }
     // "Leeds and Hull drew 1-1": the subject is the second side, the first stands before "and".
@@ -231,12 +403,12 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
         named != tokens.begin() + static_cast<std::ptrdiff_t>(verb) && named->at == subjectAt &&
         model.Word(i - 1) == "and") {
       if (const auto first = SideAt(model, model.SpanAt(i - 2))) {
-        return MakeReading(first, subject, Relation::Drawn, verb);
+        return MakeReading(model, score, first, subject, Relation::Drawn, verb, context);
       }
     }
-    const auto other =
-        OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::DrawPrepositions);
-    return MakeReading(subject, other, Relation::Drawn, verb);
+    const auto other = OpponentAfter(model, verb + 1, score + kPrepositionReach,
+                                     WordList::DrawPrepositions, context);
+    return MakeReading(model, score, subject, other, Relation::Drawn, verb, context);
   }
   return std::nullopt;
 }
@@ -245,9 +417,10 @@ std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score
                                    const ReadingContext& context) {
   for (const std::size_t verb : WordsBefore(model, score)) {
     if (!model.WordIn(verb, WordList::WonVerbs) || StandsAsNoun(model, verb)) continue;
-    const auto loser =
-        OpponentAfter(model, verb + 1, score + kPrepositionReach, WordList::WinPrepositions);
-    return MakeReading(SubjectOf(model, verb, context), loser, Relation::SubjectWon, verb);
+    const auto loser = OpponentAfter(model, verb + 1, score + kPrepositionReach,
+                                     WordList::WinPrepositions, context);
+    return MakeReading(model, score, SubjectOf(model, verb, context, loser ? loser->name : ""),
+                       loser, Relation::SubjectWon, verb, context);
   }
   return std::nullopt;
 }
@@ -271,16 +444,34 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     } else {
       continue;
     }
-    const auto other = OpponentAfter(model, noun + 1, noun + 4, prepositions);
-    // The owner: "Wales' 11-9 win", "their side's 3-0 win", "a 2-1 win" in a sentence about Leeds.
+    auto other = OpponentAfter(model, noun + 1, noun + 4, prepositions, context);
+    // "a 45-6 humiliation of Italy": the side after "of" suffered it; "a 51-15 hammering by
+    // Fiji": the side after "by" dealt it.
+    const bool flips = (relation == Relation::SubjectLost && model.Word(noun + 1) == "of") ||
+                       (relation == Relation::SubjectWon && model.Word(noun + 1) == "by");
+    if (!other && flips) {
+      other = ObjectOrDescribed(model, noun + 2, model.Size(), context);
+      if (other) {
+        relation = relation == Relation::SubjectWon ? Relation::SubjectLost : Relation::SubjectWon;
+      }
+    }
+    // The owner: "Wales' 11-9 win", "their side's 3-0 win", "a 2-1 win" in a sentence about Leeds
+    // or in an article about Leeds and the side it was against.
     std::optional<Side> owner;
     const auto span = score > 0 ? model.SpanAt(score - 1) : std::nullopt;
-    if (span && !model.NamesNoOne(*span)) {
+    // "June's 51-15 hammering": a month or a ground owns no result.
+    if (span && !model.NamesNoOne(*span) && model.SideOf(*span).kind != SideKind::NotASide) {
       owner = model.SideOf(*span);
+    } else if (other && context.article &&
+               context.article->MayBeMainMatch(model.Tokens()[score].text) &&
+               context.article->OpponentOf(other->name)) {
+      owner = Tagged(context.article->OpponentOf(other->name), article_rule::kOwner);
+    } else if (score > 0 && IsOwnedTeam(model, score - 1)) {
+      owner = OwnedTeam(model, score - 1, context, other ? other->name : std::string_view());
     } else {
       owner = ResolvePronoun(model, score, context, other ? other->name : std::string_view());
     }
-    return MakeReading(owner, other, relation, noun);
+    return MakeReading(model, score, owner, other, relation, noun, context);
   }
   return std::nullopt;
 }

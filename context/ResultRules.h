@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "context/ArticleModel.h"
 #include "context/SentenceModel.h"
 
 // How the two sides of a reading stand to the score.
@@ -27,10 +28,21 @@ struct Reading {
 };
 
 // What a rule may know beyond its sentence: the side the sentence before was about, which
-// "He beat Hewitt 6-3 6-2" leaves unnamed.
+// "He beat Hewitt 6-3 6-2" leaves unnamed, and the article's model, which tells who "the
+// Spaniard" is and whom "She won 6-2 6-3" was against.
 struct ReadingContext {
   std::optional<Side> previousTopic;
+  const ArticleModel* article = nullptr;
 };
+
+// The names of the ways a side is found elsewhere in the article, as an explained report shows
+// them after the rule's own.
+namespace article_rule {
+inline constexpr std::string_view kDescription = "description";
+inline constexpr std::string_view kRelativeClause = "relative-clause";
+inline constexpr std::string_view kOpponent = "article-opponent";
+inline constexpr std::string_view kOwner = "article-owner";
+}  // namespace article_rule
 
 // Each rule reads the score at token `score` one way, or not at all. A reading may still name
 // something that is no side; the caller checks both sides.

@@ -110,7 +110,7 @@ bool SentenceModel::NamesNoOne(const Span& span) const {
 }
 
 Side SentenceModel::ReadSideOf(const Span& span) const {
-  Side side{NameOf(span), SideKind::Unknown};
+  Side side{NameOf(span), SideKind::Unknown, {}};
   // No side's name runs that long, and each entry repeats its sides: a report would grow with
   // the square of a document that reused one capitalised run over and over.
   if (side.name.size() > kMaxSideNameLength) {

@@ -29,6 +29,8 @@ inline constexpr std::size_t kMaxSideNameLength = 100;
 struct Side {
   std::string_view name;
   SideKind kind = SideKind::NotASide;
+  // The rule that found the side elsewhere in the article, when the sentence does not name it.
+  std::string_view source;
 };
 
 // One sentence as the rules see it: its tokens, its capitalised spans, the side list, and

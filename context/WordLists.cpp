@@ -56,6 +56,15 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::RunningScoreBefore, "running-score-before", Shape::Word, false},
     WordListSchema{WordList::RunningScoreAfter, "running-score-after", Shape::Word, false},
     WordListSchema{WordList::HypotheticalWords, "hypothetical-words", Shape::Word, false},
+    WordListSchema{WordList::NationForms, "nation-forms", Shape::Forms, false},
+    WordListSchema{WordList::Ordinals, "ordinals", Shape::Forms, false},
+    WordListSchema{WordList::ChampionWords, "champion-words", Shape::Word, false},
+    WordListSchema{WordList::RelativePronouns, "relative-pronouns", Shape::Word, false},
+    WordListSchema{WordList::DescriptionWords, "description-words", Shape::Word, false},
+    WordListSchema{WordList::TeamWords, "team-words", Shape::Word, false},
+    WordListSchema{WordList::OwnerPronouns, "owner-pronouns", Shape::Word, false},
+    WordListSchema{WordList::ClauseOpeners, "clause-openers", Shape::Word, false},
+    WordListSchema{WordList::ThroughVerbs, "through-verbs", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {
@@ -86,8 +95,28 @@ std::string Bracketed(std::string_view section) { return Text({"[", section, "]"
 std::string Bracketed(std::size_t list) { return Bracketed(kSchemas[list].section); }
 std::string Quoted(std::string_view text) { return Text({"\"", text, "\""}); }
 
+// The forms of an entry of forms: ", " between each.
+std::vector<std::string_view> Forms(std::string_view entry) {
+  std::vector<std::string_view> forms;
+  for (std::size_t comma; (comma = entry.find(", ")) != std::string_view::npos;) {
+    forms.push_back(entry.substr(0, comma));
+    entry.remove_prefix(comma + 2);
+  }
+  forms.push_back(entry);
+  return forms;
+}
+
 // `entry` is trimmed.
 bool HasShape(std::string_view entry, EntryShape shape) {
+  if (shape == EntryShape::Forms) {
+    for (const std::string_view form : Forms(entry)) {
+      if (form.empty() || form.find(',') != std::string_view::npos || form.front() == ' ' ||
+          form.back() == ' ' || !HasShape(form, EntryShape::Name)) {
+        return false;
+      }
+    }
+    return true;
+  }
   std::size_t spaces = 0;
   for (std::size_t i = 0; i < entry.size(); ++i) {
     if (entry[i] == ' ') {
@@ -103,6 +132,7 @@ bool HasShape(std::string_view entry, EntryShape shape) {
     case EntryShape::Phrase:
       return spaces == 1;
     case EntryShape::Name:
+    case EntryShape::Forms:
       break;
   }
   return true;
@@ -114,6 +144,8 @@ std::string_view ShapeName(EntryShape shape) {
       return "one word";
     case EntryShape::Phrase:
       return "a phrase of two words";
+    case EntryShape::Forms:
+      return "names one space apart with \", \" between them";
     case EntryShape::Name:
       break;
   }
@@ -252,9 +284,27 @@ class Reader {
 
 std::span<const WordListSchema> WordListSchemas() { return kSchemas; }
 
+namespace {
+
+std::string FormKey(WordList list, std::string_view form) {
+  std::string key(1, static_cast<char>(list));
+  key += form;
+  return key;
+}
+
+}  // namespace
+
 WordLists::WordLists(std::array<EntrySet, kWordListCount> lists) : m_lists(std::move(lists)) {
   for (const WordListSchema& schema : kSchemas) {
     for (const std::string& entry : m_lists[Index(schema.list)]) {
+      if (schema.shape == Shape::Forms) {
+        const std::vector<std::string_view> forms = Forms(entry);
+        for (const std::string_view form : forms) {
+          m_listsOf[std::string(form.substr(0, form.find(' ')))] |= Bit(schema.list);
+          m_keyOf[FormKey(schema.list, form)] = forms.front();
+        }
+        continue;
+      }
       const std::string_view word =
           schema.shape == Shape::Word ? entry : std::string_view(entry).substr(0, entry.find(' '));
       m_listsOf[std::string(word)] |= Bit(schema.list);
@@ -265,6 +315,15 @@ WordLists::WordLists(std::array<EntrySet, kWordListCount> lists) : m_lists(std::
 WordListSet WordLists::ListsOf(std::string_view word) const {
   const auto found = m_listsOf.find(word);
   return found == m_listsOf.end() ? 0 : found->second;
+}
+
+std::string_view WordLists::KeyOf(WordList list, std::string_view form) const {
+  if (!(ListsOf(form.substr(0, form.find(' '))) & Bit(list))) return {};
+  thread_local std::string key;  // its room is kept from one look-up to the next
+  key.assign(1, static_cast<char>(Index(list)));
+  key += form;
+  const auto found = m_keyOf.find(key);
+  return found == m_keyOf.end() ? std::string_view() : std::string_view(found->second);
 }
 
 bool WordLists::Contains(WordList list, std::string_view entry) const {

@@ -79,9 +79,27 @@ enum class WordList {
   RunningScoreBefore,
   RunningScoreAfter,
   HypotheticalWords,
+  // The forms of one nation, its adjective first: "Spanish, Spaniard, Spaniards, Spain".
+  NationForms,
+  // The forms of one ordinal, the key first: "sixth, 6th, six, 6".
+  Ordinals,
+  // "champion", "holder": "the champion" stands for the side the article calls so.
+  ChampionWords,
+  // "who", "which": a relative clause's subject is the phrase before its comma.
+  RelativePronouns,
+  // "world", "defending": words inside a description ("the defending champion").
+  DescriptionWords,
+  // "side", "team": after a possessive, a side named by its owner ("Morgan's side").
+  TeamWords,
+  // "his", "their": owners before a team word.
+  OwnerPronouns,
+  // "Despite", "Having": a participle after one at a sentence's start is said of the name after
+  // its clause's comma.
+  ClauseOpeners,
+  // "came", "eased": before "through", which is then the verb that says who won.
+  ThroughVerbs,
 };
-inline constexpr std::size_t kWordListCount =
-    static_cast<std::size_t>(WordList::HypotheticalWords) + 1;
+inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::ThroughVerbs) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf).
 using WordListSet = std::uint64_t;
 static_assert(kWordListCount <= 64, "a word's lists are one bit each of a WordListSet");
@@ -94,6 +112,7 @@ enum class EntryShape {
   Word,    // no blank in it
   Phrase,  // two words and one space between them: "saw off"
   Name,    // words with one space between each: "Stade de France"
+  Forms,   // names of one thing, ", " between each, the first its key: "Kiwi, New Zealand"
 };
 
 struct WordListSchema {
@@ -128,12 +147,16 @@ class WordLists {
   // Every list of words that holds `word`, and every list of phrases or names whose entries may
   // start with it, in one look-up: the rules ask about the same word for list after list.
   WordListSet ListsOf(std::string_view word) const;
+  // The key of the entry of a list of forms that holds the form `form` (empty for none).
+  std::string_view KeyOf(WordList list, std::string_view form) const;
 
  private:
   static std::size_t Index(WordList list) { return static_cast<std::size_t>(list); }
 
   std::array<EntrySet, kWordListCount> m_lists;
   std::unordered_map<std::string, WordListSet, Hash, std::equal_to<>> m_listsOf;
+  // Each form's key, by the list's index (one byte) and the form.
+  std::unordered_map<std::string, std::string, Hash, std::equal_to<>> m_keyOf;
 };
 
 // Why a word-list file was refused: the number of its line (from 1; 0 for the file as a whole)

@@ -218,4 +218,86 @@ TEST(ReadResults, ReadsLongSentencesOfEveryCostlyShapeInLinearTime) {
   }
 }
 
+// Each result's teams and the rule that read it, as --explain names it.
+std::vector<std::string> ExplainedResults(const std::string& text) {
+  SideList sides;
+  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\nNorland\n");
+  std::vector<std::string> results;
+  ReadResults(text, sides, [&](const ContextResult& result) {
+    results.push_back(result.firstTeam + " vs " + result.secondTeam + ", " +
+                      std::string(result.explanation.rule));
+  });
+  return results;
+}
+
+TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
+  const TextCase cases[] = {
+      // A description stands for the side the article described so, here or before.
+      {"Ruiz into final\n\nSpanish fifth seed Ana Ruiz beat Lena Holm 6-4 6-4.\n"
+       "Ugo Kern will face Ivo Moser after the Spaniard ousted Rui Sousa 4-6 6-3 6-4.\n",
+       {"Ana Ruiz vs Lena Holm, win-verb", "Ana Ruiz vs Rui Sousa, win-verb+description"}},
+      {"Holm wins\n\nLena Holm, the eighth seed, beat Ada Roth 6-1 6-2.\n"
+       "Ada Kuhn will face the eighth seed, who defeated Mia Wu 6-3 7-6 (7-4).\n",
+       {"Lena Holm vs Ada Roth, win-verb", "Lena Holm vs Mia Wu, win-verb+relative-clause"}},
+      {"Holm wins\n\nRussian Vera Orlova beat Lena Holm 6-1 6-1.\n"
+       "Ada Kuhn went down 7-6 (7-4) 6-3 to the Russian.\n",
+       {"Vera Orlova vs Lena Holm, win-verb", "Vera Orlova vs Ada Kuhn, loss-verb+description"}},
+      // The sentence read for what the next one's pronoun stands for tells the article too.
+      {"Holm wins\n\nRussian Vera Orlova reached the final.\n"
+       "The Russian beat Mia Wu 7-5 6-4.\n",
+       {"Vera Orlova vs Mia Wu, win-verb+description"}},
+      // The opening is learnt too: a side named after its nation is what its nation's word
+      // stands for.
+      {"Kiwis edge Wessex\n\nNew Zealand edged Wessex 20-18 on Saturday.\n"
+       "Wessex were beaten 30-3 by the Kiwis last year.\n",
+       {"New Zealand vs Wessex, win-verb", "New Zealand vs Wessex, passive-verb+description"}},
+      // A description the article gives no name for is left out, not guessed.
+      {"Holm wins\n\nLena Holm played well.\nThe Russian beat Mia Wu 7-5 6-4.\n", {}},
+      // The other side of a result that names one is the article's other main side.
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\nHullbury won 2-1.\n",
+       {"Hullbury vs Ardens, won-verb+article-opponent"}},
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\nThey eventually lost 1-0.\n",
+       {"Ardens vs Hullbury, loss-verb+article-opponent"}},
+      {"Norland tour\n\nNorland play Wessex on Saturday.\n"
+       "Jon Dale was a replacement in last week's 24-18 defeat to Wessex.\n",
+       {"Wessex vs Norland, result-noun+article-owner"}},
+      // "Hale's side" is not Hale: the side he owns is the article's other main side.
+      {"Norland tour\n\nNorland play Wessex on Saturday.\n"
+       "Jon Hale's side rallied to beat Wessex 6-0.\n",
+       {"Norland vs Wessex, win-verb+article-opponent"}},
+      {"Hale happy\n\nJon Hale was happy.\nJon Hale's side rallied to beat Kelso Rovers 6-0.\n",
+       {}},
+      {"Hale happy\n\nJon Hale was happy.\nHis side's 3-2 victory over Kelso Rovers pleased him.\n",
+       {}},
+      // A pronoun never stands for the side the sentence names as the opponent.
+      {"Norland tour\n\nNorland play Wessex.\n"
+       "It avenged the defeat to Wessex, where they lost 2-1 in the final.\n",
+       {"Wessex vs Norland, loss-verb+article-opponent"}},
+      // A pronoun never stands for the side it lost to.
+      {"Norland tour\n\nNorland beat Wessex 45-6.\nThey were then trounced 45-6 by Norland.\n",
+       {"Norland vs Wessex, win-verb", "Norland vs Wessex, passive-verb+article-opponent"}},
+      // The side after "of" suffered a loss noun.
+      {"Norland tour\n\nNorland play Wessex.\nIt was a 45-6 humiliation of Wessex.\n",
+       {"Norland vs Wessex, result-noun+article-owner"}},
+      // The side after "by" dealt a win noun; a month owns no result.
+      {"Norland tour\n\nNorland play Wessex.\nJune's 51-15 hammering by Wessex still hurts.\n",
+       {"Wessex vs Norland, result-noun+article-owner"}},
+      // An opening participle is said of the name after its clause's comma.
+      {"Norland tour\n\nNorland play Wessex.\nDespite losing 28-17, Wessex were happy.\n",
+       {"Norland vs Wessex, loss-verb+article-opponent"}},
+      {"Norland tour\n\nNorland play Wessex.\nHaving lost 17-28, Wessex were happy.\n",
+       {"Wessex vs Norland, loss-verb+article-opponent"}},
+      // A sentence naming a third known side leaves the opponent open.
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\n"
+       "Wessex watched as Hullbury won 2-1.\n",
+       {}},
+      // Once the main match is read, a result of another score is another match.
+      {"Ruiz into final\n\nAna Ruiz beat Petra Vogel 6-4 6-4.\nVogel eased through 6-1 6-2.\n"
+       "Ruiz won 6-4 6-4.\n",
+       {"Ana Ruiz vs Petra Vogel, win-verb", "Ruiz vs Petra Vogel, won-verb+article-opponent"}},
+      // No two main sides, nothing supplied.
+      {"Hullbury news\n\nHullbury won 2-1.\n", {}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(ExplainedResults(c.text), c.results) << c.text;
+}
 }  // namespace

@@ -32,6 +32,7 @@ TEST(IsNotAResult, TellsYearsDatesMeasuresChancesAndRunningScoresFromResults) {
       {"It is 50-50 whether he plays.", true},
       {"Hullbury closed on 253-6 at stumps.", true},
       {"The finals are on June 4-5 in Ardens.", true},
+      {"June's 51-15 hammering by Ardens still hurts.", false},
       {"Oxley Town are 33-1 outsiders.", true},
       {"Carter made it 3-0 before the break.", true},
       {"Oxley were 2-1 down at the interval.", true},

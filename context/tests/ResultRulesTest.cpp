@@ -45,7 +45,7 @@ std::string Read(Rule rule, const std::string& sentence, const SideList& sides,
                  std::string_view previous = {}) {
   const SentenceModel model(sentence, sides);
   ReadingContext context;
-  if (!previous.empty()) context.previousTopic = Side{previous, SideKind::Unknown};
+  if (!previous.empty()) context.previousTopic = Side{previous, SideKind::Unknown, {}};
   for (std::size_t i = 0; i < model.Size(); ++i) {
     if (!model.IsScore(i)) continue;
     const auto reading = rule(model, i, context);
@@ -92,11 +92,11 @@ TEST(ReadWinVerb, TheSubjectBeatTheObject) {
            "Ardens", Relation::SubjectWon},
           {"Oxley Town - then bottom - defeated Hullbury 1-0.", "Oxley Town", "Hullbury",
            Relation::SubjectWon},
-          // "He" and "The Swiss" stand for the side the sentence before was about.
+          // "He" stands for the side the sentence before was about; a description only for one
+          // the article describes so, and there is no article here.
           {"He beat Marco Reyes 6-3 6-2.", "Dunmore", "Marco Reyes", Relation::SubjectWon},
-          {"The Swiss beat Marco Reyes 6-4 6-4.", "Dunmore", "Marco Reyes", Relation::SubjectWon},
-          {"The world number one beat Marco Reyes 6-2 6-1.", "Dunmore", "Marco Reyes",
-           Relation::SubjectWon},
+          {"The Swiss beat Marco Reyes 6-4 6-4.", "-", "", Relation::SubjectWon},
+          {"The world number one beat Marco Reyes 6-2 6-1.", "-", "", Relation::SubjectWon},
           // "them" is the side named before, other than the subject.
           {"Wessex beat them 2-0 last year.", "Wessex", "Dunmore", Relation::SubjectWon},
           {"Tarn Rovers stunned Hullbury 2-0 at home.", "Tarn Rovers", "Hullbury",

@@ -58,6 +58,12 @@ TEST(ReadWordLists, RefusesAFileByTheNumberOfItsFirstBadLine) {
       {"[win-phrases]\nsaw  off\n", 2, "\"saw  off\" is not a phrase of two words"},
       {"[grounds]\nOld Trafford\nStade\tde France\n", 3,
        "\"Stade\tde France\" is not a name of words one space apart"},
+      {"[ordinals]\nfirst, top\nsecond,, two\n", 3,
+       "\"second,, two\" is not names one space apart with \", \" between them"},
+      {"[ordinals]\nthird,three\n", 2,
+       "\"third,three\" is not names one space apart with \", \" between them"},
+      {"[nation-forms]\nKiwi, New  Zealand\n", 2,
+       "\"Kiwi, New  Zealand\" is not names one space apart with \", \" between them"},
       // What only the whole file shows: the line of the later of two entries that clash, and
       // the line of a declaration that does not hold.
       {"[win-verbs]\nbeating\n[win-nouns]\nwin\n[loss-nouns]\nloss\nbeating\n", 7,
@@ -102,6 +108,18 @@ TEST(ReadWordLists, ReadsEntriesTrimmedAndSharedWordsAsDeclared) {
   EXPECT_FALSE(read.lists.ContainsPhrase(WordList::WinPhrases, "saw", ""));
   EXPECT_FALSE(read.lists.ContainsPhrase(WordList::WinPhrases, "saw off", ""));
   EXPECT_TRUE(read.lists.Contains(WordList::Grounds, "Stade de France"));
+  // Each form of an entry of forms gives the entry's first.
+  const WordListsRead forms =
+      ReadWordLists(FileOf("[nation-forms]\nKiwi, Kiwis, New Zealand\nSwiss, Switzerland\n"));
+  ASSERT_FALSE(forms.fault) << forms.fault->text;
+  EXPECT_EQ(forms.lists.KeyOf(WordList::NationForms, "New Zealand"), "Kiwi");
+  EXPECT_EQ(forms.lists.KeyOf(WordList::NationForms, "Kiwis"), "Kiwi");
+  EXPECT_EQ(forms.lists.KeyOf(WordList::NationForms, "Kiwi"), "Kiwi");
+  EXPECT_EQ(forms.lists.KeyOf(WordList::NationForms, "Switzerland"), "Swiss");
+  EXPECT_EQ(forms.lists.KeyOf(WordList::NationForms, "New"), "");
+  EXPECT_EQ(forms.lists.KeyOf(WordList::Ordinals, "Swiss"), "");
+  const WordLists copy = forms.lists;
+  EXPECT_EQ(copy.KeyOf(WordList::NationForms, "Kiwis"), "Kiwi");
   // Words shared by lists that are not result words need no declaration.
   EXPECT_FALSE(ReadWordLists(FileOf("[months]\nMay\n[grounds]\nMay\n")).fault);
 }
@@ -136,7 +154,11 @@ TEST(EnglishWordLists, HoldEachWordInExactlyItsLists) {
        {LossPrepositions, DrawPrepositions, WinPrepositions, WinNounPrepositions,
         LossNounPrepositions, DrawNounPrepositions, RunningScoreBefore}},
       {"by", {PassivePrepositions, LossPrepositions, DrawPrepositions, LossNounPrepositions}},
-      {"her", {NounDeterminers, Pronouns, ObjectPronouns}},
+      {"her", {NounDeterminers, Pronouns, ObjectPronouns, OwnerPronouns}},
+      {"side", {Pronouns, TeamWords}},
+      {"who", {Auxiliaries, RelativePronouns}},
+      {"champion", {RoleWords, ChampionWords}},
+      {"defending", {DescriptionWords}},
       {"He", {Pronouns, SentenceWords}},
       {"Swede", {SentenceWords, Nationalities}},
       {"Swiss", {Nationalities}},

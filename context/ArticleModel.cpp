@@ -1,0 +1,224 @@
+#include "context/ArticleModel.h"
+
+#include <algorithm>
+
+#include "context/Sentences.h"
+#include "context/Vocabulary.h"
+
+namespace {
+
+std::string KeyOf(const Description& description) {
+  std::string key(1, static_cast<char>('0' + static_cast<int>(description.trait)));
+  key += description.key;
+  return key;
+}
+
+// The first line of `text` at or after `from` that holds a letter, and where it ends.
+std::string_view LineWithWords(std::string_view text, std::size_t& from) {
+  while (from < text.size()) {
+    std::size_t end = from;
+    while (end < text.size() && !IsLineEnd(text[end])) ++end;
+    const std::string_view line = text.substr(from, end - from);
+    from = end + 1;
+    for (const char c : line) {
+      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return line;
+    }
+  }
+  return {};
+}
+
+// A word inside a description that is no description by itself: "sixth" of "sixth seed",
+// "world number" of "world number one", "defending" of "defending champion".
+bool IsDescriptionWord(const SentenceModel& model, std::size_t word) {
+  const std::string_view text = model.Word(word);
+  return model.WordIn(word, WordList::Ordinals) || model.WordIn(word, WordList::DescriptionWords) ||
+         model.Tokens()[word].kind == Token::Kind::Number || text == "number" || text == "No";
+}
+
+// The longest piece read for the opening: a headline or an opening sentence is short, and
+// either stands near the start of the text.
+constexpr std::size_t kOpeningReach = 1024;
+constexpr std::size_t kOpeningStart = 64 * 1024;
+
+// How likely a name of the opening is one of the article's sides: a known side first, then an
+// unknown name, a person last ("Boss Ian Hale", whose surname the headline gave alone).
+int Rank(SideKind kind) {
+  switch (kind) {
+    case SideKind::Listed:
+      return 0;
+    case SideKind::Unknown:
+      return 1;
+    case SideKind::Person:
+    case SideKind::NotASide:
+      break;
+  }
+  return 2;
+}
+
+}  // namespace
+
+bool SameSide(std::string_view a, std::string_view b) {
+  if (a.size() < b.size()) std::swap(a, b);
+  if (b.empty() || !a.ends_with(b)) return false;
+  return a.size() == b.size() || a[a.size() - b.size() - 1] == ' ';
+}
+
+void ArticleModel::ReadOpening(std::string_view text) {
+  struct Named {
+    Side side;
+    bool inHeadline = false;
+    bool inOpening = false;
+    // Named in both first, then in the opening sentence: a headline's other names are as often
+    // places and events.
+    int Order() const { return inHeadline && inOpening ? 0 : inOpening ? 1 : 2; }
+  };
+  std::vector<Named> named;
+  SentenceModel model(m_sides);
+  std::size_t from = 0;
+  for (int piece = 0; piece < 2; ++piece) {
+    const std::string_view line =
+        LineWithWords(text.substr(0, kOpeningStart), from).substr(0, kOpeningReach);
+    const std::vector<std::string_view> sentences = SplitSentences(line);
+    if (sentences.empty()) break;
+    model.Read(sentences.front());
+    Learn(model, static_cast<std::size_t>(sentences.front().data() - text.data()));
+    for (std::size_t i = 0; i < model.Size(); ++i) {
+      const auto span = model.SpanAt(i);
+      if (!span || span->begin != i) continue;
+      const Side side = model.SideOf(*span);
+      if (side.kind == SideKind::NotASide || side.name.empty()) continue;
+      auto known = std::find_if(named.begin(), named.end(), [&](const Named& other) {
+        return SameSide(other.side.name, side.name);
+      });
+      if (known == named.end()) {
+        known = named.insert(named.end(), Named{side});
+      } else if (Rank(side.kind) > Rank(known->side.kind)) {
+        known->side.kind = side.kind;
+      }
+      (piece == 0 ? known->inHeadline : known->inOpening) = true;
+    }
+  }
+  std::stable_sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
+    if (Rank(a.side.kind) != Rank(b.side.kind)) return Rank(a.side.kind) < Rank(b.side.kind);
+    return a.Order() < b.Order();
+  });
+  m_main.clear();
+  for (std::size_t i = 0; i < named.size() && i < kMainSides; ++i) m_main.push_back(named[i].side);
+  // A known side's opponent is known too: beside one, an unknown name is as likely a
+  // competition, a body or a player.
+  if (m_main.size() == kMainSides && m_main[0].kind == SideKind::Listed &&
+      m_main[1].kind != SideKind::Listed) {
+    m_main.resize(1);
+  }
+}
+
+std::optional<Side> ArticleModel::OpponentOf(std::string_view side) const {
+  if (m_main.size() != kMainSides) return std::nullopt;
+  if (SameSide(m_main[0].name, side)) return m_main[1];
+  if (SameSide(m_main[1].name, side)) return m_main[0];
+  return std::nullopt;
+}
+
+void ArticleModel::Reported(std::string_view first, std::string_view second,
+                            std::string_view score) {
+  if (m_mainScore || m_main.size() != kMainSides) return;
+  const auto main = [&](std::string_view name, const Side& side) {
+    return SameSide(name, side.name);
+  };
+  if ((main(first, m_main[0]) && main(second, m_main[1])) ||
+      (main(first, m_main[1]) && main(second, m_main[0]))) {
+    m_mainScore = std::string(score);
+  }
+}
+
+void ArticleModel::Note(const Description& description, const Side& side, std::size_t at) {
+  auto& latest = m_described[KeyOf(description)];
+  const auto later = [&](const std::optional<Mention>& known) { return !known || known->at <= at; };
+  if (latest[0] && latest[0]->side.name == side.name) {
+    latest[0]->at = std::max(latest[0]->at, at);
+    return;
+  }
+  if (latest[1] && latest[1]->side.name == side.name) {
+    latest[1]->at = std::max(latest[1]->at, at);
+    if (later(latest[0])) std::swap(latest[0], latest[1]);
+    return;
+  }
+  if (later(latest[0])) {
+    latest[1] = latest[0];
+    latest[0] = Mention{side, at};
+  } else if (later(latest[1])) {
+    latest[1] = Mention{side, at};
+  }
+}
+
+std::optional<Side> ArticleModel::Described(const Description& description,
+                                            std::string_view other) const {
+  const auto found = m_described.find(KeyOf(description));
+  if (found == m_described.end()) return std::nullopt;
+  for (const auto& known : found->second) {
+    if (known && !SameSide(known->side.name, other)) return known->side;
+  }
+  return std::nullopt;
+}
+
+void ArticleModel::Learn(const SentenceModel& model, std::size_t at) {
+  // The country of "Vogel (Germany)" tells of Vogel and is no side of its own there.
+  std::size_t told = 0;
+  for (std::size_t i = 0; i < model.Size(); ++i) {
+    if (i < told) continue;
+    const auto span = model.SpanAt(i);
+    if (!span || span->begin != i || model.NamesNoOne(*span)) continue;
+    // The side is worked out on its first description: most names have none.
+    std::optional<Side> side;
+    const auto note = [&](const Description& description) {
+      if (!side) side = model.SideOf(*span);
+      if (side->kind != SideKind::NotASide) Note(description, *side, at);
+    };
+    // A side called by its nation's name: "France" is what "the French" stand for.
+    if (const std::string_view nation = NationOf(model, *span); !nation.empty()) {
+      note({Trait::Nation, nation});
+    }
+    // Before the name, the words of its noun phrase: "Spanish fifth seed Ana Ruiz", "17-year-old
+    // Ruiz", "Spain's Ruiz"; a verb or any other word ends them.
+    constexpr std::size_t kReach = 5;
+    for (std::size_t j = span->begin; j > 0 && span->begin - j < kReach; --j) {
+      if (const auto owner = model.SpanAt(j - 1); owner && !model.NamesNoOne(*owner)) {
+        if (!model.Tokens()[j - 1].possessive) break;
+        const std::string_view nation = NationOf(model, *owner);
+        if (!nation.empty()) note({Trait::Nation, nation});
+        break;
+      }
+      if (const auto description = DescriptionAt(model, j - 1)) {
+        note(*description);
+      } else if (!IsDescriptionWord(model, j - 1)) {
+        break;
+      }
+    }
+    // "Republic of Ireland": a side named after its nation.
+    if (span->end - span->begin > 2 && model.Word(span->end - 2) == "of") {
+      const std::string_view nation = NationOf(model, Span{span->end - 1, span->end});
+      if (!nation.empty()) note({Trait::Nation, nation});
+    }
+    // After it: "Ruiz of Spain", "Ruiz (Spain)", "Ruiz, the fifth seed,", "Ruiz, 17,".
+    const std::size_t after = span->end;
+    if ((model.Word(after) == "of" || model.IsMark(after, "(")) && after + 1 < model.Size()) {
+      if (const auto country = model.SpanAt(after + 1)) {
+        const std::string_view nation = NationOf(model, *country);
+        if (!nation.empty()) {
+          note({Trait::Nation, nation});
+          told = country->end;
+        }
+      }
+    }
+    if (model.IsMark(after, ",") && after + 1 < model.Size()) {
+      const Token& next = model.Tokens()[after + 1];
+      if (next.kind == Token::Kind::Number && model.IsMark(after + 2, ",")) {
+        note({Trait::Age, next.text});
+      } else if (model.Word(after + 1) == "the") {
+        if (const auto placed = DescriptionFrom(model, after + 1, model.Size())) {
+          note(placed->description);
+        }
+      }
+    }
+  }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "context/Descriptions.h"
+#include "context/SentenceModel.h"
+#include "context/SideList.h"
+
+// What the whole article tells of the sides and players it names, for the sentences that name
+// a side only by a word standing for it ("the Spaniard", "the sixth seed") or not at all ("She
+// won 6-2 6-3"). Its main sides are those of the headline and the opening sentence; what it
+// says of each named side (nation, seed, age, rank, "champion") it learns from the sentences
+// the analysis reads anyway, in text order, so a description stands for the latest side so
+// described. Its room grows with the distinct descriptions only.
+class ArticleModel {
+ public:
+  explicit ArticleModel(const SideList& sides) : m_sides(sides) {}
+
+  // Reads the headline (the first line that holds a word) and the opening sentence (the first
+  // of the line after it) for the article's main sides, and learns what they say of them.
+  void ReadOpening(std::string_view text);
+  // What `model`'s sentence, which starts at byte `at` of the article, says of the sides it
+  // names. Sentences may come in any order: the one latest in the text counts as the latest.
+  void Learn(const SentenceModel& model, std::size_t at);
+
+  // The main sides, known ones first, then the first named; at most kMainSides, and one known
+  // side is never paired with an unknown name.
+  static constexpr std::size_t kMainSides = 2;
+  const std::vector<Side>& MainSides() const { return m_main; }
+  // The other of the two main sides, when `side` is one of them: what a result that names one
+  // side plays against.
+  std::optional<Side> OpponentOf(std::string_view side) const;
+  // A result read between `first` and `second` with `score`: the main match's, when they are
+  // the main sides.
+  void Reported(std::string_view first, std::string_view second, std::string_view score);
+  // Whether a result with `score` that names one main side may be the main match: none read
+  // yet, or one of the same score. A report names the other matches of its sides by their
+  // opponents.
+  bool MayBeMainMatch(std::string_view score) const {
+    return !m_mainScore || *m_mainScore == score;
+  }
+  // The side last described so, never `other`.
+  std::optional<Side> Described(const Description& description, std::string_view other) const;
+
+ private:
+  struct Mention {
+    Side side;
+    std::size_t at = 0;
+  };
+  void Note(const Description& description, const Side& side, std::size_t at);
+
+  const SideList& m_sides;
+  std::vector<Side> m_main;
+  std::optional<std::string> m_mainScore;
+  // Per trait and key, the latest two sides so described, the latest first.
+  std::unordered_map<std::string, std::array<std::optional<Mention>, 2>> m_described;
+};
+
+// Whether two names of a side name the same one: equal, or one a word-bounded end of the other
+// ("Manchester United" and "United").
+bool SameSide(std::string_view a, std::string_view b);

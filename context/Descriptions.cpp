@@ -1,0 +1,100 @@
+#include "context/Descriptions.h"
+
+#include <string>
+
+#include "context/Characters.h"
+#include "context/Vocabulary.h"
+
+namespace {
+
+std::optional<Description> Of(Trait trait, std::string_view key) {
+  if (key.empty()) return std::nullopt;
+  return Description{trait, key};
+}
+
+// "sixth", and "Top" of "Top seed Ana Ruiz" at a sentence's start.
+std::string_view OrdinalKey(const SentenceModel& model, std::size_t index) {
+  if (index >= model.Size()) return {};
+  const std::string_view text = model.Tokens()[index].text;
+  if (model.WordIn(index, WordList::Ordinals) ||
+      model.Tokens()[index].kind == Token::Kind::Number) {
+    return vocabulary::English().KeyOf(WordList::Ordinals, text);
+  }
+  if (text.empty() || text[0] < 'A' || text[0] > 'Z') return {};
+  std::string lower(text);
+  lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+  return vocabulary::English().KeyOf(WordList::Ordinals, lower);
+}
+
+// "number two", "No 2": the ordinal after it, when the words before `head` make one.
+std::string_view NumberedKey(const SentenceModel& model, std::size_t number) {
+  const std::string_view word = model.Word(number);
+  if (word != "number" && word != "No" && word != "no") return {};
+  return OrdinalKey(model, number + 1);
+}
+
+bool IsWorld(std::string_view word) { return word == "world" || word == "World"; }
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string_view NationOf(const SentenceModel& model, const Span& span) {
+  if (!model.WordIn(span.begin, WordList::NationForms)) return {};
+  return vocabulary::English().KeyOf(WordList::NationForms, model.NameOf(span));
+}
+
+std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t word) {
+  const std::string_view text = model.Word(word);
+  if (text.empty()) {
+    // "world No 1": the rank is a number token.
+    if (word >= 2 && IsWorld(model.Word(word - 2))) {
+      return Of(Trait::Rank, NumberedKey(model, word - 1));
+    }
+    return std::nullopt;
+  }
+  // The lists are looked at before the forms: most words are in none.
+  if (model.WordIn(word, WordList::Nationalities) && model.WordIn(word, WordList::NationForms)) {
+    return Of(Trait::Nation, vocabulary::English().KeyOf(WordList::NationForms, text));
+  }
+  if (text == "seed" && word > 0) {
+    if (auto key = OrdinalKey(model, word - 1); !key.empty()) return Of(Trait::Seed, key);
+    if (word > 1) return Of(Trait::Seed, NumberedKey(model, word - 2));
+    return std::nullopt;
+  }
+  if (constexpr std::string_view seeded = "-seeded"; text.ends_with(seeded)) {
+    return Of(Trait::Seed, vocabulary::English().KeyOf(
+                               WordList::Ordinals, text.substr(0, text.size() - seeded.size())));
+  }
+  if (constexpr std::string_view aged = "-year-old"; text.ends_with(aged)) {
+    const std::string_view age = text.substr(0, text.size() - aged.size());
+    return AllDigits(age) ? Of(Trait::Age, age) : std::nullopt;
+  }
+  if (model.WordIn(word, WordList::ChampionWords)) return Of(Trait::Champion, "champion");
+  if (word >= 2 && IsWorld(model.Word(word - 2))) {
+    return Of(Trait::Rank, NumberedKey(model, word - 1));
+  }
+  return std::nullopt;
+}
+
+std::optional<PlacedDescription> DescriptionFrom(const SentenceModel& model, std::size_t index,
+                                                 std::size_t limit) {
+  constexpr std::size_t kReach = 5;
+  for (std::size_t i = index; i < limit && i < model.Size() && i < index + kReach; ++i) {
+    const auto span = model.SpanAt(i);
+    if (span && !model.NamesNoOne(*span)) return std::nullopt;
+    const Token::Kind kind = model.Tokens()[i].kind;
+    if (kind != Token::Kind::Word && kind != Token::Kind::Number) return std::nullopt;
+    // The last word of "the sixth seed" and of "the world number one" is the one that holds.
+    const auto here = DescriptionAt(model, i);
+    const auto next = DescriptionAt(model, i + 1);
+    if (here && !(next && i + 1 < limit)) return PlacedDescription{*here, i};
+  }
+  return std::nullopt;
+}

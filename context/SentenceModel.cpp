@@ -63,15 +63,74 @@ void SentenceModel::Read(std::string_view text) {
       if (next > span.end && Word(span.end) == "the") break;
       span.end = next + 1;
     }
-    // Openers and a nationality in front of a longer name are not part of it.
-    while (span.end - span.begin > 1 && (WordIn(span.begin, WordList::SentenceWords) ||
-                                         WordIn(span.begin, WordList::Nationalities))) {
-      ++span.begin;
-    }
+    i = span.end;
+    span = TrimmedName(span);
     for (std::size_t t = span.begin; t < span.end; ++t)
       m_spanOf[t] = static_cast<int>(m_spans.size());
     m_spans.push_back(span);
-    i = span.end;
+  }
+  if (m_tennis) JoinDoublesPairs();
+}
+
+Span SentenceModel::TrimmedName(Span span) const {
+  // Openers, nationalities and words of no side in front of a longer name are not part of it.
+  while (span.end - span.begin > 1) {
+    if (PhraseAt(span.begin, WordList::NationalityPhrases) && span.end - span.begin > 2) {
+      span.begin += 2;
+    } else if (WordIn(span.begin, WordList::SentenceWords) ||
+               WordIn(span.begin, WordList::Nationalities) ||
+               WordIn(span.begin, WordList::NoSideWords)) {
+      ++span.begin;
+    } else {
+      break;
+    }
+  }
+  // "Petra Vogel of Germany", "Real Oxley of Spain": a country or club after "of" says where
+  // the side before it comes from, unless the whole is a side's name ("Republic of Ireland").
+  for (std::size_t t = span.begin + 1; t + 1 < span.end; ++t) {
+    if (Word(t) != "of") continue;
+    const std::size_t from = Word(t + 1) == "the" ? t + 2 : t + 1;
+    if (from >= span.end) break;
+    const Span origin{from, span.end};
+    if (m_sides.Contains(NameOf(origin)) && !m_sides.Contains(NameOf(span))) span.end = t;
+    break;
+  }
+  return span;
+}
+
+// "Tom and Ned Hale beat Ruiz and Soto": in doubles a pair is one side. The sentence shows a
+// doubles match by its words, or by two pairs of names joined by "and" (or by "/" in a result
+// line), which a singles report seldom writes.
+void SentenceModel::JoinDoublesPairs() {
+  const auto joinsPair = [&](std::size_t span) {
+    if (span + 1 >= m_spans.size()) return false;
+    const Span& first = m_spans[span];
+    const Span& second = m_spans[span + 1];
+    const bool joiner = Word(first.end) == "and" || IsMark(first.end, "/");
+    return second.begin == first.end + 1 && joiner && !m_tokens[first.end - 1].possessive &&
+           !m_sides.Contains(NameOf(first)) && !m_sides.Contains(NameOf(second)) &&
+           !ReadNamesNoOne(first) && !ReadNamesNoOne(second);
+  };
+  std::size_t pairs = 0;
+  bool doubles = false;
+  for (std::size_t s = 0; s < m_spans.size(); ++s) {
+    if (joinsPair(s)) ++pairs;
+  }
+  for (const Token& token : m_tokens) {
+    if (token.lists & Bit(WordList::DoublesWords)) doubles = true;
+  }
+  if (pairs == 0 || (pairs < 2 && !doubles)) return;
+  std::size_t kept = 0;
+  for (std::size_t s = 0; s < m_spans.size(); ++s) {
+    Span span = m_spans[s];
+    if (joinsPair(s)) span.end = m_spans[++s].end;
+    m_spans[kept++] = span;
+  }
+  m_spans.resize(kept);
+  std::fill(m_spanOf.begin(), m_spanOf.end(), -1);
+  for (std::size_t s = 0; s < m_spans.size(); ++s) {
+    for (std::size_t t = m_spans[s].begin; t < m_spans[s].end; ++t)
+      m_spanOf[t] = static_cast<int>(s);
   }
 }
 

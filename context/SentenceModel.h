@@ -14,7 +14,9 @@
 
 // A run of capitalised words that may name a side, by token index [begin, end). Runs are cut
 // after a possessive ("Arsenal's Patrick Vieira" is two) and may hold "of", "of the" and "&"
-// ("Queen of the South"); openers and nationality words in front are left out of it.
+// ("Queen of the South"); openers and nationality words in front are left out of it, and so is
+// "of" and a known side after a name ("Petra Vogel of Germany"). In a doubles match two
+// players joined by "and" make one span ("Tom and Ned Hale").
 struct Span {
   std::size_t begin = 0;
   std::size_t end = 0;
@@ -117,6 +119,9 @@ class SentenceModel {
     TopicCandidates unknown;
   };
 
+  // `span` without the words in front of a name and after it that are not part of it.
+  Span TrimmedName(Span span) const;
+  void JoinDoublesPairs();
   // The index of `span` among the sentence's own spans, if it is one of them.
   std::optional<std::size_t> IndexOf(const Span& span) const;
   Side ReadSideOf(const Span& span) const;

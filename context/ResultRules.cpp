@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/TennisRules.h"
 #include "context/Vocabulary.h"
 
 namespace {
@@ -295,7 +296,8 @@ constexpr ResultRule kRules[] = {
     {"bare-form", 70, ReadBareForm},     {"passive-verb", 60, ReadPassiveVerb},
     {"loss-verb", 50, ReadLossVerb},     {"win-verb", 40, ReadWinVerb},
     {"draw-verb", 30, ReadDrawVerb},     {"won-verb", 20, ReadWonVerb},
-    {"result-noun", 10, ReadResultNoun},
+    {"result-noun", 10, ReadResultNoun}, {"retirement", 65, ReadRetirement},
+    {"result-line", 75, ReadResultLine},
 };
 
 }  // namespace

@@ -44,6 +44,7 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::NationalityPhrases, "nationality-phrases", Shape::Phrase, false},
     WordListSchema{WordList::NoSideWords, "no-side-words", Shape::Word, false},
     WordListSchema{WordList::DoublesWords, "doubles-words", Shape::Word, false},
+    WordListSchema{WordList::RetirementWords, "retirement-words", Shape::Word, false},
     WordListSchema{WordList::RoleWords, "role-words", Shape::Word, false},
     WordListSchema{WordList::Months, "months", Shape::Word, false},
     WordListSchema{WordList::CompetitionOrGroundWords, "competition-or-ground-words", Shape::Word,

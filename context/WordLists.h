@@ -61,6 +61,8 @@ enum class WordList {
   NoSideWords,
   // "doubles", "partner": players joined by "and" in the sentence are one side
   DoublesWords,
+  // "retired", "quit": the player stopped and the other went on winning
+  RetirementWords,
   // "boss", "striker", "seed": the name after it is a person, the one before it a side.
   RoleWords,
   Months,

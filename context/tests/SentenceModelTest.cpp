@@ -45,4 +45,66 @@ TEST(SentenceModelTopic, TakesTheFirstListedSideElseTheFirstUnknownOneBeforeAPoi
   }
 }
 
+struct SpanCase {
+  std::string sentence;
+  std::string spans;  // the names of the sentence's spans, " | " between them
+};
+
+std::string SpansOf(const SentenceModel& model) {
+  std::string out;
+  for (std::size_t i = 0; i < model.Size();) {
+    const auto span = model.SpanAt(i);
+    if (!span) {
+      ++i;
+      continue;
+    }
+    if (!out.empty()) out += " | ";
+    out.append(model.NameOf(*span));
+    i = span->end;
+  }
+  return out;
+}
+
+TEST(SentenceModelSpans, LeaveOutWhatAReportWritesAroundAName) {
+  SideList sides;
+  sides.AddLines("Germany\nCzech Republic\nRepublic of Kelso\nHullbury\nArdens\n");
+  const SpanCase cases[] = {
+      // Nationalities in one word or two, and openers, before a player.
+      {"Spanish fifth seed Ana Ruiz won", "Spanish | Ana Ruiz"},
+      {"Tunisian Malek Jaziri won", "Malek Jaziri"},
+      {"South African Kevin Dorn won", "Kevin Dorn"},
+      {"Top-seeded Ana Ruiz won", "Ana Ruiz"},
+      {"Qualifier Mia Stone won", "Mia Stone"},
+      // A known side after "of" says where a player comes from, unless the whole is a side.
+      {"beat Petra Vogel of Germany", "Petra Vogel"},
+      {"beat Petra Vogel of the Czech Republic", "Petra Vogel"},
+      {"beat the Republic of Kelso", "Republic of Kelso"},
+      {"beat Queen of the South", "Queen of the South"},
+      // Times and broadcasts are no side.
+      {"Live on Television at 1400 GMT", "Live | Television | GMT"},
+      {"Looking Hullbury in the eye", "Hullbury"},
+  };
+  for (const SpanCase& c : cases) {
+    EXPECT_EQ(SpansOf(SentenceModel(c.sentence, sides)), c.spans) << c.sentence;
+  }
+}
+
+TEST(SentenceModelSpans, JoinADoublesPairIntoOneSide) {
+  SideList sides;
+  sides.AddLines("Hullbury\nArdens\n");
+  const SpanCase cases[] = {
+      // Two pairs, or one with a word of doubles, in a tennis sentence.
+      {"Tom and Ned Hale beat Ruiz and Soto 6-0 6-3", "Tom and Ned Hale | Ruiz and Soto"},
+      {"In the doubles, Ruiz and Soto beat the Hales 6-4 6-4", "In | Ruiz and Soto | Hales"},
+      {"Ruiz/Soto bt Kim/Lee 6-2 6-2", "Ruiz/Soto | Kim/Lee"},
+      // One pair in singles, a pair outside tennis, and listed sides stay apart.
+      {"Ruiz and Soto both won in straight sets", "Ruiz | Soto"},
+      {"Tom and Ned Hale beat Ruiz 2-1", "Tom | Ned Hale | Ruiz"},
+      {"In the doubles Hullbury and Ardens won 6-4 6-4", "In | Hullbury | Ardens"},
+  };
+  for (const SpanCase& c : cases) {
+    EXPECT_EQ(SpansOf(SentenceModel(c.sentence, sides)), c.spans) << c.sentence;
+  }
+}
+
 }  // namespace

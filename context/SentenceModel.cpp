@@ -213,12 +213,31 @@ bool SentenceModel::CanBeSide(const Side& side) const {
   return false;
 }
 
+std::optional<Span> SentenceModel::DescribedAfter(const Span& span, std::size_t limit) const {
+  constexpr std::size_t kReach = 4;
+  for (std::size_t i = span.end; i < limit && i < span.end + kReach; ++i) {
+    if (const auto named = SpanAt(i)) {
+      const bool described = WordIn(i - 1, WordList::RoleWords) ||
+                             Word(i - 1).ends_with("-year-old") ||
+                             (i >= 2 && Word(i - 2) == "number");
+      if (named->begin == i && described && !NamesNoOne(*named)) return named;
+      return std::nullopt;
+    }
+    if (Word(i).empty() || m_tokens[i].capitalised) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 std::optional<Span> SentenceModel::ObjectFrom(std::size_t index, std::size_t limit) const {
   constexpr std::size_t kReach = 4;
   for (std::size_t i = index; i < limit && i < index + kReach; ++i) {
     if (const auto span = SpanAt(i)) {
       if (m_tokens[span->end - 1].possessive && span->end < limit) {
         if (const auto owned = SpanAt(span->end)) return owned;
+      }
+      // "Russian qualifier Olga Petrova", "the Swiss world number one Ana Ruiz"
+      if (NamesNoOne(*span)) {
+        if (const auto described = DescribedAfter(*span, limit)) return described;
       }
       return span;
     }
@@ -270,6 +289,11 @@ SentenceModel::Topics SentenceModel::FindTopics() const {
     const Span& span = m_spans[i];
     // "the former Oxley coach" now works elsewhere: Oxley is not what the sentence is about.
     if (span.begin > 0 && WordIn(span.begin - 1, WordList::FormerWords)) continue;
+    // "Britain's Tim Henman": in tennis the country owns the player the sentence is about.
+    if (m_tennis && m_tokens[span.end - 1].possessive && span.end < m_spanOf.size() &&
+        m_spanOf[span.end] >= 0) {
+      continue;
+    }
     // A name met before offers no new candidate: whether it is listed goes by the name alone.
     const std::string_view name = NameOf(span);
     const auto named = [&](const TopicCandidates& candidates) {

@@ -82,7 +82,8 @@ class SentenceModel {
   bool CanBeSide(const Side& side) const;
   // The side named at `index` or soon after it, past articles and lower-case adjectives ("a
   // determined Nottingham Forest side"); a possessive right before a name gives way to it
-  // ("Albania's Partizani Tirana"). Empty when no span starts within reach.
+  // ("Albania's Partizani Tirana"), and so does a nationality to the player it describes
+  // ("Russian qualifier Olga Petrova"). Empty when no span starts within reach.
   std::optional<Span> ObjectFrom(std::size_t index, std::size_t limit) const;
   // The first span of the sentence before `before` that may be a side, preferring a listed one:
   // what "they", "their side" and an elided subject stand for.
@@ -119,6 +120,9 @@ class SentenceModel {
     TopicCandidates unknown;
   };
 
+  // The name that follows a nationality or an opener past words that describe a player
+  // ("Russian qualifier Olga Petrova"), if one does before `limit`.
+  std::optional<Span> DescribedAfter(const Span& span, std::size_t limit) const;
   // `span` without the words in front of a name and after it that are not part of it.
   Span TrimmedName(Span span) const;
   void JoinDoublesPairs();

@@ -29,6 +29,9 @@ TEST(SentenceModelTopic, TakesTheFirstListedSideElseTheFirstUnknownOneBeforeAPoi
       {"The former Hullbury striker joined Wessex", "", "", "Wessex"},
       {"The former Hullbury striker joined Wessex", "Wessex", "", "-"},
       {"Ardens striker Tom Reed scored", "", "Ardens", "-"},
+      // In tennis a country before a player owns the player, who is the topic.
+      {"Wessex's Tom Reed won in straight sets", "", "", "Tom Reed"},
+      {"Wessex's Tom Reed scored twice", "", "", "Wessex"},
   };
   for (const TopicCase& c : cases) {
     const SentenceModel model(c.sentence, sides);
@@ -86,6 +89,34 @@ TEST(SentenceModelSpans, LeaveOutWhatAReportWritesAroundAName) {
   };
   for (const SpanCase& c : cases) {
     EXPECT_EQ(SpansOf(SentenceModel(c.sentence, sides)), c.spans) << c.sentence;
+  }
+}
+
+struct ObjectCase {
+  std::string sentence;
+  std::string object;  // the name ObjectFrom gives after "beat", "-" for none
+};
+
+TEST(SentenceModelObject, PassesArticlesPossessorsAndDescriptionsToTheName) {
+  SideList sides;
+  sides.AddLines("Hullbury\nWessex\n");
+  const ObjectCase cases[] = {
+      {"Ardens beat a determined Hullbury side", "Hullbury"},
+      {"Ruiz beat Wessex's Tom Reed 6-1 6-1", "Tom Reed"},
+      {"Ruiz beat Russian qualifier Olga Petrova 6-1 6-1", "Olga Petrova"},
+      {"Ruiz beat the Swiss 17-year-old Mia Stone 6-1 6-1", "Mia Stone"},
+      {"Ruiz beat the Swiss world number one Mia Stone", "Mia Stone"},
+      // A nationality that stands for a player named before stays what it is.
+      {"Ruiz beat the Swiss in Hullbury", "Swiss"},
+      {"Ruiz beat the American at Wessex 6-1 6-1", "American"},
+      {"Ruiz then beat 6-1 6-1 the Hullbury side", "-"},
+  };
+  for (const ObjectCase& c : cases) {
+    const SentenceModel model(c.sentence, sides);
+    std::size_t verb = 0;
+    while (verb < model.Size() && model.Word(verb) != "beat") ++verb;
+    const auto object = model.ObjectFrom(verb + 1, model.Size());
+    EXPECT_EQ(object ? std::string(model.NameOf(*object)) : "-", c.object) << c.sentence;
   }
 }
 

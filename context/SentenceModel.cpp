@@ -270,7 +270,9 @@ std::optional<Side> SentenceModel::TopicFrom(const TopicCandidates& candidates, 
                                              std::string_view other) const {
   for (const std::optional<std::size_t>& span : {candidates.first, candidates.second}) {
     if (!span || m_spans[*span].begin >= before) return std::nullopt;
-    if (const Side side = SideOf(m_spans[*span]); side.name != other) return side;
+    if (const Side side = SideOf(m_spans[*span]); !m_sides.SameSide(side.name, other)) {
+      return side;
+    }
   }
   return std::nullopt;
 }
@@ -280,7 +282,8 @@ SentenceModel::Topics SentenceModel::FindTopics() const {
   const auto offer = [&](TopicCandidates& candidates, std::size_t span, std::string_view name) {
     if (!candidates.first) {
       candidates.first = span;
-    } else if (!candidates.second && SideOf(m_spans[*candidates.first]).name != name) {
+    } else if (!candidates.second &&
+               !m_sides.SameSide(SideOf(m_spans[*candidates.first]).name, name)) {
       candidates.second = span;
     }
   };

@@ -87,7 +87,7 @@ class SentenceModel {
   std::optional<Span> ObjectFrom(std::size_t index, std::size_t limit) const;
   // The first span of the sentence before `before` that may be a side, preferring a listed one:
   // what "they", "their side" and an elided subject stand for.
-  // Never `other`.
+  // Never `other`, nor another form of its side.
   std::optional<Side> Topic(std::size_t before, std::string_view other = {}) const;
   // Whether the span is made only of openers, pronouns and nationality words ("He", "The
   // Swiss"): it stands for a side named elsewhere.

@@ -15,7 +15,7 @@ struct TopicCase {
 
 TEST(SentenceModelTopic, TakesTheFirstListedSideElseTheFirstUnknownOneBeforeAPoint) {
   SideList sides;
-  sides.AddLines("Hullbury\nArdens\nWessex\n");
+  sides.AddLines("Hullbury\n  Hull\nArdens\nWessex\n");
   const TopicCase cases[] = {
       {"Kelso Vale and Hullbury met again", "", "", "Hullbury"},
       {"Kelso Vale and Hullbury met again", "", "Hullbury", "Kelso Vale"},
@@ -25,6 +25,8 @@ TEST(SentenceModelTopic, TakesTheFirstListedSideElseTheFirstUnknownOneBeforeAPoi
       {"Hullbury and Hullbury and Ardens", "", "Hullbury", "Ardens"},
       {"Kelso Vale, Kelso Vale and Brora", "", "Kelso Vale", "Brora"},
       {"Kelso Vale, Kelso Vale and Brora", "Brora", "Kelso Vale", "-"},
+      // Nor does another form of the name.
+      {"Hull and Hullbury and Ardens", "", "Hullbury", "Ardens"},
       // A side someone used to work for, and a person, are not what the sentence is about.
       {"The former Hullbury striker joined Wessex", "", "", "Wessex"},
       {"The former Hullbury striker joined Wessex", "Wessex", "", "-"},

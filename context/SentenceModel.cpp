@@ -184,6 +184,7 @@ Side SentenceModel::ReadSideOf(const Span& span) const {
     if (WordIn(t, WordList::Months)) side.kind = SideKind::NotASide;
   }
   if (NamesNoOne(span) || WordIn(span.begin, WordList::GroundOpeners) ||
+      WordIn(span.begin, WordList::NoSideWords) || WordIn(span.end - 1, WordList::NoSideWords) ||
       WordIn(span.end - 1, WordList::CompetitionOrGroundWords) || vocabulary::IsGround(side.name)) {
     side.kind = SideKind::NotASide;
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "context/SentenceModel.h"
@@ -91,6 +92,32 @@ TEST(SentenceModelSpans, LeaveOutWhatAReportWritesAroundAName) {
   };
   for (const SpanCase& c : cases) {
     EXPECT_EQ(SpansOf(SentenceModel(c.sentence, sides)), c.spans) << c.sentence;
+  }
+}
+
+TEST(SentenceModelSides, TimesBroadcastsAndVerbsThatOpenASentenceAreNoSide) {
+  SideList sides;
+  sides.AddLines("Hullbury\n");
+  const struct {
+    const char* sentence;
+    const char* name;
+    bool side;
+  } cases[] = {
+      {"Hullbury play at 1500 GMT", "GMT", false},
+      {"Live on BBC Television", "BBC Television", false},
+      {"Looking back, Hullbury were poor", "Looking", false},
+      {"Hullbury play at 1500 GMT", "Hullbury", true},
+      {"Kelso Vale drew with Hullbury", "Kelso Vale", true},
+  };
+  for (const auto& c : cases) {
+    const SentenceModel model(c.sentence, sides);
+    std::optional<Side> found;
+    for (std::size_t i = 0; i < model.Size() && !found; ++i) {
+      const auto span = model.SpanAt(i);
+      if (span && model.NameOf(*span) == c.name) found = model.SideOf(*span);
+    }
+    ASSERT_TRUE(found) << c.sentence;
+    EXPECT_EQ(model.CanBeSide(*found), c.side) << c.sentence << " | " << c.name;
   }
 }
 

@@ -39,12 +39,14 @@ std::optional<Side> OpponentFrom(const SentenceModel& model, std::size_t from) {
 }
 
 // The token before a bracket that ends right before `at` ("Ruiz (Spa)" gives the index of
-// "Ruiz"), or the token before `at` when there is no bracket.
+// "Ruiz", and so does "Ruiz [1]"), or the token before `at` when there is no bracket.
 std::optional<std::size_t> BeforeBracket(const SentenceModel& model, std::size_t at) {
   if (at == 0) return std::nullopt;
-  if (!model.IsMark(at - 1, ")")) return at - 1;
+  const bool round = model.IsMark(at - 1, ")");
+  if (!round && !model.IsMark(at - 1, "]")) return at - 1;
+  const std::string_view open = round ? "(" : "[";
   for (std::size_t i = at - 1; i > 0 && at - i <= kBracketReach; --i) {
-    if (model.IsMark(i - 1, "(")) return i > 1 ? std::optional(i - 2) : std::nullopt;
+    if (model.IsMark(i - 1, open)) return i > 1 ? std::optional(i - 2) : std::nullopt;
   }
   return std::nullopt;
 }
@@ -95,13 +97,15 @@ std::optional<Reading> ReadResultLine(const SentenceModel& model, std::size_t sc
   const auto last = BeforeBracket(model, score);
   const auto named = last ? model.SpanAt(*last) : std::nullopt;
   if (!named || named->end != *last + 1) return std::nullopt;
-  // "Ruiz (Spa) bt Soto (Ger) 6-3 6-4": a verb between the two names. Without a bracket this
-  // is the win verb's sentence.
-  if (named->begin > 0 && model.WordIn(named->begin - 1, WordList::WinVerbs)) {
-    const std::size_t verb = named->begin - 1;
-    if (*last + 1 == score && !model.IsMark(verb - 1, ")")) return std::nullopt;
-    return MakeReading(NameBefore(model, verb), NamedSide(model, named), Relation::SubjectWon,
-                       verb);
+  // "Ruiz (Spa) bt Soto (Ger) 6-3 6-4", "[1] Ruiz bt [5] Soto 6-3 6-4": a verb between the
+  // two names. Without a bracket this is the win verb's sentence.
+  const auto verb = BeforeBracket(model, named->begin);
+  if (verb && model.WordIn(*verb, WordList::WinVerbs)) {
+    const bool bracketed = *last + 1 != score || *verb + 1 != named->begin ||
+                           model.IsMark(*verb - 1, ")") || model.IsMark(*verb - 1, "]");
+    if (!bracketed) return std::nullopt;
+    return MakeReading(NameBefore(model, *verb), NamedSide(model, named), Relation::SubjectWon,
+                       *verb);
   }
   // "Ruiz (Spa) 6-3 6-4 Soto (Ger)": the first player's games first. Without a bracket this is
   // the bare form.

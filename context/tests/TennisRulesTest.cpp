@@ -53,6 +53,8 @@ TEST(ReadResultLine, ReadsAResultsListWithBracketsAfterTheNames) {
       {"Ana Ruiz (Spa) bt Mia Stone (Ger) 6-3 6-4", "Ana Ruiz | Mia Stone | won"},
       {"Ruiz (1) def Soto 7-6 (7/3) 6-1", "Ruiz | Soto | won"},
       {"Ruiz/Soto (Spa) bt Kim/Lee (Kor) 6-2 6-2", "Ruiz/Soto | Kim/Lee | won"},
+      {"[1] Ruiz bt [5] Soto 6-3 6-4", "Ruiz | Soto | won"},
+      {"Ruiz [1] bt Soto 6-3 6-4", "Ruiz | Soto | won"},
       {"Ruiz (Spa) 6-3 6-4 Soto (Ger)", "Ruiz | Soto | in order"},
       // Without brackets these are the bare form's and the win verb's; no score, no tennis.
       {"Ruiz 6-3 6-4 Soto", "-"},

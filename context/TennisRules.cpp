@@ -7,6 +7,8 @@ constexpr std::size_t kRetirementReach = 8;
 // The most tokens a bracket after a name holds: "(Spa)", "(1)", "(Ger, 5)".
 constexpr std::size_t kBracketReach = 5;
 
+bool IsComma(const SentenceModel& model, std::size_t i) { return model.IsMark(i, ","); }
+
 // A side the sentence names at `span`, if it may stand in a result.
 std::optional<Side> NamedSide(const SentenceModel& model, std::optional<Span> span) {
   if (!span || model.NamesNoOne(*span)) return std::nullopt;
@@ -15,10 +17,17 @@ std::optional<Side> NamedSide(const SentenceModel& model, std::optional<Span> sp
   return side;
 }
 
-// The side that the words right before `word` name, or what a pronoun there stands for.
+// The side that the words right before `word` name, past an aside between commas ("Kim,
+// seeded fifth, retired"), or what a pronoun there stands for.
 std::optional<Side> SideBefore(const SentenceModel& model, std::size_t word,
-                               const ReadingContext& context, std::size_t reach) {
-  for (std::size_t i = word; i > 0 && word - i < reach; --i) {
+                               const ReadingContext& context) {
+  std::size_t end = word;
+  if (end > 0 && model.IsMark(end - 1, ",")) {
+    const auto open = model.LastBefore(end - 1, IsComma);
+    if (!open || end - *open > kRetirementReach) return std::nullopt;
+    end = *open;
+  }
+  for (std::size_t i = end; i > 0 && end - i < kRetirementReach; --i) {
     if (const auto span = model.SpanAt(i - 1)) {
       if (model.NamesNoOne(*span)) return context.previousTopic;
       return NamedSide(model, span);
@@ -75,7 +84,7 @@ std::optional<Reading> ReadRetirement(const SentenceModel& model, std::size_t sc
   for (std::size_t i = score; i > 0 && score - i < kRetirementReach; --i) {
     const std::size_t word = i - 1;
     if (!model.WordIn(word, WordList::RetirementWords)) continue;
-    const auto retired = SideBefore(model, word, context, kRetirementReach);
+    const auto retired = SideBefore(model, word, context);
     auto winner = OpponentFrom(model, score + 1);
     if (!winner && retired) winner = model.Topic(word, retired->name);
     return MakeReading(retired, winner, Relation::SubjectLost, word);
@@ -84,7 +93,7 @@ std::optional<Reading> ReadRetirement(const SentenceModel& model, std::size_t sc
   for (std::size_t word = score + 1; word < model.Size() && word <= score + kRetirementReach;
        ++word) {
     if (!model.WordIn(word, WordList::RetirementWords)) continue;
-    const auto retired = SideBefore(model, word, context, kRetirementReach);
+    const auto retired = SideBefore(model, word, context);
     if (!retired) return std::nullopt;
     return MakeReading(retired, model.Topic(score, retired->name), Relation::SubjectLost, word);
   }

@@ -38,6 +38,8 @@ TEST(ReadRetirement, TheOneWhoRetiredLostAtTheScoreWhenTheMatchStopped) {
       {"Ruiz retired hurt trailing 2-6 0-3 against Lopez.", "Ruiz | Lopez | lost"},
       {"Lopez led 6-2 3-0 when Ruiz retired with a sore back.", "Ruiz | Lopez | lost"},
       {"Lopez was 6-4 2-1 up when Ruiz quit.", "Ruiz | Lopez | lost"},
+      {"Ruiz, seeded fifth, retired hurt at 5-7 1-2 against Lopez.", "Ruiz | Lopez | lost"},
+      {"Lopez, 6-1 4-1 ahead, saw Ruiz retire.", "Ruiz | Lopez | lost"},
       // A pronoun stands for the player the sentence before was about.
       {"He retired at 3-6 1-4 down to Lopez.", "Kim | Lopez | lost"},
       // No retirement, no player it could be, or no tennis.

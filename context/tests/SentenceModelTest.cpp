@@ -86,6 +86,8 @@ TEST(SentenceModelSpans, LeaveOutWhatAReportWritesAroundAName) {
       {"beat Petra Vogel of the Czech Republic", "Petra Vogel"},
       {"beat the Republic of Kelso", "Republic of Kelso"},
       {"beat Queen of the South", "Queen of the South"},
+      {"Piet van der Berg and Juan del Soto won", "Piet van der Berg | Juan del Soto"},
+      {"Lee de Wit of Germany won", "Lee de Wit"},
       // Times and broadcasts are no side.
       {"Live on Television at 1400 GMT", "Live | Television | GMT"},
       {"Looking Hullbury in the eye", "Hullbury"},

@@ -65,8 +65,9 @@ void SentenceModel::Read(std::string_view text) {
     }
     i = span.end;
     span = TrimmedName(span);
-    for (std::size_t t = span.begin; t < span.end; ++t)
-      m_spanOf[t] = static_cast<int>(m_spans.size());
+    // What a name leaves out after it ("of Germany") still stands with the name: "Ruiz of
+    // Spain lost" is said of Ruiz.
+    for (std::size_t t = span.begin; t < i; ++t) m_spanOf[t] = static_cast<int>(m_spans.size());
     m_spans.push_back(span);
   }
   if (m_tennis) JoinDoublesPairs();
@@ -120,17 +121,22 @@ void SentenceModel::JoinDoublesPairs() {
     if (token.lists & Bit(WordList::DoublesWords)) doubles = true;
   }
   if (pairs == 0 || (pairs < 2 && !doubles)) return;
+  // Each span's new index, the joiner between a pair taken into the pair.
+  std::vector<int> joined(m_spans.size());
   std::size_t kept = 0;
   for (std::size_t s = 0; s < m_spans.size(); ++s) {
     Span span = m_spans[s];
-    if (joinsPair(s)) span.end = m_spans[++s].end;
+    joined[s] = static_cast<int>(kept);
+    if (joinsPair(s)) {
+      m_spanOf[span.end] = static_cast<int>(s);
+      span.end = m_spans[++s].end;
+      joined[s] = static_cast<int>(kept);
+    }
     m_spans[kept++] = span;
   }
   m_spans.resize(kept);
-  std::fill(m_spanOf.begin(), m_spanOf.end(), -1);
-  for (std::size_t s = 0; s < m_spans.size(); ++s) {
-    for (std::size_t t = m_spans[s].begin; t < m_spans[s].end; ++t)
-      m_spanOf[t] = static_cast<int>(s);
+  for (int& span : m_spanOf) {
+    if (span >= 0) span = joined[static_cast<std::size_t>(span)];
   }
 }
 

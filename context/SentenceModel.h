@@ -74,7 +74,7 @@ class SentenceModel {
                0;
   }
 
-  // The span that holds token `index`.
+  // The span that holds token `index`, or whose name leaves it out after it ("of Germany").
   std::optional<Span> SpanAt(std::size_t index) const;
   std::string_view NameOf(const Span& span) const;
   Side SideOf(const Span& span) const;

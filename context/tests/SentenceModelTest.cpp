@@ -66,7 +66,7 @@ std::string SpansOf(const SentenceModel& model) {
     }
     if (!out.empty()) out += " | ";
     out.append(model.NameOf(*span));
-    i = span->end;
+    while (i < model.Size() && model.SpanAt(i) && model.SpanAt(i)->begin == span->begin) ++i;
   }
   return out;
 }
@@ -121,6 +121,18 @@ TEST(SentenceModelSides, TimesBroadcastsAndVerbsThatOpenASentenceAreNoSide) {
     ASSERT_TRUE(found) << c.sentence;
     EXPECT_EQ(model.CanBeSide(*found), c.side) << c.sentence << " | " << c.name;
   }
+}
+
+TEST(SentenceModelSpans, WhatANameLeavesOutAfterItStillStandsWithIt) {
+  SideList sides;
+  sides.AddLines("Spain\n");
+  const SentenceModel model("Ana Ruiz of Spain lost", sides);
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto span = model.SpanAt(i);
+    ASSERT_TRUE(span) << i;
+    EXPECT_EQ(model.NameOf(*span), "Ana Ruiz") << i;
+  }
+  EXPECT_FALSE(model.SpanAt(4));
 }
 
 struct ObjectCase {

@@ -95,7 +95,10 @@ std::optional<Reading> ReadRetirement(const SentenceModel& model, std::size_t sc
     if (!model.WordIn(word, WordList::RetirementWords)) continue;
     const auto retired = SideBefore(model, word, context);
     if (!retired) return std::nullopt;
-    return MakeReading(retired, model.Topic(score, retired->name), Relation::SubjectLost, word);
+    // Who led: the name right before the score, else the first of the sentence.
+    auto leader = SideBefore(model, score, context);
+    if (!leader || leader->name == retired->name) leader = model.Topic(score, retired->name);
+    return MakeReading(retired, leader, Relation::SubjectLost, word);
   }
   return std::nullopt;
 }

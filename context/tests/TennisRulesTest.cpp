@@ -40,6 +40,7 @@ TEST(ReadRetirement, TheOneWhoRetiredLostAtTheScoreWhenTheMatchStopped) {
       {"Lopez was 6-4 2-1 up when Ruiz quit.", "Ruiz | Lopez | lost"},
       {"Ruiz, seeded fifth, retired hurt at 5-7 1-2 against Lopez.", "Ruiz | Lopez | lost"},
       {"Lopez, 6-1 4-1 ahead, saw Ruiz retire.", "Ruiz | Lopez | lost"},
+      {"In Rome, Lopez was 6-1 4-1 up when Ruiz retired.", "Ruiz | Lopez | lost"},
       // A pronoun stands for the player the sentence before was about.
       {"He retired at 3-6 1-4 down to Lopez.", "Kim | Lopez | lost"},
       // No retirement, no player it could be, or no tennis.

@@ -82,8 +82,11 @@ bool SideList::Contains(std::string_view name) const {
 
 bool SideList::SameSide(std::string_view first, std::string_view second) const {
   if (first == second) return true;
-  if (!Contains(first) || !Contains(second)) return false;
-  return m_slots[SlotFor(first)].side == m_slots[SlotFor(second)].side;
+  if (first.empty() || second.empty() || m_count == 0) return false;
+  const Slot& one = m_slots[SlotFor(first)];
+  if (one.length == 0) return false;
+  const Slot& other = m_slots[SlotFor(second)];
+  return other.length != 0 && one.side == other.side;
 }
 
 std::size_t SideList::SlotFor(std::string_view name) const {

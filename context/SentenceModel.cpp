@@ -183,7 +183,9 @@ Side SentenceModel::ReadSideOf(const Span& span) const {
     return side;
   }
   if (m_sides.Contains(side.name)) {
-    side.kind = SideKind::Listed;
+    // "Wimbledon champion Roger Federer": in tennis a ground is where the match was, though a
+    // club of its name is listed.
+    side.kind = m_tennis && vocabulary::IsGround(side.name) ? SideKind::NotASide : SideKind::Listed;
     return side;
   }
   for (std::size_t t = span.begin; t < span.end; ++t) {

@@ -99,7 +99,7 @@ TEST(SentenceModelSpans, LeaveOutWhatAReportWritesAroundAName) {
 
 TEST(SentenceModelSides, TimesBroadcastsAndVerbsThatOpenASentenceAreNoSide) {
   SideList sides;
-  sides.AddLines("Hullbury\n");
+  sides.AddLines("Hullbury\nWimbledon\nCrystal Palace\n");
   const struct {
     const char* sentence;
     const char* name;
@@ -110,6 +110,10 @@ TEST(SentenceModelSides, TimesBroadcastsAndVerbsThatOpenASentenceAreNoSide) {
       {"Looking back, Hullbury were poor", "Looking", false},
       {"Hullbury play at 1500 GMT", "Hullbury", true},
       {"Kelso Vale drew with Hullbury", "Kelso Vale", true},
+      // A ground that a club is named after is no side in tennis.
+      {"Wimbledon champion Ana Ruiz won in straight sets", "Wimbledon", false},
+      {"Ruiz beat Soto 6-1 6-1 at Crystal Palace", "Crystal Palace", false},
+      {"Crystal Palace beat Hullbury 2-1", "Crystal Palace", true},
   };
   for (const auto& c : cases) {
     const SentenceModel model(c.sentence, sides);

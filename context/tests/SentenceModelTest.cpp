@@ -106,7 +106,8 @@ TEST(SentenceModelSides, TimesBroadcastsAndVerbsThatOpenASentenceAreNoSide) {
     bool side;
   } cases[] = {
       {"Hullbury play at 1500 GMT", "GMT", false},
-      {"Live on BBC Television", "BBC Television", false},
+      {"Live on Oxley Television", "Oxley Television", false},
+      {"The BBC said Hullbury won", "BBC", false},
       {"Looking back, Hullbury were poor", "Looking", false},
       {"Hullbury play at 1500 GMT", "Hullbury", true},
       {"Kelso Vale drew with Hullbury", "Kelso Vale", true},

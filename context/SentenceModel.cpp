@@ -238,7 +238,7 @@ std::optional<Span> SentenceModel::DescribedAfter(const Span& span, std::size_t 
 }
 
 std::optional<Span> SentenceModel::ObjectFrom(std::size_t index, std::size_t limit) const {
-  constexpr std::size_t kReach = 4;
+  constexpr std::size_t kReach = 5;  // "the world number one Ana Ruiz"
   for (std::size_t i = index; i < limit && i < index + kReach; ++i) {
     if (const auto span = SpanAt(i)) {
       if (m_tokens[span->end - 1].possessive && span->end < limit) {

@@ -154,6 +154,8 @@ TEST(SentenceModelObject, PassesArticlesPossessorsAndDescriptionsToTheName) {
       {"Ruiz beat Russian qualifier Olga Petrova 6-1 6-1", "Olga Petrova"},
       {"Ruiz beat the Swiss 17-year-old Mia Stone 6-1 6-1", "Mia Stone"},
       {"Ruiz beat the Swiss world number one Mia Stone", "Mia Stone"},
+      {"Ruiz beat the world number one Mia Stone", "Mia Stone"},
+      {"Ruiz beat the very tired and sore Mia Stone", "-"},
       // A nationality that stands for a player named before stays what it is.
       {"Ruiz beat the Swiss in Hullbury", "Swiss"},
       {"Ruiz beat the American at Wessex 6-1 6-1", "American"},

@@ -64,7 +64,7 @@ void SentenceModel::Read(std::string_view text) {
       span.end = next + 1;
     }
     i = span.end;
-    span = TrimmedName(span);
+    if (span.end - span.begin > 1) span = TrimmedName(span);
     // What a name leaves out after it ("of Germany") still stands with the name: "Ruiz of
     // Spain lost" is said of Ruiz.
     for (std::size_t t = span.begin; t < i; ++t) m_spanOf[t] = static_cast<int>(m_spans.size());
@@ -75,7 +75,10 @@ void SentenceModel::Read(std::string_view text) {
 
 Span SentenceModel::TrimmedName(Span span) const {
   // Openers, nationalities and words of no side in front of a longer name are not part of it.
-  while (span.end - span.begin > 1) {
+  constexpr WordListSet kBeforeNames = Bit(WordList::SentenceWords) | Bit(WordList::Nationalities) |
+                                       Bit(WordList::NoSideWords) |
+                                       Bit(WordList::NationalityPhrases);
+  while (span.end - span.begin > 1 && (m_tokens[span.begin].lists & kBeforeNames) != 0) {
     if (PhraseAt(span.begin, WordList::NationalityPhrases) && span.end - span.begin > 2) {
       span.begin += 2;
     } else if (WordIn(span.begin, WordList::SentenceWords) ||
@@ -89,7 +92,7 @@ Span SentenceModel::TrimmedName(Span span) const {
   // "Petra Vogel of Germany", "Real Oxley of Spain": a country or club after "of" says where
   // the side before it comes from, unless the whole is a side's name ("Republic of Ireland").
   for (std::size_t t = span.begin + 1; t + 1 < span.end; ++t) {
-    if (Word(t) != "of") continue;
+    if (!WordIn(t, WordList::NameConnectors) || Word(t) != "of") continue;
     const std::size_t from = Word(t + 1) == "the" ? t + 2 : t + 1;
     if (from >= span.end) break;
     const Span origin{from, span.end};
@@ -182,10 +185,15 @@ Side SentenceModel::ReadSideOf(const Span& span) const {
     side.kind = SideKind::NotASide;
     return side;
   }
-  if (m_sides.Contains(side.name)) {
+  if (const std::uint32_t listed = m_sides.SideOf(side.name); listed != 0) {
     // "Wimbledon champion Roger Federer": in tennis a ground is where the match was, though a
     // club of its name is listed.
-    side.kind = m_tennis && vocabulary::IsGround(side.name) ? SideKind::NotASide : SideKind::Listed;
+    if (m_tennis && vocabulary::IsGround(side.name)) {
+      side.kind = SideKind::NotASide;
+    } else {
+      side.kind = SideKind::Listed;
+      side.listedAs = listed;
+    }
     return side;
   }
   for (std::size_t t = span.begin; t < span.end; ++t) {
@@ -269,6 +277,16 @@ bool SentenceModel::OpensWithReference() const {
   return Word(first).ends_with("-year-old");
 }
 
+bool SentenceModel::SameSide(const Side& first, const Side& second) {
+  return first.name == second.name || (first.listedAs != 0 && first.listedAs == second.listedAs);
+}
+
+bool SentenceModel::Names(const Side& side, std::string_view name) const {
+  // Only a listed side has other forms: the list need not be asked of any other name.
+  if (side.name == name) return true;
+  return side.listedAs != 0 && m_sides.SideOf(name) == side.listedAs;
+}
+
 std::optional<Side> SentenceModel::Topic(std::size_t before, std::string_view other) const {
   if (!m_topics) m_topics = FindTopics();
   if (auto listed = TopicFrom(m_topics->listed, before, other)) return listed;
@@ -279,7 +297,7 @@ std::optional<Side> SentenceModel::TopicFrom(const TopicCandidates& candidates, 
                                              std::string_view other) const {
   for (const std::optional<std::size_t>& span : {candidates.first, candidates.second}) {
     if (!span || m_spans[*span].begin >= before) return std::nullopt;
-    if (const Side side = SideOf(m_spans[*span]); !m_sides.SameSide(side.name, other)) {
+    if (const Side side = SideOf(m_spans[*span]); !Names(side, other)) {
       return side;
     }
   }
@@ -288,11 +306,10 @@ std::optional<Side> SentenceModel::TopicFrom(const TopicCandidates& candidates, 
 
 SentenceModel::Topics SentenceModel::FindTopics() const {
   Topics topics;
-  const auto offer = [&](TopicCandidates& candidates, std::size_t span, std::string_view name) {
+  const auto offer = [&](TopicCandidates& candidates, std::size_t span, const Side& side) {
     if (!candidates.first) {
       candidates.first = span;
-    } else if (!candidates.second &&
-               !m_sides.SameSide(SideOf(m_spans[*candidates.first]).name, name)) {
+    } else if (!candidates.second && !SameSide(SideOf(m_spans[*candidates.first]), side)) {
       candidates.second = span;
     }
   };
@@ -314,9 +331,9 @@ SentenceModel::Topics SentenceModel::FindTopics() const {
     if (named(topics.listed) || named(topics.unknown)) continue;
     const Side side = SideOf(span);
     if (side.kind == SideKind::Listed) {
-      offer(topics.listed, i, side.name);
+      offer(topics.listed, i, side);
     } else if (CanBeSide(side)) {
-      offer(topics.unknown, i, side.name);
+      offer(topics.unknown, i, side);
     }
   }
   return topics;

@@ -31,6 +31,8 @@ inline constexpr std::size_t kMaxSideNameLength = 100;
 struct Side {
   std::string_view name;
   SideKind kind = SideKind::NotASide;
+  // Which side of the side list it is, the same for every form of one side; 0 for none.
+  std::uint32_t listedAs = 0;
 };
 
 // One sentence as the rules see it: its tokens, its capitalised spans, the side list, and
@@ -126,6 +128,9 @@ class SentenceModel {
   // `span` without the words in front of a name and after it that are not part of it.
   Span TrimmedName(Span span) const;
   void JoinDoublesPairs();
+  // Whether `name` is the side's name or another form of it.
+  bool Names(const Side& side, std::string_view name) const;
+  static bool SameSide(const Side& first, const Side& second);
   // The index of `span` among the sentence's own spans, if it is one of them.
   std::optional<std::size_t> IndexOf(const Span& span) const;
   Side ReadSideOf(const Span& span) const;

@@ -82,11 +82,14 @@ bool SideList::Contains(std::string_view name) const {
 
 bool SideList::SameSide(std::string_view first, std::string_view second) const {
   if (first == second) return true;
-  if (first.empty() || second.empty() || m_count == 0) return false;
-  const Slot& one = m_slots[SlotFor(first)];
-  if (one.length == 0) return false;
-  const Slot& other = m_slots[SlotFor(second)];
-  return other.length != 0 && one.side == other.side;
+  const std::uint32_t side = SideOf(first);
+  return side != 0 && SideOf(second) == side;
+}
+
+std::uint32_t SideList::SideOf(std::string_view name) const {
+  if (name.empty() || m_count == 0) return 0;
+  const Slot& slot = m_slots[SlotFor(name)];
+  return slot.length == 0 ? 0 : slot.side;
 }
 
 std::size_t SideList::SlotFor(std::string_view name) const {

@@ -24,6 +24,9 @@ class SideList {
   bool Contains(std::string_view name) const;
   // Whether the two names are one, or forms of one listed side.
   bool SameSide(std::string_view first, std::string_view second) const;
+  // The number of the side that `name` is a form of, the same for all its forms; 0 for a name
+  // not listed.
+  std::uint32_t SideOf(std::string_view name) const;
   bool IsEmpty() const { return m_count == 0; }
 
  private:

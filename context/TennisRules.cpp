@@ -86,6 +86,9 @@ std::optional<Reading> ReadRetirement(const SentenceModel& model, std::size_t sc
     if (!model.WordIn(word, WordList::RetirementWords)) continue;
     const auto retired = SideBefore(model, word, context);
     auto winner = OpponentFrom(model, score + 1);
+    // "Ruiz retired with Lopez leading 6-2 3-0"
+    for (std::size_t i = word + 1; i < score && !winner; ++i)
+      winner = NamedSide(model, model.SpanAt(i));
     if (!winner && retired) winner = model.Topic(word, retired->name);
     return MakeReading(retired, winner, Relation::SubjectLost, word);
   }

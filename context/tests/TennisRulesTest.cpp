@@ -38,6 +38,8 @@ TEST(ReadRetirement, TheOneWhoRetiredLostAtTheScoreWhenTheMatchStopped) {
       {"Ruiz retired hurt trailing 2-6 0-3 against Lopez.", "Ruiz | Lopez | lost"},
       {"Lopez led 6-2 3-0 when Ruiz retired with a sore back.", "Ruiz | Lopez | lost"},
       {"Lopez was 6-4 2-1 up when Ruiz quit.", "Ruiz | Lopez | lost"},
+      {"Ruiz retired hurt with Lopez leading 6-2 3-0.", "Ruiz | Lopez | lost"},
+      {"Lopez won when Ruiz retired at 6-2 3-0.", "Ruiz | Lopez | lost"},
       {"Ruiz, seeded fifth, retired hurt at 5-7 1-2 against Lopez.", "Ruiz | Lopez | lost"},
       {"Lopez, 6-1 4-1 ahead, saw Ruiz retire.", "Ruiz | Lopez | lost"},
       {"In Rome, Lopez was 6-1 4-1 up when Ruiz retired.", "Ruiz | Lopez | lost"},

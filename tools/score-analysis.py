@@ -1,19 +1,24 @@
 #!/usr/bin/env python3
 """Scores what resultor-report finds in a range of articles against hand-made labels.
 
-Runs the report program (JSON Lines) over articles FROM..TO of a corpus folder, matches every
-entry to a label of tools/labels/results.tsv and prints how many entries name both sides right,
-the winner right, which entries have no label and which labelled results no entry reports.
-tools/labels/README.md describes the label file and the matching rule.
+Runs the report program (JSON Lines) over the articles FROM..TO (in name order) of a corpus
+folder, matches every entry to a label of the folder's label file in tools/labels and prints how
+many entries name both sides right, the winner right, the precision and the recall, which entries
+have no label and which labelled results no entry reports.
+tools/labels/README.md describes the label files and the matching rule.
 """
 
 import argparse
 import json
+import os
 import pathlib
 import subprocess
 import sys
 
 REPO = pathlib.Path(__file__).resolve().parent.parent
+SHARED_CORPUS = pathlib.Path(os.environ.get("RESULTOR_CORPUS_DIR", "/work/shared/corpus"))
+# The label file of each folder of the shared corpus; any other folder defaults to results.tsv.
+LABEL_FILES = {"sport-articles": "results.tsv", "more-sports": "more-sports.tsv"}
 COLUMNS = ["file", "excerpt", "score", "side1", "side2", "winner", "kind", "note"]
 WINNERS = {"result": {"1", "2", "draw"}, "none": {""}}
 
@@ -175,26 +180,40 @@ def write_judged(path, judged):
         raise Failure("cannot write %s: %s" % (path, error))
 
 
-def summary(first, last, labels, judged):
+def summary(names, labels, judged):
     entries = len(judged)
     matched = {id(label) for _, label, _ in judged if label}
+    found = {id(label) for _, label, (teams, winner) in judged if teams and winner}
     unlabelled = [entry for entry, label, _ in judged if label is None]
-    missed = [l for l in labels if l.kind == "result" and id(l) not in matched]
-    kinds = {kind: sum(l.kind == kind for l in labels) for kind in WINNERS}
+    not_results = [(entry, label) for entry, label, _ in judged if label and label.kind == "none"]
+    results = [l for l in labels if l.kind == "result"]
+    missed = [l for l in results if id(l) not in matched]
+    right = sum(t and w for _, _, (t, w) in judged)
     lines = [
-        "articles %03d-%03d: %d labels (%d result, %d none)"
-        % (first, last, len(labels), kinds["result"], kinds["none"]),
+        "articles %s to %s (%d file%s): %d labels (%d result, %d none)"
+        % (stem(names[0]), stem(names[-1]), len(names), "" if len(names) == 1 else "s",
+           len(labels), len(results), len(labels) - len(results)),
         "entries: %d" % entries,
         "both teams right: %s" % percent(sum(t for _, _, (t, _) in judged), entries),
         "winner right: %s" % percent(sum(w for _, _, (_, w) in judged), entries),
-        "both right: %s" % percent(sum(t and w for _, _, (t, w) in judged), entries),
-        "matched to none labels: %d" % sum(1 for _, l, _ in judged if l and l.kind == "none"),
-        "unlabelled entries: %d" % len(unlabelled),
+        "both right: %s" % percent(right, entries),
+        "precision: %s, recall: %s" % (share(right, entries), share(len(found), len(results))),
+        "matched to none labels: %d" % len(not_results),
     ]
+    lines += ["  %s | %s" % (describe(entry), label.note) for entry, label in not_results]
+    lines.append("unlabelled entries: %d" % len(unlabelled))
     lines += ["  " + describe(entry) for entry in unlabelled]
     lines.append("results missed: %d" % len(missed))
     lines += ["  %s | %s | %s" % (l.file, l.excerpt, l.score) for l in missed]
     return "\n".join(lines)
+
+
+def share(count, total):
+    return "%d of %d (%.1f %%)" % (count, total, 100.0 * count / total) if total else "0 of 0"
+
+
+def stem(name):
+    return name[:-len(".txt")] if name.endswith(".txt") else name
 
 
 def parse_arguments():
@@ -204,27 +223,56 @@ def parse_arguments():
     parser.add_argument("--analysis", help="passed to the report program as --analysis")
     parser.add_argument("--stopwords", type=pathlib.Path,
                         help="passed to the report program as --stopwords")
-    parser.add_argument("--corpus", type=pathlib.Path,
-                        default=pathlib.Path("/work/shared/corpus/sport-articles"),
-                        help="folder of articles 001.txt, 002.txt, ...")
-    parser.add_argument("--labels", type=pathlib.Path, default=REPO / "tools/labels/results.tsv")
-    parser.add_argument("--from", dest="first", type=int, default=1, help="first article number")
-    parser.add_argument("--to", dest="last", type=int, default=300, help="last article number")
+    where = parser.add_mutually_exclusive_group()
+    where.add_argument("--corpus", type=pathlib.Path,
+                       help="a folder of articles (default: the shared corpus's sport-articles)")
+    where.add_argument("--folder",
+                       help="a folder of the shared corpus by name, e.g. more-sports (the shared "
+                            "corpus is $RESULTOR_CORPUS_DIR, default /work/shared/corpus)")
+    parser.add_argument("--labels", type=pathlib.Path,
+                        help="the label file (default: the folder's own in tools/labels)")
+    parser.add_argument("--from", dest="first", type=bound,
+                        help="first article: a file name, or a number N for NNN.txt (default: the first)")
+    parser.add_argument("--to", dest="last", type=bound,
+                        help="last article: a file name, or a number N for NNN.txt (default: the last)")
     parser.add_argument("--judged", type=pathlib.Path, help="write the judgement of every entry here")
     args = parser.parse_args()
-    if not 1 <= args.first <= args.last:
-        parser.error("--from must be at least 1 and not above --to")
+    if args.corpus is None:
+        args.corpus = SHARED_CORPUS / (args.folder or "sport-articles")
+    if args.labels is None:
+        args.labels = REPO / "tools/labels" / LABEL_FILES.get(args.corpus.name, "results.tsv")
+    if args.first and args.last and args.first > args.last:
+        parser.error("--from must not come after --to")
     return args
+
+
+def bound(text):
+    """An article named on the command line, with or without .txt; a number N stands for NNN.txt."""
+    if text.isdigit():
+        return "%03d.txt" % int(text)
+    return text if text.endswith(".txt") else text + ".txt"
+
+
+def select_articles(corpus, first, last):
+    """The names of the folder's articles from FIRST to LAST in name order; both must exist."""
+    absent = [str(corpus / name) for name in (first, last) if name and not (corpus / name).is_file()]
+    if absent:
+        raise Failure("no such article: %s" % ", ".join(absent))
+    try:
+        names = sorted(path.name for path in corpus.iterdir() if path.suffix == ".txt")
+    except OSError as error:
+        raise Failure("cannot list the articles of %s: %s" % (corpus, error))
+    names = [name for name in names if (not first or first <= name) and (not last or name <= last)]
+    if not names:
+        raise Failure("no articles in %s" % corpus)
+    return names
 
 
 def main():
     args = parse_arguments()
     try:
-        names = ["%03d.txt" % number for number in range(args.first, args.last + 1)]
+        names = select_articles(args.corpus, args.first, args.last)
         documents = [args.corpus / name for name in names]
-        absent = [str(document) for document in documents if not document.is_file()]
-        if absent:
-            raise Failure("no such article: %s" % ", ".join(absent))
         labels = [l for l in load_labels(args.labels, args.corpus) if l.file in names]
         judged = []
         for entry in run_report(args, documents):
@@ -232,7 +280,7 @@ def main():
             judged.append((entry, label, judge(entry, label)))
         if args.judged:
             write_judged(args.judged, judged)
-        print(summary(args.first, args.last, labels, judged))
+        print(summary(names, labels, judged))
     except Failure as failure:
         print("score-analysis: %s" % failure, file=sys.stderr)
         return 1

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Runs tools/score-analysis.py against the fixture's fake report and made-up labels."""
 
+import os
 import pathlib
 import subprocess
 import sys
@@ -23,13 +24,16 @@ class Figures(unittest.TestCase):
         result = score()
         self.assertEqual(result.returncode, 0, result.stderr)
         lines = result.stdout.splitlines()
-        self.assertEqual(lines[:6], [
-            "articles 001-002: 7 labels (5 result, 2 none)",
+        self.assertEqual(lines[:8], [
+            "articles 001 to 002 (2 files): 7 labels (5 result, 2 none)",
             "entries: 6",
             "both teams right: 4 (66.7 %)",
             "winner right: 3 (50.0 %)",
             "both right: 3 (50.0 %)",
+            "precision: 3 of 6 (50.0 %), recall: 3 of 5 (60.0 %)",
             "matched to none labels: 1",
+            "  001.txt | Rovers last won there in the 1998-99 season | Rovers v There | 1998-99 | There"
+            " | season",
         ])
         unlabelled = lines.index("unlabelled entries: 1")
         self.assertEqual(lines[unlabelled + 1],
@@ -62,6 +66,61 @@ class Figures(unittest.TestCase):
         self.assertEqual(result.stdout, "")
         self.assertIn("unknown analysis unknown", result.stderr)
         self.assertNotIn("Traceback", result.stderr)
+
+
+def score_folder(*extra):
+    """The script on the fixture's folder of named articles, found as a folder of a corpus."""
+    command = [sys.executable, str(SCRIPT), "--report", str(FIXTURE / "fake-report.py"),
+               "--folder", "named", "--labels", str(FIXTURE / "named/labels.tsv")]
+    environment = dict(os.environ, RESULTOR_CORPUS_DIR=str(FIXTURE))
+    return subprocess.run(command + list(extra), capture_output=True, text=True, timeout=60,
+                          env=environment)
+
+
+class NamedFolder(unittest.TestCase):
+    def test_ranges_of_names_choose_the_articles_and_their_labels(self):
+        cases = [
+            ((), "articles cricket-001 to tennis-002 (4 files): 7 labels (4 result, 3 none)",
+             "precision: 3 of 4 (75.0 %), recall: 3 of 4 (75.0 %)"),
+            (("--from", "rugby-003", "--to", "tennis-001.txt"),
+             "articles rugby-003 to tennis-001 (2 files): 3 labels (2 result, 1 none)",
+             "precision: 2 of 2 (100.0 %), recall: 2 of 2 (100.0 %)"),
+            (("--from", "tennis-001"),
+             "articles tennis-001 to tennis-002 (2 files): 2 labels (2 result, 0 none)",
+             "precision: 1 of 1 (100.0 %), recall: 1 of 2 (50.0 %)"),
+            (("--to", "cricket-001.txt"),
+             "articles cricket-001 to cricket-001 (1 file): 3 labels (1 result, 2 none)",
+             "precision: 1 of 2 (50.0 %), recall: 1 of 1 (100.0 %)"),
+        ]
+        for bounds, header, figures in cases:
+            with self.subTest(bounds):
+                result = score_folder(*bounds)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                lines = result.stdout.splitlines()
+                self.assertEqual(lines[0], header)
+                self.assertIn(figures, lines)
+
+    def test_an_innings_total_taken_for_a_result_is_listed_with_its_note(self):
+        lines = score_folder().stdout.splitlines()
+        none = lines.index("matched to none labels: 1")
+        self.assertEqual(lines[none + 1],
+                         "  cricket-001.txt | Northshire 245-6 (50 overs) beat Southshire 201 by 44 runs"
+                         " | Northshire v Southshire | 245-6 | Northshire | innings total")
+        missed = lines.index("results missed: 1")
+        self.assertEqual(lines[missed + 1:], ["  tennis-002.txt | beaten Ana Reis 6-2 6-2 | 6-2 6-2"])
+
+    def test_bad_ranges_fail_with_one_message(self):
+        cases = [
+            (("--from", "rugby-004"), 1, "no such article: %s" % (FIXTURE / "named/rugby-004.txt")),
+            (("--from", "tennis-001", "--to", "cricket-001"), 2, "--from must not come after --to"),
+            (("--corpus", str(FIXTURE)), 2, "not allowed with argument --folder"),
+        ]
+        for arguments, code, message in cases:
+            with self.subTest(arguments):
+                result = score_folder(*arguments)
+                self.assertEqual(result.returncode, code)
+                self.assertIn(message, result.stderr)
+                self.assertNotIn("Traceback", result.stderr)
 
 
 class BadLabels(unittest.TestCase):

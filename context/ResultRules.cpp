@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/Descriptions.h"
+#include "context/TennisRules.h"
 #include "context/Vocabulary.h"
 
 namespace {
@@ -486,7 +487,8 @@ constexpr ResultRule kRules[] = {
     {"bare-form", 70, ReadBareForm},     {"passive-verb", 60, ReadPassiveVerb},
     {"loss-verb", 50, ReadLossVerb},     {"win-verb", 40, ReadWinVerb},
     {"draw-verb", 30, ReadDrawVerb},     {"won-verb", 20, ReadWonVerb},
-    {"result-noun", 10, ReadResultNoun},
+    {"result-noun", 10, ReadResultNoun}, {"retirement", 65, ReadRetirement},
+    {"result-line", 75, ReadResultLine},
 };
 
 }  // namespace

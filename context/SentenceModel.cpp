@@ -63,15 +63,83 @@ void SentenceModel::Read(std::string_view text) {
       if (next > span.end && Word(span.end) == "the") break;
       span.end = next + 1;
     }
-    // Openers and a nationality in front of a longer name are not part of it.
-    while (span.end - span.begin > 1 && (WordIn(span.begin, WordList::SentenceWords) ||
-                                         WordIn(span.begin, WordList::Nationalities))) {
-      ++span.begin;
-    }
-    for (std::size_t t = span.begin; t < span.end; ++t)
-      m_spanOf[t] = static_cast<int>(m_spans.size());
-    m_spans.push_back(span);
     i = span.end;
+    if (span.end - span.begin > 1) span = TrimmedName(span);
+    // What a name leaves out after it ("of Germany") still stands with the name: "Ruiz of
+    // Spain lost" is said of Ruiz.
+    for (std::size_t t = span.begin; t < i; ++t) m_spanOf[t] = static_cast<int>(m_spans.size());
+    m_spans.push_back(span);
+  }
+  if (m_tennis) JoinDoublesPairs();
+}
+
+Span SentenceModel::TrimmedName(Span span) const {
+  // Openers, nationalities and words of no side in front of a longer name are not part of it.
+  constexpr WordListSet kBeforeNames = Bit(WordList::SentenceWords) | Bit(WordList::Nationalities) |
+                                       Bit(WordList::NoSideWords) |
+                                       Bit(WordList::NationalityPhrases);
+  while (span.end - span.begin > 1 && (m_tokens[span.begin].lists & kBeforeNames) != 0) {
+    if (PhraseAt(span.begin, WordList::NationalityPhrases) && span.end - span.begin > 2) {
+      span.begin += 2;
+    } else if (WordIn(span.begin, WordList::SentenceWords) ||
+               WordIn(span.begin, WordList::Nationalities) ||
+               WordIn(span.begin, WordList::NoSideWords)) {
+      ++span.begin;
+    } else {
+      break;
+    }
+  }
+  // "Petra Vogel of Germany", "Real Oxley of Spain": a country or club after "of" says where
+  // the side before it comes from, unless the whole is a side's name ("Republic of Ireland").
+  for (std::size_t t = span.begin + 1; t + 1 < span.end; ++t) {
+    if (!WordIn(t, WordList::NameConnectors) || Word(t) != "of") continue;
+    const std::size_t from = Word(t + 1) == "the" ? t + 2 : t + 1;
+    if (from >= span.end) break;
+    const Span origin{from, span.end};
+    if (m_sides.Contains(NameOf(origin)) && !m_sides.Contains(NameOf(span))) span.end = t;
+    break;
+  }
+  return span;
+}
+
+// "Tom and Ned Hale beat Ruiz and Soto": in doubles a pair is one side. The sentence shows a
+// doubles match by its words, or by two pairs of names joined by "and" (or by "/" in a result
+// line), which a singles report seldom writes.
+void SentenceModel::JoinDoublesPairs() {
+  const auto joinsPair = [&](std::size_t span) {
+    if (span + 1 >= m_spans.size()) return false;
+    const Span& first = m_spans[span];
+    const Span& second = m_spans[span + 1];
+    const bool joiner = Word(first.end) == "and" || IsMark(first.end, "/");
+    return second.begin == first.end + 1 && joiner && !m_tokens[first.end - 1].possessive &&
+           !m_sides.Contains(NameOf(first)) && !m_sides.Contains(NameOf(second)) &&
+           !ReadNamesNoOne(first) && !ReadNamesNoOne(second);
+  };
+  std::size_t pairs = 0;
+  bool doubles = false;
+  for (std::size_t s = 0; s < m_spans.size(); ++s) {
+    if (joinsPair(s)) ++pairs;
+  }
+  for (const Token& token : m_tokens) {
+    if (token.lists & Bit(WordList::DoublesWords)) doubles = true;
+  }
+  if (pairs == 0 || (pairs < 2 && !doubles)) return;
+  // Each span's new index, the joiner between a pair taken into the pair.
+  std::vector<int> joined(m_spans.size());
+  std::size_t kept = 0;
+  for (std::size_t s = 0; s < m_spans.size(); ++s) {
+    Span span = m_spans[s];
+    joined[s] = static_cast<int>(kept);
+    if (joinsPair(s)) {
+      m_spanOf[span.end] = static_cast<int>(s);
+      span.end = m_spans[++s].end;
+      joined[s] = static_cast<int>(kept);
+    }
+    m_spans[kept++] = span;
+  }
+  m_spans.resize(kept);
+  for (int& span : m_spanOf) {
+    if (span >= 0) span = joined[static_cast<std::size_t>(span)];
   }
 }
 
@@ -117,14 +185,22 @@ Side SentenceModel::ReadSideOf(const Span& span) const {
     side.kind = SideKind::NotASide;
     return side;
   }
-  if (m_sides.Contains(side.name)) {
-    side.kind = SideKind::Listed;
+  if (const std::uint32_t listed = m_sides.SideOf(side.name); listed != 0) {
+    // "Wimbledon champion Roger Federer": in tennis a ground is where the match was, though a
+    // club of its name is listed.
+    if (m_tennis && vocabulary::IsGround(side.name)) {
+      side.kind = SideKind::NotASide;
+    } else {
+      side.kind = SideKind::Listed;
+      side.listedAs = listed;
+    }
     return side;
   }
   for (std::size_t t = span.begin; t < span.end; ++t) {
     if (WordIn(t, WordList::Months)) side.kind = SideKind::NotASide;
   }
   if (NamesNoOne(span) || WordIn(span.begin, WordList::GroundOpeners) ||
+      WordIn(span.begin, WordList::NoSideWords) || WordIn(span.end - 1, WordList::NoSideWords) ||
       WordIn(span.end - 1, WordList::CompetitionOrGroundWords) || vocabulary::IsGround(side.name)) {
     side.kind = SideKind::NotASide;
   }
@@ -154,12 +230,31 @@ bool SentenceModel::CanBeSide(const Side& side) const {
   return false;
 }
 
-std::optional<Span> SentenceModel::ObjectFrom(std::size_t index, std::size_t limit) const {
+std::optional<Span> SentenceModel::DescribedAfter(const Span& span, std::size_t limit) const {
   constexpr std::size_t kReach = 4;
+  for (std::size_t i = span.end; i < limit && i < span.end + kReach; ++i) {
+    if (const auto named = SpanAt(i)) {
+      const bool described = WordIn(i - 1, WordList::RoleWords) ||
+                             Word(i - 1).ends_with("-year-old") ||
+                             (i >= 2 && Word(i - 2) == "number");
+      if (named->begin == i && described && !NamesNoOne(*named)) return named;
+      return std::nullopt;
+    }
+    if (Word(i).empty() || m_tokens[i].capitalised) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<Span> SentenceModel::ObjectFrom(std::size_t index, std::size_t limit) const {
+  constexpr std::size_t kReach = 5;  // "the world number one Ana Ruiz"
   for (std::size_t i = index; i < limit && i < index + kReach; ++i) {
     if (const auto span = SpanAt(i)) {
       if (m_tokens[span->end - 1].possessive && span->end < limit) {
         if (const auto owned = SpanAt(span->end)) return owned;
+      }
+      // "Russian qualifier Olga Petrova", "the Swiss world number one Ana Ruiz"
+      if (NamesNoOne(*span)) {
+        if (const auto described = DescribedAfter(*span, limit)) return described;
       }
       return span;
     }
@@ -182,6 +277,16 @@ bool SentenceModel::OpensWithReference() const {
   return Word(first).ends_with("-year-old");
 }
 
+bool SentenceModel::SameSide(const Side& first, const Side& second) {
+  return first.name == second.name || (first.listedAs != 0 && first.listedAs == second.listedAs);
+}
+
+bool SentenceModel::Names(const Side& side, std::string_view name) const {
+  // Only a listed side has other forms: the list need not be asked of any other name.
+  if (side.name == name) return true;
+  return side.listedAs != 0 && m_sides.SideOf(name) == side.listedAs;
+}
+
 std::optional<Side> SentenceModel::Topic(std::size_t before, std::string_view other) const {
   if (!m_topics) m_topics = FindTopics();
   if (auto listed = TopicFrom(m_topics->listed, before, other)) return listed;
@@ -192,17 +297,19 @@ std::optional<Side> SentenceModel::TopicFrom(const TopicCandidates& candidates, 
                                              std::string_view other) const {
   for (const std::optional<std::size_t>& span : {candidates.first, candidates.second}) {
     if (!span || m_spans[*span].begin >= before) return std::nullopt;
-    if (const Side side = SideOf(m_spans[*span]); side.name != other) return side;
+    if (const Side side = SideOf(m_spans[*span]); !Names(side, other)) {
+      return side;
+    }
   }
   return std::nullopt;
 }
 
 SentenceModel::Topics SentenceModel::FindTopics() const {
   Topics topics;
-  const auto offer = [&](TopicCandidates& candidates, std::size_t span, std::string_view name) {
+  const auto offer = [&](TopicCandidates& candidates, std::size_t span, const Side& side) {
     if (!candidates.first) {
       candidates.first = span;
-    } else if (!candidates.second && SideOf(m_spans[*candidates.first]).name != name) {
+    } else if (!candidates.second && !SameSide(SideOf(m_spans[*candidates.first]), side)) {
       candidates.second = span;
     }
   };
@@ -211,6 +318,11 @@ SentenceModel::Topics SentenceModel::FindTopics() const {
     const Span& span = m_spans[i];
     // "the former Oxley coach" now works elsewhere: Oxley is not what the sentence is about.
     if (span.begin > 0 && WordIn(span.begin - 1, WordList::FormerWords)) continue;
+    // "Britain's Tim Henman": in tennis the country owns the player the sentence is about.
+    if (m_tennis && m_tokens[span.end - 1].possessive && span.end < m_spanOf.size() &&
+        m_spanOf[span.end] >= 0) {
+      continue;
+    }
     // A name met before offers no new candidate: whether it is listed goes by the name alone.
     const std::string_view name = NameOf(span);
     const auto named = [&](const TopicCandidates& candidates) {
@@ -219,9 +331,9 @@ SentenceModel::Topics SentenceModel::FindTopics() const {
     if (named(topics.listed) || named(topics.unknown)) continue;
     const Side side = SideOf(span);
     if (side.kind == SideKind::Listed) {
-      offer(topics.listed, i, side.name);
+      offer(topics.listed, i, side);
     } else if (CanBeSide(side)) {
-      offer(topics.unknown, i, side.name);
+      offer(topics.unknown, i, side);
     }
   }
   return topics;

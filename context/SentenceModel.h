@@ -14,7 +14,9 @@
 
 // A run of capitalised words that may name a side, by token index [begin, end). Runs are cut
 // after a possessive ("Arsenal's Patrick Vieira" is two) and may hold "of", "of the" and "&"
-// ("Queen of the South"); openers and nationality words in front are left out of it.
+// ("Queen of the South"); openers and nationality words in front are left out of it, and so is
+// "of" and a known side after a name ("Petra Vogel of Germany"). In a doubles match two
+// players joined by "and" make one span ("Tom and Ned Hale").
 struct Span {
   std::size_t begin = 0;
   std::size_t end = 0;
@@ -29,8 +31,10 @@ inline constexpr std::size_t kMaxSideNameLength = 100;
 struct Side {
   std::string_view name;
   SideKind kind = SideKind::NotASide;
+  // Which side of the side list it is, the same for every form of one side; 0 for none.
+  std::uint32_t listedAs = 0;
   // The rule that found the side elsewhere in the article, when the sentence does not name it.
-  std::string_view source;
+  std::string_view source{};
 };
 
 // One sentence as the rules see it: its tokens, its capitalised spans, the side list, and
@@ -74,7 +78,7 @@ class SentenceModel {
                0;
   }
 
-  // The span that holds token `index`.
+  // The span that holds token `index`, or whose name leaves it out after it ("of Germany").
   std::optional<Span> SpanAt(std::size_t index) const;
   std::string_view NameOf(const Span& span) const;
   Side SideOf(const Span& span) const;
@@ -82,11 +86,12 @@ class SentenceModel {
   bool CanBeSide(const Side& side) const;
   // The side named at `index` or soon after it, past articles and lower-case adjectives ("a
   // determined Nottingham Forest side"); a possessive right before a name gives way to it
-  // ("Albania's Partizani Tirana"). Empty when no span starts within reach.
+  // ("Albania's Partizani Tirana"), and so does a nationality to the player it describes
+  // ("Russian qualifier Olga Petrova"). Empty when no span starts within reach.
   std::optional<Span> ObjectFrom(std::size_t index, std::size_t limit) const;
   // The first span of the sentence before `before` that may be a side, preferring a listed one:
   // what "they", "their side" and an elided subject stand for.
-  // Never `other`.
+  // Never `other`, nor another form of its side.
   std::optional<Side> Topic(std::size_t before, std::string_view other = {}) const;
   // Whether the span is made only of openers, pronouns and nationality words ("He", "The
   // Swiss"): it stands for a side named elsewhere.
@@ -119,6 +124,15 @@ class SentenceModel {
     TopicCandidates unknown;
   };
 
+  // The name that follows a nationality or an opener past words that describe a player
+  // ("Russian qualifier Olga Petrova"), if one does before `limit`.
+  std::optional<Span> DescribedAfter(const Span& span, std::size_t limit) const;
+  // `span` without the words in front of a name and after it that are not part of it.
+  Span TrimmedName(Span span) const;
+  void JoinDoublesPairs();
+  // Whether `name` is the side's name or another form of it.
+  bool Names(const Side& side, std::string_view name) const;
+  static bool SameSide(const Side& first, const Side& second);
   // The index of `span` among the sentence's own spans, if it is one of them.
   std::optional<std::size_t> IndexOf(const Span& span) const;
   Side ReadSideOf(const Span& span) const;

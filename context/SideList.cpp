@@ -55,14 +55,21 @@ void SideList::AddLines(std::string_view text) {
   std::string_view rest = std::string_view(m_text).substr(start);
   while (!rest.empty()) {
     const std::size_t end = LineEnd(rest);
-    const std::string_view line = Trim(rest.substr(0, end));
+    const std::string_view raw = rest.substr(0, end);
+    const std::string_view line = Trim(raw);
     if (!line.empty() && line.front() != '#') {
+      const bool form = line.data() != raw.data();
       const std::size_t slot = SlotFor(line);
       if (m_slots[slot].length == 0) {
+        // Sides count from 1: an indented line with no side above it is a side of its own.
+        const auto side =
+            form && m_lastSide != 0 ? m_lastSide : static_cast<std::uint32_t>(m_count + 1);
         m_slots[slot] = {static_cast<std::uint32_t>(line.data() - m_text.data()),
-                         static_cast<std::uint32_t>(line.size())};
+                         static_cast<std::uint32_t>(line.size()), side};
         ++m_count;
       }
+      // A name listed twice stays the side it was first; forms below it join that side.
+      if (!form) m_lastSide = m_slots[slot].side;
     }
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
@@ -71,6 +78,18 @@ void SideList::AddLines(std::string_view text) {
 
 bool SideList::Contains(std::string_view name) const {
   return !name.empty() && m_count > 0 && m_slots[SlotFor(name)].length != 0;
+}
+
+bool SideList::SameSide(std::string_view first, std::string_view second) const {
+  if (first == second) return true;
+  const std::uint32_t side = SideOf(first);
+  return side != 0 && SideOf(second) == side;
+}
+
+std::uint32_t SideList::SideOf(std::string_view name) const {
+  if (name.empty() || m_count == 0) return 0;
+  const Slot& slot = m_slots[SlotFor(name)];
+  return slot.length == 0 ? 0 : slot.side;
 }
 
 std::size_t SideList::SlotFor(std::string_view name) const {

@@ -17,9 +17,16 @@ class SideList {
   SideList() = default;
 
   // Lines starting with '#' and empty lines are skipped; each other line, trimmed, is a name. A
-  // line ends at an LF, a CR LF or a lone CR.
+  // line ends at an LF, a CR LF or a lone CR. A line that starts with a blank is another form
+  // of the side named on the last line above it that does not ("Man Utd" under "Manchester
+  // United").
   void AddLines(std::string_view text);
   bool Contains(std::string_view name) const;
+  // Whether the two names are one, or forms of one listed side.
+  bool SameSide(std::string_view first, std::string_view second) const;
+  // The number of the side that `name` is a form of, the same for all its forms; 0 for a name
+  // not listed.
+  std::uint32_t SideOf(std::string_view name) const;
   bool IsEmpty() const { return m_count == 0; }
 
  private:
@@ -27,6 +34,7 @@ class SideList {
   struct Slot {
     std::uint32_t at = 0;
     std::uint32_t length = 0;
+    std::uint32_t side = 0;  // the same for every form of one side
   };
 
   std::string_view NameIn(const Slot& slot) const { return {m_text.data() + slot.at, slot.length}; }
@@ -40,6 +48,7 @@ class SideList {
   std::string m_text;
   std::vector<Slot> m_slots;
   std::size_t m_count = 0;
+  std::uint32_t m_lastSide = 0;  // the side an indented line is a form of; 0 for none
 };
 
 // The side list beside a program and what the user is to hear of it. A missing file gives an

@@ -79,18 +79,28 @@ bool IsSetScore(const ScorePair& pair) {
   return high > 7 && high - low == 2;  // a long final set
 }
 
-// "(7-4)" or "(4)" after a tie-break set.
+// A set begun but not finished, which ends a line where a player retired: "6-2 3-0".
+bool IsUnfinishedSet(const ScorePair& pair) {
+  return std::max(pair.first, pair.second) <= 6 && !IsSetScore(pair);
+}
+
+// "(7-4)", "(7/4)" or "(4)" after a tie-break set.
 std::size_t TieBreakEnd(std::string_view text, std::size_t at) {
   std::size_t i = at;
   if (i < text.size() && text[i] == ' ') ++i;
   if (i >= text.size() || text[i] != '(') return 0;
   std::size_t end = DigitsEnd(text, i + 1);
   if (end == i + 1) return 0;
-  if (end < text.size() && text[end] == '-') end = DigitsEnd(text, end + 1);
+  if (end < text.size() && (text[end] == '-' || text[end] == '/')) {
+    const std::size_t pointsEnd = DigitsEnd(text, end + 1);
+    if (pointsEnd == end + 1) return 0;
+    end = pointsEnd;
+  }
   return end < text.size() && text[end] == ')' ? end + 1 : 0;
 }
 
-// Extends a set score over the sets that follow it ("6-3 6-4", "6-3, 6-4", tie-breaks).
+// Extends a set score over the sets that follow it ("6-3 6-4", "6-3, 6-4", "1-6,4-6",
+// tie-breaks), and over one unfinished set at the end of them.
 std::size_t SetLineEnd(std::string_view text, std::size_t begin, std::size_t end) {
   if (!IsSetScore(FirstScorePair(text.substr(begin, end - begin)))) return end;
   int sets = 1;
@@ -99,11 +109,22 @@ std::size_t SetLineEnd(std::string_view text, std::size_t begin, std::size_t end
     // A tie-break's points belong to the set before them.
     if (const std::size_t tieBreak = TieBreakEnd(text, last)) last = tieBreak;
     std::size_t next = last;
-    if (next < text.size() && text[next] == ',') ++next;
-    if (next >= text.size() || text[next] != ' ') break;
-    ++next;
+    const bool comma = next < text.size() && text[next] == ',';
+    if (comma) ++next;
+    if (next < text.size() && text[next] == ' ') {
+      ++next;
+    } else if (!comma) {
+      break;
+    }
     const std::size_t setEnd = PlainScoreEnd(text, next, false);
-    if (!setEnd || !IsSetScore(FirstScorePair(text.substr(next, setEnd - next)))) break;
+    if (!setEnd) break;
+    const ScorePair set = FirstScorePair(text.substr(next, setEnd - next));
+    if (IsUnfinishedSet(set)) {
+      last = setEnd;
+      ++sets;
+      break;
+    }
+    if (!IsSetScore(set)) break;
     last = setEnd;
     ++sets;
   }

@@ -55,6 +55,14 @@ enum class WordList {
   SentenceWords,
   // "Swiss", "American": before a player's name
   Nationalities,
+  // "South African", "New Zealander": the same in two words
+  NationalityPhrases,
+  // "GMT", "Television", "Looking": capitalised words that neither name a side nor stand for one.
+  NoSideWords,
+  // "doubles", "partner": players joined by "and" in the sentence are one side
+  DoublesWords,
+  // "retired", "quit": the player stopped and the other went on winning
+  RetirementWords,
   // "boss", "striker", "seed": the name after it is a person, the one before it a side.
   RoleWords,
   Months,

@@ -31,6 +31,35 @@ TEST(SideList, TakesTrimmedNamesAndSkipsCommentsAndEmptyLines) {
   EXPECT_FALSE(SideList().Contains("Oxley"));
 }
 
+TEST(SideList, KnowsTheIndentedFormsOfASideAsThatSide) {
+  SideList sides;
+  sides.AddLines(
+      "  Dunmore\nHullbury Town\n  Hullbury\n\tThe Town\n# a comment\n  Hull T\nOxley\n"
+      "  Oxley Rovers\nHullbury Town\n  Town\n");
+  const struct {
+    const char* first;
+    const char* second;
+    bool same;
+  } cases[] = {
+      {"Hullbury Town", "Hullbury", true},
+      {"Hullbury", "The Town", true},
+      {"Hull T", "Hullbury Town", true},  // a comment line does not end the forms
+      {"Town", "Hullbury", true},         // a name listed again takes more forms
+      {"Oxley", "Oxley Rovers", true},
+      {"Oxley Rovers", "Hullbury", false},
+      {"Dunmore", "Hullbury Town", false},  // an indented line with no side above it
+      {"Dunmore", "Oxley", false},
+      {"Wessex", "Wessex", true},  // one name is one side, listed or not
+      {"Wessex", "Ardens", false},
+      {"Hullbury", "hullbury", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sides.SameSide(c.first, c.second), c.same) << c.first << " | " << c.second;
+    EXPECT_EQ(sides.SameSide(c.second, c.first), c.same) << c.second << " | " << c.first;
+  }
+  EXPECT_TRUE(sides.Contains("The Town"));
+}
+
 TEST(SideList, HoldsManyNamesAndFindsEachAfterLaterAdditions) {
   SideList sides;
   std::string names;

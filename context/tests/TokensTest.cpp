@@ -36,6 +36,15 @@ TEST(Tokenise, MakesOneTokenOfEachScoreAndOfATennisSetLine) {
       {"won 7-6 (7-4) 6-3 at last", "won [7-6 (7-4) 6-3] at last"},
       {"won 6-4 7-6 (5) in Rome", "won [6-4 7-6 (5)] in Rome"},
       {"a long final set 6-4 3-6 12-10", "a long final set [6-4 3-6 12-10]"},
+      // Tie-break points written with a slash, sets with no space after the comma.
+      {"lost 6-7 (6/8) 6-2 7-6 (8/6) here", "lost [6-7 (6/8) 6-2 7-6 (8/6)] here"},
+      {"lost 1-6,4-6.", "lost [1-6,4-6] ."},
+      // A set cut short ends the line: the score when a player retired.
+      {"retired 6-2 3-0 down", "retired [6-2 3-0] down"},
+      {"quit at 6-4 2-6 1-1, hurt", "quit at [6-4 2-6 1-1] , hurt"},
+      {"won 6-3 3-0 2-1", "won [6-3 3-0] [2-1]"},
+      // A bracket that is not a tie-break's points belongs to no set.
+      {"won 7-6 (/) 6-3", "won [7-6] ( / ) [6-3]"},
       // Two football scores side by side stay two results.
       {"2-1 3-0", "[2-1] [3-0]"},
       // Not scores: a formation, an age, a decimal.

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "context/Characters.h"
+#include "text/CharacterClass.h"
 #include "context/NotAResult.h"
 #include "context/ResultRules.h"
 #include "context/Sentences.h"

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "context/Characters.h"
+#include "text/CharacterClass.h"
 #include "context/Vocabulary.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "context/Characters.h"
+#include "text/CharacterClass.h"
 #include "text/FilePath.h"
 #include "text/StdioFile.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <system_error>
 
-#include "context/Characters.h"
+#include "text/CharacterClass.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "text/Utf8Text.h"
-#include "text/WritablePages.h"
+#include "memory/WritablePages.h"
 
 namespace {
 

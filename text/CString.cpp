@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "text/StringResources.h"
-#include "text/WritablePages.h"
+#include "memory/WritablePages.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "context/Characters.h"
+#include "text/CharacterClass.h"
 
 namespace {
 

@@ -6,12 +6,24 @@
 
 namespace {
 
-TEST(Characters, DigitsAndBlanksAreAsciiOnly) {
-  for (int c = -128; c < 128; ++c) {
-    const char ch = static_cast<char>(c);
-    EXPECT_EQ(IsDigit(ch), c >= '0' && c <= '9') << c;
-    const bool blank = ch == ' ' || ch == '\t' || ch == '\r' || ch == '\f' || ch == '\v';
-    EXPECT_EQ(IsSpace(ch), blank) << c;
+// Every byte against its class by the ASCII table.
+TEST(CharacterClass, ClassesAreAsciiOnly) {
+  struct ClassCase {
+    const char* name;
+    bool (*is)(char);
+    bool (*expected)(int);
+  };
+  const ClassCase classes[] = {
+      {"digit", IsDigit, [](int c) { return c >= '0' && c <= '9'; }},
+      {"upper", IsUpper, [](int c) { return c >= 'A' && c <= 'Z'; }},
+      {"letter", IsAsciiLetter,
+       [](int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }},
+      {"space", IsSpace,
+       [](int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }},
+  };
+  for (const ClassCase& k : classes) {
+    for (int c = -128; c < 128; ++c)
+      EXPECT_EQ(k.is(static_cast<char>(c)), k.expected(c)) << k.name << ' ' << c;
   }
 }
 
@@ -20,7 +32,7 @@ struct TrimCase {
   std::string trimmed;
 };
 
-TEST(Characters, TrimTakesBlanksOffBothEndsOnly) {
+TEST(CharacterClass, TrimTakesBlanksOffBothEndsOnly) {
   const TrimCase cases[] = {
       {"", ""},
       {" \t\r\f\v", ""},

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "text/CharacterClass.h"
 #include "context/NotAResult.h"
 #include "context/ResultRules.h"
 #include "context/Sentences.h"
 #include "context/Statement.h"
+#include "text/CharacterClass.h"
 
 namespace {
 

@@ -19,11 +19,16 @@ function(resultor_gtests target)
   if(NOT arg_DISCOVERY_TIMEOUT)
     set(arg_DISCOVERY_TIMEOUT 30)
   endif()
+  gtest_discover_tests(${target} TEST_PREFIX "${arg_FOLDER}." NO_PRETTY_VALUES
+                       DISCOVERY_TIMEOUT ${arg_DISCOVERY_TIMEOUT} TEST_LIST ${target}_TESTS)
+  # The discovery's PROPERTIES would split a list of labels into words, so they are given
+  # afterwards, by a file that CTest reads after the discovered list.
   resultor_test_labels(labels ${arg_LABELS})
-  # The discovery script takes the property's value as one argument: its list separator escaped.
-  string(REPLACE ";" "\\;" labels "${labels}")
-  gtest_discover_tests(${target} TEST_PREFIX "${arg_FOLDER}." NO_PRETTY_VALUES DISCOVERY_TIMEOUT
-                       ${arg_DISCOVERY_TIMEOUT} PROPERTIES LABELS "${labels}")
+  set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
+  file(WRITE ${labels_file} "if(${target}_TESTS)\n"
+                            "  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${labels}\")\n"
+                            "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
 endfunction()
 
 # Gives the tests named before LABELS the labels after it: resultor_label_tests(name... LABELS kind...)

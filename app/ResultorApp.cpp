@@ -4,8 +4,10 @@
 
 #include "app/HelpPage.h"
 #include "app/HelpWindow.h"
+#include "app/ReportText.h"
 #include "app/ResultorDlg.h"
 #include "app/StringTable.h"
+#include "process/ExecutablePath.h"
 
 CResultorApp::CResultorApp(int& argc, char** argv) : QApplication(argc, argv) {
   RegisterApplicationStrings();
@@ -26,7 +28,7 @@ bool CResultorApp::InitInstance() {
 void CResultorApp::OnHelp() {
   // F1 in the help window itself would only stack another one over it.
   if (qobject_cast<CHelpWindow*>(activeModalWidget())) return;
-  const QString page = HelpPagePath(applicationFilePath());
+  const QString page = HelpPagePath(FileNameText(ExecutablePath()));
   if (OpenHelpPage(page)) return;
   CHelpWindow help(page, activeModalWidget() ? activeModalWidget() : m_pMainWnd);
   help.exec();

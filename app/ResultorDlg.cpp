@@ -25,6 +25,7 @@
 #include "app/ReportText.h"
 #include "app/ReportView.h"
 #include "app/Resource.h"
+#include "app/StringTable.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ void CResultorDlg::setVisible(bool visible) {
 void CResultorDlg::OnInitDialog() {
   if (QMenu* menu = GetSystemMenu()) {
     CString aboutItem;
-    if (aboutItem.LoadStringResource(IDS_ABOUT_ITEM)) {
+    if (LoadString(aboutItem, IDS_ABOUT_ITEM)) {
       menu->addSeparator();
       menu->addAction(DecodeReportText(aboutItem))->setData(ID_SYS_ABOUT);
     }

@@ -15,13 +15,13 @@
 
 #include "cli/Arguments.h"
 #include "cli/DirectOutput.h"
-#include "cli/ExecutablePath.h"
 #include "cli/OrderedOutput.h"
 #include "cli/ReportStreams.h"
 #include "context/Analyses.h"
 #include "engine/DocumentAnalysis.h"
 #include "engine/Messages.h"
 #include "engine/StopWordList.h"
+#include "process/ExecutablePath.h"
 #include "report/Formats.h"
 #include "text/FilePath.h"
 

@@ -43,4 +43,5 @@ if(BUILD_TESTING AND MINGW_WINE)
                    ${CMAKE_BINARY_DIR}/wine-prefix ${MINGW_WINE}
                    ${PROJECT_SOURCE_DIR}/data/sample.txt ${reference})
   set_tests_properties(windows.packages PROPERTIES RESOURCE_LOCK wine_desktop TIMEOUT 300)
+  resultor_label_tests(windows.packages LABELS gui slow)
 endif()

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "context/ArticleModel.h"
-#include "context/Characters.h"
 #include "context/NotAResult.h"
 #include "context/ResultRules.h"
 #include "context/Sentences.h"
 #include "context/Statement.h"
+#include "text/CharacterClass.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "context/Characters.h"
 #include "context/Vocabulary.h"
+#include "text/CharacterClass.h"
 
 namespace {
 

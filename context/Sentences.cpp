@@ -2,12 +2,11 @@
 
 #include <cstddef>
 
-#include "context/Characters.h"
 #include "context/Vocabulary.h"
+#include "text/CharacterClass.h"
 
 namespace {
 
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsQuote(char c) { return c == '"' || c == '\'' || c == ')'; }
 
 // The word that ends just before `stop`, for telling "Mr." and "J." from a sentence's end.

@@ -6,7 +6,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "context/Characters.h"
+#include "text/CharacterClass.h"
 #include "text/FilePath.h"
 #include "text/StdioFile.h"
 
@@ -123,13 +123,10 @@ void ReadSideFile(const CString& path, SideList& sides, std::vector<Message>& me
     if (PathExists(path)) messages.push_back(InformationMessage(CannotOpenFileText(path)));
     return;
   }
-  file.SetReadLimit(kMaxSideListSize);
   CString text;
   bool complete = true;
   try {
-    // Grown step by step, the text would be copied again at each step.
-    text.Preallocate(static_cast<int>(std::min(file.GetLength(), kMaxSideListSize) + 1));
-    file.ReadText(text);
+    file.ReadCappedText(text, kMaxSideListSize);
     // A Ctrl-Z ends a text file; as its last byte it is only the old end-of-file mark.
     complete = file.GetLength() - file.BytesRead() <= 1;
     file.Close();

@@ -5,11 +5,10 @@
 #include <limits>
 #include <system_error>
 
-#include "context/Characters.h"
+#include "text/CharacterClass.h"
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 unsigned char Byte(std::string_view text, std::size_t at) {
   return at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "context/Characters.h"
+#include "text/CharacterClass.h"
 
 namespace {
 

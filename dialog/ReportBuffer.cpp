@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "memory/WritablePages.h"
 #include "text/Utf8Text.h"
-#include "text/WritablePages.h"
 
 namespace {
 

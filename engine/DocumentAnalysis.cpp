@@ -1,6 +1,5 @@
 #include "engine/DocumentAnalysis.h"
 
-#include <algorithm>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -24,13 +23,8 @@ std::optional<CString> ReadDocument(const CString& path, bool standardInput, Nam
   // Refused before reading, so that an oversized file costs no time and no memory; a pipe, whose
   // size is not known, and a file that grows meet the read limit instead.
   if (file.GetLength() > kMaxDocumentSize) throw std::length_error("document too large");
-  file.SetReadLimit(kMaxDocumentSize);
   CString text;
-  // Room for the whole file and a final LF, so that the text is never copied while it grows.
-  if (file.GetLength() >= 0) {
-    text.Preallocate(static_cast<int>(std::min(file.GetLength() + 1, kMaxDocumentSize)));
-  }
-  const bool whole = file.ReadText(text, keepReading);
+  const bool whole = file.ReadCappedText(text, kMaxDocumentSize, keepReading);
   file.Close();
   if (!whole) return std::nullopt;
   return text;

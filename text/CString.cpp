@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "text/StringResources.h"
-#include "text/WritablePages.h"
+#include "memory/WritablePages.h"
 
 namespace {
 
@@ -55,12 +54,6 @@ void CString::Preallocate(int length) {
   // A whole document is written into this room next (a 16 MB document read in a third of the
   // time with its pages mapped at once).
   if (length >= (1 << 20)) MapPagesForWriting(m_bytes.data(), static_cast<std::size_t>(length));
-}
-
-bool CString::LoadStringResource(unsigned id) {
-  const char* text = FindStringResource(id);
-  m_bytes = text ? text : "";
-  return !m_bytes.empty();
 }
 
 int CString::Find(char ch, int start) const {

@@ -26,10 +26,6 @@ class CString {
   // Makes room for `length` bytes in all, so that appending up to there never reallocates.
   void Preallocate(int length);
 
-  // Replaces the text with string `id` of the registered string table (StringResources.h).
-  // False, with the text emptied, when the table has no such string or it is empty.
-  bool LoadStringResource(unsigned id);
-
   int GetLength() const { return static_cast<int>(m_bytes.size()); }
   bool IsEmpty() const { return m_bytes.empty(); }
   // NUL-terminated view for platform calls; bytes after an embedded NUL are invisible there.

@@ -164,6 +164,14 @@ bool CStdioFile::ReadString(CString& line) {
   }
 }
 
+bool CStdioFile::ReadCappedText(CString& text, long long limit,
+                                const std::function<bool()>& keepReading) {
+  SetReadLimit(limit);
+  // A final LF past the file's last byte, where it has none.
+  if (GetLength() >= 0) text.Preallocate(static_cast<int>(std::min(GetLength() + 1, limit)));
+  return ReadText(text, keepReading);
+}
+
 bool CStdioFile::ReadText(CString& text, const std::function<bool()>& keepReading) {
   // Whole stretches between CRs are copied at once; only a CR decides anything. A CR that ends
   // one buffer is held until the next shows whether an LF follows it.

@@ -52,6 +52,11 @@ class CStdioFile {
   // `keepReading`, when given, is asked between buffers; false, when it said so, with the text
   // read up to then.
   bool ReadText(CString& text, const std::function<bool()>& keepReading = {});
+  // The rest of a file of at most `limit` bytes (<= CString::kMaxLength) into the empty `text`,
+  // room made for it at once so that it is never copied while it grows: ReadText under
+  // SetReadLimit(limit), raising std::length_error past the limit with the text read up to it.
+  bool ReadCappedText(CString& text, long long limit,
+                      const std::function<bool()>& keepReading = {});
   void Close();
   // The size of the open file in bytes, or -1 when no file is open.
   long long GetLength() const;

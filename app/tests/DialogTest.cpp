@@ -17,7 +17,6 @@
 #include "app/Resource.h"
 #include "app/StringTable.h"
 #include "app/tests/RecordingDlg.h"
-#include "text/StringResources.h"
 
 namespace {
 

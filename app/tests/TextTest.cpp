@@ -100,13 +100,13 @@ class TextTest : public QObject {
 
   void loadStringReadsTheRegisteredTable() {
     CString text = "old";
-    QVERIFY(!text.LoadStringResource(IDS_ABOUT_ITEM));  // nothing registered yet
+    QVERIFY(!LoadString(text, IDS_ABOUT_ITEM));  // nothing registered yet
     QVERIFY(text.IsEmpty());
     RegisterApplicationStrings();
-    QVERIFY(text.LoadStringResource(IDS_ABOUT_ITEM));
+    QVERIFY(LoadString(text, IDS_ABOUT_ITEM));
     QCOMPARE(QByteArray(text.GetString()), QByteArray("&About Resultor..."));
     text = "old";
-    QVERIFY(!text.LoadStringResource(999));
+    QVERIFY(!LoadString(text, 999));
     QVERIFY(text.IsEmpty());
   }
 

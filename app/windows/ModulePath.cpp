@@ -1,6 +1,7 @@
 #include "app/windows/ModulePath.h"
 
-#include "app/windows/WinApi.h"
+#include "app/windows/WideText.h"
+#include "process/ExecutablePath.h"
 
 namespace {
 
@@ -17,21 +18,7 @@ std::size_t ExtensionStart(const std::wstring& path) {
 
 }  // namespace
 
-std::wstring ModuleFileName() {
-  // A path may be longer than MAX_PATH; the buffer grows until the whole of it fits.
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length =
-        ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return std::wstring();
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    if (path.size() >= 32768) return std::wstring();
-    path.resize(path.size() * 2);
-  }
-}
+std::wstring ModuleFileName() { return WidenUtf8(ExecutablePath().View()); }
 
 std::wstring BaseNameOf(const std::wstring& path) {
   const std::size_t start = NameStart(path);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-// The running executable's full path (GetModuleFileNameW), or the empty text when the system
-// cannot tell.
+// The running executable's full path (ExecutablePath) in UTF-16, or the empty text when the
+// system cannot tell.
 std::wstring ModuleFileName();
 
 // The name of `path` without its folder and extension, and the path with its extension

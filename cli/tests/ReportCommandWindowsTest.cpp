@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/ExecutablePath.h"
+#include "process/ExecutablePath.h"
 #include "tests/support/ReportEntry.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"

@@ -47,9 +47,12 @@ class HostileInput : public testing::TestWithParam<std::string> {
   }
 };
 
+// Named by what each analysis reads, so that a folder's name selects that folder's tests alone
+// (`ctest -R context`).
 INSTANTIATE_TEST_SUITE_P(Analyses, HostileInput, testing::Values("clause", "context"),
                          [](const testing::TestParamInfo<std::string>& info) {
-                           return info.param;
+                           return info.param == "context" ? std::string("WholeSentences")
+                                                          : std::string("Clauses");
                          });
 
 // A copy of resultor-report in `dir`, which then reads "stopwords.dat" from there.

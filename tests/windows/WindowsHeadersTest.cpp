@@ -5,8 +5,6 @@
 // Generated: every header of text/, engine/ and report/, and the dialog's own.
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "ProjectHeaders.h"
 
 namespace {
@@ -14,14 +12,6 @@ namespace {
 TEST(WindowsHeaders, CommandIdsKeepTheValuesWindowsGivesThem) {
   EXPECT_EQ(IDC_OK_BUTTON, IDOK);
   EXPECT_EQ(ID_SYS_CLOSE, static_cast<unsigned>(SC_CLOSE));
-}
-
-TEST(WindowsHeaders, TheStringTableIsReadUnderWindowsMacros) {
-  static constexpr std::array kStrings = {StringResource{IDS_ABOUT_ITEM, "&About Resultor..."}};
-  RegisterStringResources(kStrings);
-  CString text;
-  ASSERT_TRUE(text.LoadStringResource(IDS_ABOUT_ITEM));
-  EXPECT_EQ(text.View(), "&About Resultor...");
 }
 
 }  // namespace

@@ -340,6 +340,41 @@ TEST_F(LineReader, ReadLimitEndsTheFileWithAnError) {
   EXPECT_THROW(file.ReadText(text), std::length_error);
 }
 
+// The capped read that the document and the side list are loaded by: the whole text, or the
+// bytes within the limit and then the error (the side list keeps the whole lines of them).
+TEST_F(LineReader, LimitedReadIsTheWholeFileOrRaisesPastTheLimit) {
+  struct CappedCase {
+    std::string bytes;
+    long long limit;
+    std::string text;  // the whole text, or the bytes within the limit when it raises
+    bool raises;
+  };
+  const CappedCase cases[] = {
+      {"", 0, "", false},
+      {"Leeds\r\nHull\nYork", 16, "Leeds\nHull\nYork\n", false},  // exactly the limit
+      {"Leeds\r\nHull\nYork", 100, "Leeds\nHull\nYork\n", false},
+      {"Leeds\nHull\n\x1A" + std::string(100, 'x'), 11, "Leeds\nHull\n", false},
+      {"Leeds\nHull\nYork", 14, "Leeds\nHull\nYor", true},  // one byte past it
+      {"Leeds", 0, "", true},
+      {std::string(200001, 'a'), 200000, std::string(200000, 'a'), true},  // buffers in
+  };
+  int number = 0;
+  for (const CappedCase& c : cases) {
+    const std::string path = WriteFile("capped" + std::to_string(number++) + ".txt", c.bytes);
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(CString(path)));
+    CString text;
+    bool raised = false;
+    try {
+      EXPECT_TRUE(file.ReadCappedText(text, c.limit));
+    } catch (const std::length_error&) {
+      raised = true;
+    }
+    EXPECT_EQ(raised, c.raises) << c.bytes.substr(0, 20) << " limit " << c.limit;
+    EXPECT_EQ(text.View(), c.text) << c.bytes.substr(0, 20) << " limit " << c.limit;
+  }
+}
+
 TEST_F(LineReader, GetLengthAndClose) {
   CStdioFile file;
   EXPECT_EQ(file.GetLength(), -1) << "not open";

@@ -34,7 +34,7 @@ struct TeamsCase {
   std::string teams;
 };
 
-TEST(ExtractTeams, ChoosesTwoNamesFromTheCandidates) {
+TEST(FindTeams, ChoosesTwoNamesFromTheCandidates) {
   const TeamsCase cases[] = {
       {"two candidates",
        {"Yesterday"},
@@ -192,7 +192,7 @@ std::string RandomStatement(std::mt19937& random, int pieces) {
 
 // What the stop words made of a name is kept between statements, for the list that made it: two
 // analyses with other lists, used in turn on one thread, each keep to their own.
-TEST(ExtractTeams, EachStopWordListKeepsToItsOwnNames) {
+TEST(FindTeams, EachStopWordListKeepsToItsOwnNames) {
   const ClauseAnalysis cutting(ListOf({"FC"}));
   const ClauseAnalysis dropping(ListOf({"LeedsFC"}));
   const ClauseAnalysis none(ListOf({}));
@@ -208,7 +208,7 @@ TEST(ExtractTeams, EachStopWordListKeepsToItsOwnNames) {
   }
 }
 
-TEST(ExtractTeams, ChoosesWhatTheStepByStepFormChooses) {
+TEST(FindTeams, ChoosesWhatTheStepByStepFormChooses) {
   const std::vector<std::vector<std::string>> lists = {
       {}, {"FC", "Leeds"}, {"The", "TheLeeds", "Sunday's", "Sunday", "", "FC", "FC", " "}};
   std::mt19937 random(17);
@@ -243,7 +243,7 @@ std::string Repeated(std::string prefix, std::size_t count, char byte) {
 // Each of these took seconds, growing with the square of its length: a name or a score that
 // repeats one byte made the searcher's tables that big, and a stop word was compared at every
 // place of a candidate as far as its own length.
-TEST(ExtractTeams, LongRepetitiveNamesScoresAndStopWordsTakeLinearTime) {
+TEST(FindTeams, LongRepetitiveNamesScoresAndStopWordsTakeLinearTime) {
   const std::string longName = Repeated("A", 160000, 'a');
   const std::string longCandidate = Repeated("E", 100000, 'e');
   const std::string digits(160000, '1');

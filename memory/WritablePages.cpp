@@ -1,4 +1,4 @@
-#include "text/WritablePages.h"
+#include "memory/WritablePages.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "cli/ExecutablePath.h"
+#include "process/ExecutablePath.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,11 +3,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
-#include "cli/ExecutablePath.h"
-#include "engine/StopWordList.h"
-#include "tests/support/TempDir.h"
+#include "process/ExecutablePath.h"
 
 namespace {
 
@@ -40,18 +37,8 @@ TEST(ExecutablePath, PathsOfAnyLengthComeBackWhole) {
   }
 }
 
-TEST(ExecutablePath, UnknownPathIsReportedAndTheCurrentDirectoryServes) {
-  const TempDir dir;
-  dir.Write("stopwords.dat", "Monday\r\n");
-  const fs::path previous = fs::current_path();
-  fs::current_path(dir.Path());
-  const LoadedStopWords loaded = LoadStopWordsBeside(ExecutablePath(QueryFails));
-  fs::current_path(previous);
-
-  ASSERT_EQ(loaded.messages.size(), 1u);
-  EXPECT_EQ(loaded.messages[0].text.View(), "Failed to get module .exe path.");
-  ASSERT_EQ(loaded.words.GetSize(), 1);
-  EXPECT_EQ(loaded.words[0].View(), "Monday");
+TEST(ExecutablePath, IsEmptyWhenThePlatformCannotTell) {
+  EXPECT_TRUE(ExecutablePath(QueryFails).IsEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
+#include "engine/StopWordList.h"
+
 #include <new>
 #include <stdexcept>
 
-#include "engine/StopWordList.h"
 #include "text/FilePath.h"
 #include "text/StdioFile.h"
 

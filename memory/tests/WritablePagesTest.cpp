@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "text/WritablePages.h"
+#include "memory/WritablePages.h"
 
 namespace {
 

@@ -229,7 +229,7 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
       std::optional<ReadingContext> context;
       for (std::size_t i = 0; i < model.Size(); ++i) {
         if (!model.IsScore(i) || IsNotAResult(model, i)) continue;
-        if (!context) context = ReadingContext{earlier.Before(at), &article};
+        if (!context) context.emplace([&] { return earlier.Before(at); }, &article);
         if (const auto reading = ReadResult(model, i, *context)) {
           const std::string_view score = model.Tokens()[i].text;
           ContextResult result =
@@ -241,7 +241,8 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
       }
       // Learnt after the sentence's own results: a description there stands for a side before.
       article.Learn(model, at);
-      if (context) earlier.Read(model, at + sentence.size());
+      // Unasked, the sentence is left for a later question to read back over.
+      if (context && context->AskedForPrevious()) earlier.Read(model, at + sentence.size());
     }
     return progress.Tell(at + sentence.size());
   };

@@ -77,7 +77,9 @@ std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t befor
     if (opponent && SameSide(opponent->name, other)) return std::nullopt;
     return Tagged(opponent, article_rule::kOpponent);
   }
-  if (context.previousTopic && context.previousTopic->name != other) return context.previousTopic;
+  if (const auto& previous = context.PreviousTopic(); previous && previous->name != other) {
+    return previous;
+  }
   return std::nullopt;
 }
 
@@ -341,9 +343,9 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
     // An object pronoun looks back further than a subject one: the sentence's own sides are
     // mostly the subject's company.
     if (!object && subject && model.WordIn(objectAt, WordList::ObjectPronouns)) {
-      object = context.previousTopic && context.previousTopic->name != subject->name
-                   ? context.previousTopic
-                   : model.Topic(verb, subject->name);
+      const auto& previous = context.PreviousTopic();
+      object =
+          previous && previous->name != subject->name ? previous : model.Topic(verb, subject->name);
     }
     return MakeReading(model, score, subject, object, Relation::SubjectWon, verb, context);
   }

@@ -44,8 +44,9 @@ SideList TestSides() {
 std::string Read(Rule rule, const std::string& sentence, const SideList& sides,
                  std::string_view previous = {}) {
   const SentenceModel model(sentence, sides);
-  ReadingContext context;
-  if (!previous.empty()) context.previousTopic = Side{previous, SideKind::Unknown, {}};
+  const ReadingContext context(
+      previous.empty() ? std::nullopt : std::optional<Side>(Side{previous, SideKind::Unknown, {}}),
+      nullptr);
   for (std::size_t i = 0; i < model.Size(); ++i) {
     if (!model.IsScore(i)) continue;
     const auto reading = rule(model, i, context);

@@ -55,6 +55,16 @@ int Rank(SideKind kind) {
   return 2;
 }
 
+// "in Memphis", "at Melbourne Park", "Dubai Open": where the match was played or the event's
+// name, which headlines and openings name as often as the sides. A known side is never one.
+bool NamesAPlace(const SentenceModel& model, const Span& span, SideKind kind) {
+  if (kind == SideKind::Listed) return false;
+  if (model.WordIn(span.end, WordList::CompetitionOrGroundWords)) return true;
+  if (span.begin == 0) return false;
+  const std::string_view before = model.Word(span.begin - 1);
+  return before == "in" || before == "at";
+}
+
 }  // namespace
 
 bool SameSide(std::string_view a, std::string_view b) {
@@ -86,7 +96,10 @@ void ArticleModel::ReadOpening(std::string_view text) {
       const auto span = model.SpanAt(i);
       if (!span || span->begin != i) continue;
       const Side side = model.SideOf(*span);
-      if (side.kind == SideKind::NotASide || side.name.empty()) continue;
+      if (side.kind == SideKind::NotASide || side.name.empty() ||
+          NamesAPlace(model, *span, side.kind)) {
+        continue;
+      }
       auto known = std::find_if(named.begin(), named.end(), [&](const Named& other) {
         return SameSide(other.side.name, side.name);
       });

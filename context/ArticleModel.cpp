@@ -132,12 +132,24 @@ std::optional<Side> ArticleModel::OpponentOf(std::string_view side) const {
   return std::nullopt;
 }
 
-void ArticleModel::Reported(std::string_view first, std::string_view second,
-                            std::string_view score) {
-  if (m_mainScore || m_main.size() != kMainSides) return;
-  const auto main = [&](std::string_view name, const Side& side) {
-    return SameSide(name, side.name);
+void ArticleModel::Reported(const Side& first, const Side& second, std::string_view score) {
+  if (m_mainScore) return;
+  const auto main = [&](const Side& named, const Side& side) {
+    return SameSide(named.name, side.name);
   };
+  // "Hullbury are top. Hullbury beat Ardens 2-1.": the article's first result of its one main
+  // side is its main match.
+  if (m_main.size() == 1) {
+    const Side& other = main(first, m_main[0]) ? second : first;
+    const bool named = other.source.empty() && !main(other, m_main[0]);
+    const bool sameKind = (other.kind == SideKind::Listed) == (m_main[0].kind == SideKind::Listed);
+    if ((main(first, m_main[0]) || main(second, m_main[0])) && named && sameKind) {
+      m_main.push_back(other);
+      m_mainScore = std::string(score);
+    }
+    return;
+  }
+  if (m_main.size() != kMainSides) return;
   if ((main(first, m_main[0]) && main(second, m_main[1])) ||
       (main(first, m_main[1]) && main(second, m_main[0]))) {
     m_mainScore = std::string(score);

@@ -37,8 +37,9 @@ class ArticleModel {
   // side plays against.
   std::optional<Side> OpponentOf(std::string_view side) const;
   // A result read between `first` and `second` with `score`: the main match's, when they are
-  // the main sides.
-  void Reported(std::string_view first, std::string_view second, std::string_view score);
+  // the main sides, or when the article's one main side played it against a side of its kind
+  // that the sentence names, which becomes the other main side.
+  void Reported(const Side& first, const Side& second, std::string_view score);
   // Whether a result with `score` that names one main side may be the main match: none read
   // yet, or one of the same score. A report names the other matches of its sides by their
   // opponents.

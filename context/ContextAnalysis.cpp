@@ -236,7 +236,7 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
               ResultOf(sentence, StatementOf(sentence, score, statement), score, *reading);
           result.explanation.rule = result.rule;
           onResult(result);
-          article.Reported(result.firstTeam, result.secondTeam, score);
+          article.Reported(reading->subject, reading->other, score);
         }
       }
       // Learnt after the sentence's own results: a description there stands for a side before.

@@ -295,6 +295,18 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Ruiz into final\n\nAna Ruiz beat Petra Vogel 6-4 6-4.\nVogel eased through 6-1 6-2.\n"
        "Ruiz won 6-4 6-4.\n",
        {"Ana Ruiz vs Petra Vogel, win-verb", "Ruiz vs Petra Vogel, won-verb+article-opponent"}},
+      // The first result of an article's one main side gives it its opponent, for that match
+      // alone.
+      {"Hullbury news\n\nHullbury are top.\nHullbury beat Ardens 2-1 on Sunday.\n"
+       "Hullbury's 2-1 win lifted them.\nHullbury won 3-0 in May.\n",
+       {"Hullbury vs Ardens, win-verb", "Hullbury vs Ardens, result-noun+article-opponent"}},
+      {"Ruiz wins\n\nAna Ruiz is through.\nAna Ruiz beat Petra Vogel 6-3 6-2.\n"
+       "Ruiz won 6-3 6-2 in an hour.\n",
+       {"Ana Ruiz vs Petra Vogel, win-verb", "Ruiz vs Petra Vogel, won-verb+article-opponent"}},
+      // Never a side of another kind: a known side's result against an unknown name.
+      {"Hullbury news\n\nHullbury are top.\nHullbury beat Kelso Rovers 2-1 on Sunday.\n"
+       "Hullbury won 2-1.\n",
+       {"Hullbury vs Kelso Rovers, win-verb"}},
       // No two main sides, nothing supplied.
       {"Hullbury news\n\nHullbury won 2-1.\n", {}},
   };

@@ -65,6 +65,16 @@ bool NamesAPlace(const SentenceModel& model, const Span& span, SideKind kind) {
   return before == "in" || before == "at";
 }
 
+// "6-3 6-2|Ruiz": a result's score and the last word of one side's name, which every shorter
+// name of the side ends with.
+std::string PlayedKey(std::string_view side, std::string_view score) {
+  const std::size_t space = side.rfind(' ');
+  std::string key(score);
+  key += '|';
+  key += space == std::string_view::npos ? side : side.substr(space + 1);
+  return key;
+}
+
 }  // namespace
 
 bool SameSide(std::string_view a, std::string_view b) {
@@ -132,7 +142,20 @@ std::optional<Side> ArticleModel::OpponentOf(std::string_view side) const {
   return std::nullopt;
 }
 
+std::optional<Side> ArticleModel::PlayedWith(std::string_view side, std::string_view score) const {
+  const auto found = m_played.find(PlayedKey(side, score));
+  if (found == m_played.end()) return std::nullopt;
+  const auto& [first, second] = found->second;
+  if (SameSide(first.name, side)) return second;
+  if (SameSide(second.name, side)) return first;
+  return std::nullopt;
+}
+
 void ArticleModel::Reported(const Side& first, const Side& second, std::string_view score) {
+  if (first.source.empty() && second.source.empty()) {
+    m_played[PlayedKey(first.name, score)] = {first, second};
+    m_played[PlayedKey(second.name, score)] = {first, second};
+  }
   if (m_mainScore) return;
   const auto main = [&](const Side& named, const Side& side) {
     return SameSide(named.name, side.name);

@@ -46,6 +46,10 @@ class ArticleModel {
   bool MayBeMainMatch(std::string_view score) const {
     return !m_mainScore || *m_mainScore == score;
   }
+  // The side that `side` last played a result of `score` against, as read before: "Ruiz won
+  // 6-3 6-2" restates a match the article named both sides of.
+  std::optional<Side> PlayedWith(std::string_view side, std::string_view score) const;
+
   // The side last described so, never `other`.
   std::optional<Side> Described(const Description& description, std::string_view other) const;
 
@@ -59,6 +63,8 @@ class ArticleModel {
   const SideList& m_sides;
   std::vector<Side> m_main;
   std::optional<std::string> m_mainScore;
+  // Per score and a side's last word, the two sides of the latest result so read.
+  std::unordered_map<std::string, std::array<Side, 2>> m_played;
   // Per trait and key, the latest two sides so described, the latest first.
   std::unordered_map<std::string, std::array<std::optional<Mention>, 2>> m_described;
 };

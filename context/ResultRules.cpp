@@ -308,6 +308,10 @@ std::optional<Reading> MakeReading(const SentenceModel& model, std::size_t score
     if (opponent &&
         (!third || third->kind != SideKind::Listed || SameSide(third->name, opponent->name))) {
       (subject ? other : subject) = Tagged(opponent, article_rule::kOpponent);
+    } else if (const auto played =
+                   context.article->PlayedWith(named.name, model.Tokens()[score].text)) {
+      // The same side and score as a result read before: the same match again.
+      (subject ? other : subject) = Tagged(played, article_rule::kRestated);
     }
   }
   if (!subject || !other) return std::nullopt;

@@ -431,6 +431,22 @@ std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score
   return std::nullopt;
 }
 
+std::optional<Reading> ReadSeriesVerb(const SentenceModel& model, std::size_t score,
+                                      const ReadingContext& context) {
+  // "took the series 2-0", "clinched the Test series 3-1", "sealed the tie 3-2 against Chile".
+  constexpr std::size_t kSeriesReach = 4;
+  if (score < 2 || !model.WordIn(score - 1, WordList::SeriesWords)) return std::nullopt;
+  for (std::size_t verb = score - 1; verb > 0 && score - verb < kSeriesReach;) {
+    --verb;
+    if (!model.WordIn(verb, WordList::SeriesWinVerbs)) continue;
+    const auto loser = OpponentAfter(model, score + 1, score + kPrepositionReach,
+                                     WordList::WinPrepositions, context);
+    return MakeReading(model, score, SubjectOf(model, verb, context, loser ? loser->name : ""),
+                       loser, Relation::SubjectWon, verb, context);
+  }
+  return std::nullopt;
+}
+
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context) {
   for (std::size_t noun = score + 1; noun < model.Size() && noun <= score + kNounReach; ++noun) {
@@ -492,7 +508,7 @@ constexpr ResultRule kRules[] = {
     {"bare-form", 70, ReadBareForm},     {"passive-verb", 60, ReadPassiveVerb},
     {"loss-verb", 50, ReadLossVerb},     {"win-verb", 40, ReadWinVerb},
     {"draw-verb", 30, ReadDrawVerb},     {"won-verb", 20, ReadWonVerb},
-    {"result-noun", 10, ReadResultNoun},
+    {"result-noun", 10, ReadResultNoun}, {"series-verb", 5, ReadSeriesVerb},
 };
 
 }  // namespace

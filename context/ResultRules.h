@@ -84,6 +84,8 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
                                     const ReadingContext& context);
 std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score,
                                    const ReadingContext& context);
+std::optional<Reading> ReadSeriesVerb(const SentenceModel& model, std::size_t score,
+                                      const ReadingContext& context);
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context);
 

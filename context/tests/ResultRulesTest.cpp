@@ -172,6 +172,25 @@ TEST(ReadWonVerb, TheSubjectWonAgainstTheSideThatFollows) {
       });
 }
 
+TEST(ReadSeriesVerb, TheSubjectTookTheSeriesOrTie) {
+  ExpectReadings(
+      ReadSeriesVerb,
+      {
+          {"Hullbury took the series 2-0 against Ardens", "Hullbury", "Ardens",
+           Relation::SubjectWon},
+          {"Wessex clinched the Test series 3-1 against Ardens", "Wessex", "Ardens",
+           Relation::SubjectWon},
+          {"Ardens sealed the tie 3-2 over Oxley Town", "Ardens", "Oxley Town",
+           Relation::SubjectWon},
+          // The side of the sentence before stands for a pronoun.
+          {"They took the series 4-1 against Wessex", "Dunmore", "Wessex", Relation::SubjectWon},
+          // A series still going or a lead taken is none of these.
+          {"Hullbury took a 2-0 lead against Ardens", "-", "", Relation::SubjectWon},
+          {"Hullbury took the series opener 2-0 against Ardens", "-", "", Relation::SubjectWon},
+          {"Hullbury lead the series 2-0 against Ardens", "-", "", Relation::SubjectWon},
+      });
+}
+
 TEST(ReadResultNoun, TheOwnerOfAWinOrDefeatAndItsOpponent) {
   ExpectReadings(
       ReadResultNoun,

@@ -55,6 +55,26 @@ int Rank(SideKind kind) {
   return 2;
 }
 
+// "in Memphis", "at Melbourne Park", "Dubai Open": where the match was played or the event's
+// name, which headlines and openings name as often as the sides. A known side is never one.
+bool NamesAPlace(const SentenceModel& model, const Span& span, SideKind kind) {
+  if (kind == SideKind::Listed) return false;
+  if (model.WordIn(span.end, WordList::CompetitionOrGroundWords)) return true;
+  if (span.begin == 0) return false;
+  const std::string_view before = model.Word(span.begin - 1);
+  return before == "in" || before == "at";
+}
+
+// "6-3 6-2|Ruiz": a result's score and the last word of one side's name, which every shorter
+// name of the side ends with.
+std::string PlayedKey(std::string_view side, std::string_view score) {
+  const std::size_t space = side.rfind(' ');
+  std::string key(score);
+  key += '|';
+  key += space == std::string_view::npos ? side : side.substr(space + 1);
+  return key;
+}
+
 }  // namespace
 
 bool SameSide(std::string_view a, std::string_view b) {
@@ -86,7 +106,10 @@ void ArticleModel::ReadOpening(std::string_view text) {
       const auto span = model.SpanAt(i);
       if (!span || span->begin != i) continue;
       const Side side = model.SideOf(*span);
-      if (side.kind == SideKind::NotASide || side.name.empty()) continue;
+      if (side.kind == SideKind::NotASide || side.name.empty() ||
+          NamesAPlace(model, *span, side.kind)) {
+        continue;
+      }
       auto known = std::find_if(named.begin(), named.end(), [&](const Named& other) {
         return SameSide(other.side.name, side.name);
       });
@@ -119,12 +142,37 @@ std::optional<Side> ArticleModel::OpponentOf(std::string_view side) const {
   return std::nullopt;
 }
 
-void ArticleModel::Reported(std::string_view first, std::string_view second,
-                            std::string_view score) {
-  if (m_mainScore || m_main.size() != kMainSides) return;
-  const auto main = [&](std::string_view name, const Side& side) {
-    return SameSide(name, side.name);
+std::optional<Side> ArticleModel::PlayedWith(std::string_view side, std::string_view score) const {
+  const auto found = m_played.find(PlayedKey(side, score));
+  if (found == m_played.end()) return std::nullopt;
+  const auto& [first, second] = found->second;
+  if (SameSide(first.name, side)) return second;
+  if (SameSide(second.name, side)) return first;
+  return std::nullopt;
+}
+
+void ArticleModel::Reported(const Side& first, const Side& second, std::string_view score) {
+  if (first.source.empty() && second.source.empty()) {
+    m_played[PlayedKey(first.name, score)] = {first, second};
+    m_played[PlayedKey(second.name, score)] = {first, second};
+  }
+  if (m_mainScore) return;
+  const auto main = [&](const Side& named, const Side& side) {
+    return SameSide(named.name, side.name);
   };
+  // "Hullbury are top. Hullbury beat Ardens 2-1.": the article's first result of its one main
+  // side is its main match.
+  if (m_main.size() == 1) {
+    const Side& other = main(first, m_main[0]) ? second : first;
+    const bool named = other.source.empty() && !main(other, m_main[0]);
+    const bool sameKind = (other.kind == SideKind::Listed) == (m_main[0].kind == SideKind::Listed);
+    if ((main(first, m_main[0]) || main(second, m_main[0])) && named && sameKind) {
+      m_main.push_back(other);
+      m_mainScore = std::string(score);
+    }
+    return;
+  }
+  if (m_main.size() != kMainSides) return;
   if ((main(first, m_main[0]) && main(second, m_main[1])) ||
       (main(first, m_main[1]) && main(second, m_main[0]))) {
     m_mainScore = std::string(score);

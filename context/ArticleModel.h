@@ -37,14 +37,19 @@ class ArticleModel {
   // side plays against.
   std::optional<Side> OpponentOf(std::string_view side) const;
   // A result read between `first` and `second` with `score`: the main match's, when they are
-  // the main sides.
-  void Reported(std::string_view first, std::string_view second, std::string_view score);
+  // the main sides, or when the article's one main side played it against a side of its kind
+  // that the sentence names, which becomes the other main side.
+  void Reported(const Side& first, const Side& second, std::string_view score);
   // Whether a result with `score` that names one main side may be the main match: none read
   // yet, or one of the same score. A report names the other matches of its sides by their
   // opponents.
   bool MayBeMainMatch(std::string_view score) const {
     return !m_mainScore || *m_mainScore == score;
   }
+  // The side that `side` last played a result of `score` against, as read before: "Ruiz won
+  // 6-3 6-2" restates a match the article named both sides of.
+  std::optional<Side> PlayedWith(std::string_view side, std::string_view score) const;
+
   // The side last described so, never `other`.
   std::optional<Side> Described(const Description& description, std::string_view other) const;
 
@@ -58,6 +63,8 @@ class ArticleModel {
   const SideList& m_sides;
   std::vector<Side> m_main;
   std::optional<std::string> m_mainScore;
+  // Per score and a side's last word, the two sides of the latest result so read.
+  std::unordered_map<std::string, std::array<Side, 2>> m_played;
   // Per trait and key, the latest two sides so described, the latest first.
   std::unordered_map<std::string, std::array<std::optional<Mention>, 2>> m_described;
 };

@@ -1,6 +1,7 @@
 #include "context/ContextAnalysis.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -94,11 +95,32 @@ bool MayHoldScore(std::string_view line, std::size_t from, std::size_t to) {
 
 bool MayHoldScore(std::string_view line) { return MayHoldScore(line, 0, line.size()); }
 
-// The end of the line that starts at byte `from`: its LF or lone CR, or the end of the text.
-std::size_t LineEnd(std::string_view text, std::size_t from) {
-  while (from < text.size() && !IsLineEnd(text[from])) ++from;
-  return from;
-}
+// The ends of the text's lines, asked in text order: each LF or CR, or the end of the text.
+// Most texts hold no CR, so the next one is looked for only once it has been passed; the whole
+// text is searched for each kind of end once.
+class LineEnds {
+ public:
+  explicit LineEnds(std::string_view text)
+      : m_text(text), m_cr(Find('\r', 0)), m_lf(Find('\n', 0)) {}
+
+  // The end of the line that starts at byte `from`.
+  std::size_t After(std::size_t from) {
+    if (m_cr < from) m_cr = Find('\r', from);
+    if (m_lf < from) m_lf = Find('\n', from);
+    return std::min(m_cr, m_lf);
+  }
+
+ private:
+  std::size_t Find(char c, std::size_t from) const {
+    const void* found = std::memchr(m_text.data() + from, c, m_text.size() - from);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_text.data())
+                 : m_text.size();
+  }
+
+  std::string_view m_text;
+  std::size_t m_cr;
+  std::size_t m_lf;
+};
 
 // Tells the caller how far the reading has come: after each sentence read, and whenever 32 KiB
 // have passed since it last heard; once it says stop, the reading stops.
@@ -207,24 +229,26 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
       std::optional<ReadingContext> context;
       for (std::size_t i = 0; i < model.Size(); ++i) {
         if (!model.IsScore(i) || IsNotAResult(model, i)) continue;
-        if (!context) context = ReadingContext{earlier.Before(at), &article};
+        if (!context) context.emplace([&] { return earlier.Before(at); }, &article);
         if (const auto reading = ReadResult(model, i, *context)) {
           const std::string_view score = model.Tokens()[i].text;
           ContextResult result =
               ResultOf(sentence, StatementOf(sentence, score, statement), score, *reading);
           result.explanation.rule = result.rule;
           onResult(result);
-          article.Reported(result.firstTeam, result.secondTeam, score);
+          article.Reported(reading->subject, reading->other, score);
         }
       }
       // Learnt after the sentence's own results: a description there stands for a side before.
       article.Learn(model, at);
-      if (context) earlier.Read(model, at + sentence.size());
+      // Unasked, the sentence is left for a later question to read back over.
+      if (context && context->AskedForPrevious()) earlier.Read(model, at + sentence.size());
     }
     return progress.Tell(at + sentence.size());
   };
+  LineEnds lineEnds(text);
   for (std::size_t begin = 0; begin < text.size();) {
-    const std::size_t end = LineEnd(text, begin);
+    const std::size_t end = lineEnds.After(begin);
     const std::string_view line = text.substr(begin, end - begin);
     if (LineMayHoldScore(line, begin, progress) && !ForEachSentence(line, readSentence)) return;
     if (!progress.Reached(end)) return;

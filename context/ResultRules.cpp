@@ -78,7 +78,9 @@ std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t befor
     if (opponent && SameSide(opponent->name, other)) return std::nullopt;
     return Tagged(opponent, article_rule::kOpponent);
   }
-  if (context.previousTopic && context.previousTopic->name != other) return context.previousTopic;
+  if (const auto& previous = context.PreviousTopic(); previous && previous->name != other) {
+    return previous;
+  }
   return std::nullopt;
 }
 
@@ -307,6 +309,10 @@ std::optional<Reading> MakeReading(const SentenceModel& model, std::size_t score
     if (opponent &&
         (!third || third->kind != SideKind::Listed || SameSide(third->name, opponent->name))) {
       (subject ? other : subject) = Tagged(opponent, article_rule::kOpponent);
+    } else if (const auto played =
+                   context.article->PlayedWith(named.name, model.Tokens()[score].text)) {
+      // The same side and score as a result read before: the same match again.
+      (subject ? other : subject) = Tagged(played, article_rule::kRestated);
     }
   }
   if (!subject || !other) return std::nullopt;
@@ -342,9 +348,9 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
     // An object pronoun looks back further than a subject one: the sentence's own sides are
     // mostly the subject's company.
     if (!object && subject && model.WordIn(objectAt, WordList::ObjectPronouns)) {
-      object = context.previousTopic && context.previousTopic->name != subject->name
-                   ? context.previousTopic
-                   : model.Topic(verb, subject->name);
+      const auto& previous = context.PreviousTopic();
+      object =
+          previous && previous->name != subject->name ? previous : model.Topic(verb, subject->name);
     }
     return MakeReading(model, score, subject, object, Relation::SubjectWon, verb, context);
   }
@@ -426,6 +432,22 @@ std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score
   return std::nullopt;
 }
 
+std::optional<Reading> ReadSeriesVerb(const SentenceModel& model, std::size_t score,
+                                      const ReadingContext& context) {
+  // "took the series 2-0", "clinched the Test series 3-1", "sealed the tie 3-2 against Chile".
+  constexpr std::size_t kSeriesReach = 4;
+  if (score < 2 || !model.WordIn(score - 1, WordList::SeriesWords)) return std::nullopt;
+  for (std::size_t verb = score - 1; verb > 0 && score - verb < kSeriesReach;) {
+    --verb;
+    if (!model.WordIn(verb, WordList::SeriesWinVerbs)) continue;
+    const auto loser = OpponentAfter(model, score + 1, score + kPrepositionReach,
+                                     WordList::WinPrepositions, context);
+    return MakeReading(model, score, SubjectOf(model, verb, context, loser ? loser->name : ""),
+                       loser, Relation::SubjectWon, verb, context);
+  }
+  return std::nullopt;
+}
+
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context) {
   for (std::size_t noun = score + 1; noun < model.Size() && noun <= score + kNounReach; ++noun) {
@@ -488,7 +510,7 @@ constexpr ResultRule kRules[] = {
     {"loss-verb", 50, ReadLossVerb},     {"win-verb", 40, ReadWinVerb},
     {"draw-verb", 30, ReadDrawVerb},     {"won-verb", 20, ReadWonVerb},
     {"result-noun", 10, ReadResultNoun}, {"retirement", 65, ReadRetirement},
-    {"result-line", 75, ReadResultLine},
+    {"result-line", 75, ReadResultLine}, {"series-verb", 5, ReadSeriesVerb},
 };
 
 }  // namespace

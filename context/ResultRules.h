@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -30,9 +31,33 @@ struct Reading {
 // What a rule may know beyond its sentence: the side the sentence before was about, which
 // "He beat Hewitt 6-3 6-2" leaves unnamed, and the article's model, which tells who "the
 // Spaniard" is and whom "She won 6-2 6-3" was against.
-struct ReadingContext {
-  std::optional<Side> previousTopic;
+// The side before is worked out only when a rule asks for it: most sentences name their sides.
+class ReadingContext {
+ public:
+  using TopicSource = std::function<std::optional<Side>()>;
+
+  ReadingContext() = default;
+  ReadingContext(TopicSource earlier, const ArticleModel* article)
+      : article(article), m_earlier(std::move(earlier)) {}
+  ReadingContext(std::optional<Side> previous, const ArticleModel* article)
+      : article(article), m_previous(std::move(previous)), m_known(true) {}
+
+  const std::optional<Side>& PreviousTopic() const {
+    if (!m_known) {
+      if (m_earlier) m_previous = m_earlier();
+      m_known = true;
+    }
+    return m_previous;
+  }
+  // Whether a rule has asked for the side before.
+  bool AskedForPrevious() const { return m_known && m_earlier; }
+
   const ArticleModel* article = nullptr;
+
+ private:
+  TopicSource m_earlier;
+  mutable std::optional<Side> m_previous;
+  mutable bool m_known = false;
 };
 
 // The names of the ways a side is found elsewhere in the article, as an explained report shows
@@ -42,6 +67,7 @@ inline constexpr std::string_view kDescription = "description";
 inline constexpr std::string_view kRelativeClause = "relative-clause";
 inline constexpr std::string_view kOpponent = "article-opponent";
 inline constexpr std::string_view kOwner = "article-owner";
+inline constexpr std::string_view kRestated = "article-restated";
 }  // namespace article_rule
 
 // Each rule reads the score at token `score` one way, or not at all. A reading may still name
@@ -58,6 +84,8 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
                                     const ReadingContext& context);
 std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score,
                                    const ReadingContext& context);
+std::optional<Reading> ReadSeriesVerb(const SentenceModel& model, std::size_t score,
+                                      const ReadingContext& context);
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context);
 

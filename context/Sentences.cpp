@@ -1,5 +1,6 @@
 #include "context/Sentences.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "context/Vocabulary.h"
@@ -36,7 +37,25 @@ bool SplitLine(std::string_view line,
   std::size_t begin = 0;
   // The first byte of the sentence begun at `begin` that is no white space, once it is seen.
   std::size_t start = std::string_view::npos;
+  // The next of each end mark, looked for again only once passed: a sentence's other bytes
+  // matter only where it grows too long.
+  std::size_t marks[] = {0, 0, 0};
+  const auto nextMark = [&](std::size_t from) {
+    std::size_t nearest = line.size();
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (marks[k] < from) {
+        const std::size_t found = line.find(".!?"[k], from);
+        marks[k] = found == std::string_view::npos ? line.size() : found;
+      }
+      nearest = std::min(nearest, marks[k]);
+    }
+    return nearest;
+  };
   for (std::size_t i = 0; i < line.size(); ++i) {
+    if (start != std::string_view::npos) {
+      i = std::min(nextMark(i), start + kMaxSentenceLength);
+      if (i >= line.size()) break;
+    }
     const char c = line[i];
     if (start == std::string_view::npos && !IsSpace(c)) start = i;
     if (start != std::string_view::npos && i - start >= kMaxSentenceLength) {

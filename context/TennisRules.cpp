@@ -29,10 +29,10 @@ std::optional<Side> SideBefore(const SentenceModel& model, std::size_t word,
   }
   for (std::size_t i = end; i > 0 && end - i < kRetirementReach; --i) {
     if (const auto span = model.SpanAt(i - 1)) {
-      if (model.NamesNoOne(*span)) return context.previousTopic;
+      if (model.NamesNoOne(*span)) return context.PreviousTopic();
       return NamedSide(model, span);
     }
-    if (model.WordIn(i - 1, WordList::Pronouns)) return context.previousTopic;
+    if (model.WordIn(i - 1, WordList::Pronouns)) return context.PreviousTopic();
     if (model.IsScore(i - 1) || model.IsMark(i - 1, ",")) return std::nullopt;
   }
   return std::nullopt;

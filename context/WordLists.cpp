@@ -69,6 +69,8 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::OwnerPronouns, "owner-pronouns", Shape::Word, false},
     WordListSchema{WordList::ClauseOpeners, "clause-openers", Shape::Word, false},
     WordListSchema{WordList::ThroughVerbs, "through-verbs", Shape::Word, false},
+    WordListSchema{WordList::SeriesWinVerbs, "series-win-verbs", Shape::Word, false},
+    WordListSchema{WordList::SeriesWords, "series-words", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {

@@ -106,8 +106,12 @@ enum class WordList {
   ClauseOpeners,
   // "came", "eased": before "through", which is then the verb that says who won.
   ThroughVerbs,
+  // "took", "clinched": before "the series", the subject won the series or tie.
+  SeriesWinVerbs,
+  // "series", "tie": a competition of several matches between two sides.
+  SeriesWords,
 };
-inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::ThroughVerbs) + 1;
+inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::SeriesWords) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf).
 using WordListSet = std::uint64_t;
 static_assert(kWordListCount <= 64, "a word's lists are one bit each of a WordListSet");

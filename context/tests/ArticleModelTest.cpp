@@ -142,6 +142,13 @@ TEST(ArticleModel, TheMainSidesAreTheHeadlinesAndTheOpeningSentences) {
       {"Moser beats Kunz\n\nUgo Moser beat Ivo Kunz in the final.\n", {"Moser", "Kunz"}},
       // Names of both the headline and the opening first, then the opening's.
       {"Moser wins in Dubai\n\nUgo Moser beat Ivo Kunz in the final.\n", {"Moser", "Ivo Kunz"}},
+      // Where it was played and the event's name are no sides.
+      {"Ruiz wins in Memphis\n\nAna Ruiz beat Petra Vogel 6-3 6-4 in Memphis.\n",
+       {"Ruiz", "Petra Vogel"}},
+      {"Memphis Open: Ruiz through\n\nAna Ruiz beat Petra Vogel at Memphis on Sunday.\n",
+       {"Ruiz", "Petra Vogel"}},
+      // A listed side stays one wherever it stands.
+      {"Hullbury win at Ardens\n\nHullbury beat Ardens 2-1.\n", {"Hullbury", "Ardens"}},
       {"\n\n\n", {}},
       // Only the start of a text may open it.
       {std::string(70000, '-') + "\nHullbury edge Ardens\n", {}},

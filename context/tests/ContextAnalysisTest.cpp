@@ -295,6 +295,29 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Ruiz into final\n\nAna Ruiz beat Petra Vogel 6-4 6-4.\nVogel eased through 6-1 6-2.\n"
        "Ruiz won 6-4 6-4.\n",
        {"Ana Ruiz vs Petra Vogel, win-verb", "Ruiz vs Petra Vogel, won-verb+article-opponent"}},
+      // The first result of an article's one main side gives it its opponent, for that match
+      // alone.
+      {"Hullbury news\n\nHullbury are top.\nHullbury beat Ardens 2-1 on Sunday.\n"
+       "Hullbury's 2-1 win lifted them.\nHullbury won 3-0 in May.\n",
+       {"Hullbury vs Ardens, win-verb", "Hullbury vs Ardens, result-noun+article-opponent"}},
+      {"Ruiz wins\n\nAna Ruiz is through.\nAna Ruiz beat Petra Vogel 6-3 6-2.\n"
+       "Ruiz won 6-3 6-2 in an hour.\n",
+       {"Ana Ruiz vs Petra Vogel, win-verb", "Ruiz vs Petra Vogel, won-verb+article-opponent"}},
+      // Never a side of another kind: a known side's result against an unknown name makes no
+      // main match, so a result of another score gets no opponent.
+      {"Hullbury news\n\nHullbury are top.\nHullbury beat Kelso Rovers 2-1 on Sunday.\n"
+       "Hullbury won 3-1.\n",
+       {"Hullbury vs Kelso Rovers, win-verb"}},
+      {"Hullbury news\n\nHullbury are top.\nHullbury beat Ardens 2-1 on Sunday.\n"
+       "Hullbury won 3-1.\n",
+       {"Hullbury vs Ardens, win-verb"}},
+      // A side and a score read before restate that match, whatever the main sides.
+      {"Final day\n\nUgo Kern and Ivo Moser won.\nLena Holm beat Mia Wu 7-5 6-2.\n"
+       "Holm won 7-5 6-2 after a slow start.\n",
+       {"Lena Holm vs Mia Wu, win-verb", "Holm vs Mia Wu, won-verb+article-restated"}},
+      {"Final day\n\nUgo Kern and Ivo Moser won.\nLena Holm beat Mia Wu 6-1 6-2.\n"
+       "Holm won 6-3 6-2 in the final.\nWu lost 6-1 6-2 to her.\n",
+       {"Lena Holm vs Mia Wu, win-verb", "Lena Holm vs Wu, loss-verb+article-restated"}},
       // No two main sides, nothing supplied.
       {"Hullbury news\n\nHullbury won 2-1.\n", {}},
   };

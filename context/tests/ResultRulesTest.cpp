@@ -44,8 +44,9 @@ SideList TestSides() {
 std::string Read(Rule rule, const std::string& sentence, const SideList& sides,
                  std::string_view previous = {}) {
   const SentenceModel model(sentence, sides);
-  ReadingContext context;
-  if (!previous.empty()) context.previousTopic = Side{previous, SideKind::Unknown, {}};
+  const ReadingContext context(
+      previous.empty() ? std::nullopt : std::optional<Side>(Side{previous, SideKind::Unknown, {}}),
+      nullptr);
   for (std::size_t i = 0; i < model.Size(); ++i) {
     if (!model.IsScore(i)) continue;
     const auto reading = rule(model, i, context);
@@ -168,6 +169,25 @@ TEST(ReadWonVerb, TheSubjectWonAgainstTheSideThatFollows) {
           {"Wessex won 24-19 against Tarn Rovers.", "Wessex", "Tarn Rovers", Relation::SubjectWon},
           {"Hullbury won 3-2 at Ardens on Tuesday.", "Hullbury", "Ardens", Relation::SubjectWon},
           {"Hullbury won 4-2 on penalties.", "-", "", Relation::InOrder},
+      });
+}
+
+TEST(ReadSeriesVerb, TheSubjectTookTheSeriesOrTie) {
+  ExpectReadings(
+      ReadSeriesVerb,
+      {
+          {"Hullbury took the series 2-0 against Ardens", "Hullbury", "Ardens",
+           Relation::SubjectWon},
+          {"Wessex clinched the Test series 3-1 against Ardens", "Wessex", "Ardens",
+           Relation::SubjectWon},
+          {"Ardens sealed the tie 3-2 over Oxley Town", "Ardens", "Oxley Town",
+           Relation::SubjectWon},
+          // The side of the sentence before stands for a pronoun.
+          {"They took the series 4-1 against Wessex", "Dunmore", "Wessex", Relation::SubjectWon},
+          // A series still going or a lead taken is none of these.
+          {"Hullbury took a 2-0 lead against Ardens", "-", "", Relation::SubjectWon},
+          {"Hullbury took the series opener 2-0 against Ardens", "-", "", Relation::SubjectWon},
+          {"Hullbury lead the series 2-0 against Ardens", "-", "", Relation::SubjectWon},
       });
 }
 

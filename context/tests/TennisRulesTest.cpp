@@ -12,8 +12,7 @@ std::string Read(RuleReader rule, const std::string& sentence) {
   SideList sides;
   sides.AddLines("Hullbury\nArdens\n");
   const SentenceModel model(sentence, sides);
-  ReadingContext context;
-  context.previousTopic = Side{"Kim", SideKind::Unknown};
+  const ReadingContext context(std::optional<Side>(Side{"Kim", SideKind::Unknown}), nullptr);
   for (std::size_t i = 0; i < model.Size(); ++i) {
     if (!model.IsScore(i)) continue;
     const auto reading = rule(model, i, context);

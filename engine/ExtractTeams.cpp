@@ -168,9 +168,12 @@ void IndexStatement(std::string_view statement, TeamWork& work) {
 
 // `text` as TrimLeft and TrimRight with `edges` leave it.
 std::string_view Trimmed(std::string_view text, std::string_view edges) {
-  const std::size_t first = text.find_first_not_of(edges);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(edges) - first + 1);
+  const auto isEdge = [edges](char byte) {
+    return std::any_of(edges.begin(), edges.end(), [byte](char edge) { return edge == byte; });
+  };
+  while (!text.empty() && isEdge(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isEdge(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 // Whether the two letters before a name are `word`, compared without a call.

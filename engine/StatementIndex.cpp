@@ -1,7 +1,6 @@
 #include "engine/StatementIndex.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "text/SubstringSet.h"
 
@@ -53,7 +52,8 @@ void StatementIndex::Index(std::string_view statement, const std::vector<std::st
 }
 
 void StatementIndex::CountSpaces() {
-  m_spacesBeforeBlock.assign(1, 0);
+  m_spacesBeforeBlock.clear();
+  m_spacesBeforeBlock.push_back(0);
   for (std::size_t block = 0; block + kBlock <= m_statement.size(); block += kBlock) {
     m_spacesBeforeBlock.push_back(m_spacesBeforeBlock.back() +
                                   SpacesIn(m_statement.substr(block, kBlock)));
@@ -68,10 +68,10 @@ int StatementIndex::FirstOccurrence(std::string_view text) const {
     const std::size_t last =
         m_statement.size() < text.size() ? 0 : m_statement.size() - text.size() + 1;
     for (std::size_t at = 0; at < last; ++at) {
-      if (m_statement[at] == text[0] &&
-          std::memcmp(m_statement.data() + at + 1, text.data() + 1, text.size() - 1) == 0) {
-        return static_cast<int>(at);
-      }
+      if (m_statement[at] != text[0]) continue;
+      std::size_t same = 1;
+      while (same < text.size() && m_statement[at + same] == text[same]) ++same;
+      if (same == text.size()) return static_cast<int>(at);
     }
     return -1;
   }

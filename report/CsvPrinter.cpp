@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,15 +11,18 @@ namespace {
 
 // Quoted when it holds a comma, a quote or a line end, its quotes doubled.
 void AppendField(std::string& out, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  const auto quoted = [](char ch) { return ch == ',' || ch == '"' || ch == '\r' || ch == '\n'; };
+  if (std::none_of(field.begin(), field.end(), quoted)) {
     out += field;
     return;
   }
   out += '"';
-  for (const char ch : field) {
-    if (ch == '"') out += '"';
-    out += ch;
+  for (std::size_t quote; (quote = field.find('"')) != std::string_view::npos;) {
+    out.append(field.data(), quote + 1);
+    out += '"';
+    field.remove_prefix(quote + 1);
   }
+  out += field;
   out += '"';
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -14,7 +15,16 @@ namespace {
 // backslash and the control characters, the common ones by letter and the rest as \u00xx.
 void AppendJsonString(std::string& out, std::string_view text) {
   out += '"';
-  for (const char ch : text) {
+  const auto escaped = [](char ch) {
+    return ch == '"' || ch == '\\' || static_cast<unsigned char>(ch) <= 0x1F;
+  };
+  for (;;) {
+    const auto at =
+        static_cast<std::size_t>(std::find_if(text.begin(), text.end(), escaped) - text.begin());
+    out.append(text.data(), at);  // the bytes before it as they are
+    if (at == text.size()) break;
+    const char ch = text[at];
+    text.remove_prefix(at + 1);
     switch (ch) {
       case '"':
         out += "\\\"";
@@ -37,14 +47,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
       case '\r':
         out += "\\r";
         break;
-      default:
-        if (static_cast<unsigned char>(ch) <= 0x1F) {
-          char escaped[7];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(ch));
-          out += escaped;
-        } else {
-          out += ch;
-        }
+      default: {
+        char code[7];
+        std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned char>(ch));
+        out += code;
+      }
     }
   }
   out += '"';

@@ -89,7 +89,7 @@ struct TeamWork {
   std::vector<int> candidates;
   std::vector<int> nameAt;
   std::vector<int> spaces;
-  CString score;
+  std::string_view score;  // trimmed
 
   static constexpr std::size_t kKnownNames = 1 << 6;
 
@@ -147,14 +147,33 @@ void MatchNames(std::string_view statement, const StopWordFilter& stopWords, Tea
   });
 }
 
-// Every text whose first occurrence the rule asks for.
-void TextsToFind(TeamWork& work) {
+// Every text whose first occurrence the rule asks for, listed only when the index needs them.
+void IndexStatement(std::string_view statement, TeamWork& work) {
+  std::size_t total = work.score.size();
+  for (const NameMatch* name : work.distinct) {
+    total += name->matched.View().size() + name->name.View().size();
+  }
+  if (StatementIndex::SearchesEach(statement.size(), total)) {
+    work.index.IndexForSearches(statement);
+    return;
+  }
   work.texts.clear();
   for (const NameMatch* name : work.distinct) {
     work.texts.push_back(name->matched.View());
     work.texts.push_back(name->name.View());
   }
-  work.texts.push_back(work.score.View());
+  work.texts.push_back(work.score);
+  work.index.Index(statement, work.texts);
+}
+
+// `text` as TrimLeft and TrimRight with `edges` leave it.
+std::string_view Trimmed(std::string_view text, std::string_view edges) {
+  const auto isEdge = [edges](char byte) {
+    return std::any_of(edges.begin(), edges.end(), [byte](char edge) { return edge == byte; });
+  };
+  while (!text.empty() && isEdge(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isEdge(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 // Whether the two letters before a name are `word`, compared without a call.
@@ -199,7 +218,7 @@ bool ChooseTeams(TeamWork& work, TeamNames& teams) {
   const StatementIndex& statement = work.index;
   const std::vector<const NameMatch*>& distinct = work.distinct;
   const int distinctCount = static_cast<int>(distinct.size());
-  const CString& score = work.score;
+  const std::string_view score = work.score;
   std::vector<char>& isCandidate = work.isCandidate;
   isCandidate.clear();
   for (const NameMatch* match : distinct) {
@@ -230,11 +249,12 @@ bool ChooseTeams(TeamWork& work, TeamNames& teams) {
   for (int i = 0; i < distinctCount; ++i) {
     if (isCandidate[i]) nameAt[i] = statement.FirstOccurrence(name(i).View());
   }
-  const int scoreAt = statement.FirstOccurrence(score.View());
+  const int scoreAt = statement.FirstOccurrence(score);
   std::vector<int>& spaces = work.spaces;
   spaces.clear();
   for (const int candidate : candidates) {
-    spaces.push_back(SpacesToScore(statement, nameAt[candidate], scoreAt, score.GetLength()));
+    spaces.push_back(
+        SpacesToScore(statement, nameAt[candidate], scoreAt, static_cast<long long>(score.size())));
   }
   const int firstIndex = std::max(LastFall(spaces), 0);
   int firstPick = candidates[firstIndex];
@@ -257,10 +277,9 @@ bool ClauseAnalysis::FindTeams(std::string_view statement, TeamNames& teams,
                                const CString& score) const {
   thread_local TeamWork work;
   MatchNames(statement, m_stopWordFilter, work);
-  work.score = score;
-  TrimEdges(work.score, kScoreEdges);
-  TextsToFind(work);
-  work.index.Index(statement, work.texts);
+  // The score is only looked for: trimmed as a view.
+  work.score = Trimmed(score.View(), kScoreEdges.View());
+  IndexStatement(statement, work);
   const bool found = ChooseTeams(work, teams);
   work.Release(statement);
   return found;

@@ -40,12 +40,38 @@ int CompareNumbers(const CString& score) {
                         score.RightView(score.GetLength() - separator - 1));
 }
 
+constexpr int kNotShort = 2;
+
+// -1, 0 or 1 for a score of two runs of at most nine digits around its one separator, compared
+// as CompareNumbers compares them; kNotShort for any other score.
+int CompareShortNumbers(std::string_view score) {
+  constexpr std::size_t kDigits = 9;  // below 2^31 whatever the digits
+  long long numbers[2] = {0, 0};
+  std::size_t digits[2] = {0, 0};
+  int side = 0;
+  for (const char byte : score) {
+    if (byte >= '0' && byte <= '9') {
+      if (++digits[side] > kDigits) return kNotShort;
+      numbers[side] = numbers[side] * 10 + (byte - '0');
+    } else if ((byte == '-' || byte == ':') && side == 0 && digits[0] != 0) {
+      side = 1;
+    } else {
+      return kNotShort;
+    }
+  }
+  if (digits[1] == 0) return kNotShort;
+  return numbers[0] == numbers[1] ? 0 : (numbers[0] < numbers[1] ? -1 : 1);
+}
+
 }  // namespace
 
 GameOutcome ClauseAnalysis::OutcomeOf(const CString& score) {
-  int order = 0;
-  if (score.Find(' ') == -1) {
-    order = CompareNumbers(score);  // most scores have no spaces to take out
+  // Most scores are a few digits on either side of the separator, without spaces to take out.
+  int order = CompareShortNumbers(score.View());
+  if (order != kNotShort) {
+    // compared already
+  } else if (score.Find(' ') == -1) {
+    order = CompareNumbers(score);
   } else {
     CString spaceless = score;
     for (int space; (space = spaceless.Find(' ')) != -1;) spaceless.Delete(space, 1);

@@ -16,37 +16,64 @@ int SpacesIn(std::string_view bytes) {
 
 }  // namespace
 
-void StatementIndex::Index(std::string_view statement, const std::vector<std::string_view>& texts) {
+bool StatementIndex::SearchesEach(std::size_t statementLength, std::size_t textsLength) {
+  return statementLength * textsLength <= kSearchEachLimit;
+}
+
+void StatementIndex::IndexForSearches(std::string_view statement) {
   m_statement = statement;
+  m_searchEach = true;
+  m_firstOccurrences.clear();
+  CountSpaces();
+}
+
+void StatementIndex::Index(std::string_view statement, const std::vector<std::string_view>& texts) {
   std::size_t total = 0;
   for (const std::string_view text : texts) total += text.size();
-  m_searchEach = statement.size() * total <= kSearchEachLimit;
-  m_firstOccurrences.clear();
-  if (!m_searchEach) {
-    SubstringSet set;
-    std::vector<int> ids;
-    for (const std::string_view text : texts) ids.push_back(text.empty() ? -1 : set.Add(text));
-    std::vector<int> first(set.GetCount(), -1);
-    set.Scan(statement, [&](int id, std::size_t begin) {
-      if (first[id] == -1) first[id] = static_cast<int>(begin);
-    });
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      m_firstOccurrences.emplace_back(texts[i], ids[i] == -1 ? 0 : first[ids[i]]);
-    }
-    std::sort(m_firstOccurrences.begin(), m_firstOccurrences.end());
+  if (SearchesEach(statement.size(), total)) {
+    IndexForSearches(statement);
+    return;
   }
+  m_statement = statement;
+  m_searchEach = false;
+  m_firstOccurrences.clear();
+  SubstringSet set;
+  std::vector<int> ids;
+  for (const std::string_view text : texts) ids.push_back(text.empty() ? -1 : set.Add(text));
+  std::vector<int> first(set.GetCount(), -1);
+  set.Scan(statement, [&](int id, std::size_t begin) {
+    if (first[id] == -1) first[id] = static_cast<int>(begin);
+  });
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    m_firstOccurrences.emplace_back(texts[i], ids[i] == -1 ? 0 : first[ids[i]]);
+  }
+  std::sort(m_firstOccurrences.begin(), m_firstOccurrences.end());
+  CountSpaces();
+}
 
-  m_spacesBeforeBlock.assign(1, 0);
-  for (std::size_t block = 0; block + kBlock <= statement.size(); block += kBlock) {
+void StatementIndex::CountSpaces() {
+  m_spacesBeforeBlock.clear();
+  m_spacesBeforeBlock.push_back(0);
+  for (std::size_t block = 0; block + kBlock <= m_statement.size(); block += kBlock) {
     m_spacesBeforeBlock.push_back(m_spacesBeforeBlock.back() +
-                                  SpacesIn(statement.substr(block, kBlock)));
+                                  SpacesIn(m_statement.substr(block, kBlock)));
   }
 }
 
 int StatementIndex::FirstOccurrence(std::string_view text) const {
   if (m_searchEach) {
-    const std::size_t at = m_statement.find(text);
-    return at == std::string_view::npos ? -1 : static_cast<int>(at);
+    // Names are short and mostly found near the start: their first bytes compared in place
+    // cost less than the library's search set-up.
+    if (text.empty()) return 0;
+    const std::size_t last =
+        m_statement.size() < text.size() ? 0 : m_statement.size() - text.size() + 1;
+    for (std::size_t at = 0; at < last; ++at) {
+      if (m_statement[at] != text[0]) continue;
+      std::size_t same = 1;
+      while (same < text.size() && m_statement[at + same] == text[same]) ++same;
+      if (same == text.size()) return static_cast<int>(at);
+    }
+    return -1;
   }
   return std::lower_bound(m_firstOccurrences.begin(), m_firstOccurrences.end(),
                           std::pair<std::string_view, int>(text, -1))

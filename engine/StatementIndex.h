@@ -18,6 +18,10 @@ class StatementIndex {
   // are looked for together, in one pass over it. The statement and the texts must outlive the
   // index. The index keeps its room from one statement to the next.
   void Index(std::string_view statement, const std::vector<std::string_view>& texts);
+  // Whether a statement of `statementLength` bytes is searched for each text when it is asked
+  // for, given texts of `textsLength` bytes in all; then it is indexed without them.
+  static bool SearchesEach(std::size_t statementLength, std::size_t textsLength);
+  void IndexForSearches(std::string_view statement);
 
   int GetLength() const { return static_cast<int>(m_statement.size()); }
   // -1 when `text` (one of those given) does not occur; an empty text is found at 0.
@@ -29,6 +33,8 @@ class StatementIndex {
 
  private:
   static constexpr int kBlock = 64;
+
+  void CountSpaces();
 
   std::string_view m_statement;
   // A short statement is searched for each text when it is asked for.

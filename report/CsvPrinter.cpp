@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "report/GameFields.h"
 #include "report/GamePrinter.h"
@@ -7,16 +10,19 @@
 namespace {
 
 // Quoted when it holds a comma, a quote or a line end, its quotes doubled.
-void AppendField(std::string& out, const std::string& field) {
-  if (field.find_first_of(",\"\r\n") == std::string::npos) {
+void AppendField(std::string& out, std::string_view field) {
+  const auto quoted = [](char ch) { return ch == ',' || ch == '"' || ch == '\r' || ch == '\n'; };
+  if (std::none_of(field.begin(), field.end(), quoted)) {
     out += field;
     return;
   }
   out += '"';
-  for (const char ch : field) {
-    if (ch == '"') out += '"';
-    out += ch;
+  for (std::size_t quote; (quote = field.find('"')) != std::string_view::npos;) {
+    out.append(field.data(), quote + 1);
+    out += '"';
+    field.remove_prefix(quote + 1);
   }
+  out += field;
   out += '"';
 }
 
@@ -32,18 +38,20 @@ class CsvPrinter : public GamePrinter {
     out += "\r\n";
   }
   void Game(std::string& out, std::string_view document, const GameEntry& game) const override {
-    const GameFields fields = GameFieldsInUtf8(game, m_explain);
-    AppendField(out, ToUtf8(document));  // a file name, not the document's bytes
-    for (const std::string* field : {&fields.statement, &fields.firstTeam, &fields.secondTeam,
-                                     &fields.score, &fields.winner}) {
+    const GameFields fields = FieldsOf(game, m_explain);
+    thread_local std::string room;  // printers are shared by the documents' threads
+    // A file name, not the document's bytes: read as UTF-8 on its own.
+    AppendField(out, InUtf8(document, IsValidUtf8(document), room));
+    for (const std::string_view field :
+         {fields.statement, fields.firstTeam, fields.secondTeam, fields.score, fields.winner}) {
       out += ',';
-      AppendField(out, *field);
+      AppendField(out, InUtf8(field, fields.utf8, room));
     }
     if (m_explain) {
-      for (const std::string* field :
-           {&fields.rule, &fields.keyWord, &fields.subject, &fields.opponent}) {
+      for (const std::string_view field :
+           {fields.rule, fields.keyWord, fields.subject, fields.opponent}) {
         out += ',';
-        AppendField(out, *field);
+        AppendField(out, InUtf8(field, fields.utf8, room));
       }
     }
     out += "\r\n";

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cstdio>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "report/GameFields.h"
@@ -8,6 +11,52 @@
 
 namespace {
 
+// A JSON string of UTF-8 text, escaped as a compact JSON dump escapes it: the quote, the
+// backslash and the control characters, the common ones by letter and the rest as \u00xx.
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  const auto escaped = [](char ch) {
+    return ch == '"' || ch == '\\' || static_cast<unsigned char>(ch) <= 0x1F;
+  };
+  for (;;) {
+    const auto at =
+        static_cast<std::size_t>(std::find_if(text.begin(), text.end(), escaped) - text.begin());
+    out.append(text.data(), at);  // the bytes before it as they are
+    if (at == text.size()) break;
+    const char ch = text[at];
+    text.remove_prefix(at + 1);
+    switch (ch) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default: {
+        char code[7];
+        std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned char>(ch));
+        out += code;
+      }
+    }
+  }
+  out += '"';
+}
+
 // A JSON object a game, one a line; explained, with the rule, its key word and the sides it
 // weighed after the winner, null for a game without them.
 class JsonLinesPrinter : public GamePrinter {
@@ -15,28 +64,33 @@ class JsonLinesPrinter : public GamePrinter {
   explicit JsonLinesPrinter(bool explain) : m_explain(explain) {}
 
   void Game(std::string& out, std::string_view document, const GameEntry& game) const override {
-    GameFields fields = GameFieldsInUtf8(game, m_explain);
-    nlohmann::ordered_json object;
-    object["document"] = ToUtf8(document);  // a file name, not the document's bytes
-    object["statement"] = std::move(fields.statement);
-    object["team1"] = std::move(fields.firstTeam);
-    object["team2"] = std::move(fields.secondTeam);
-    object["score"] = std::move(fields.score);
-    if (game.outcome == GameOutcome::Draw) {
-      object["winner"] = nullptr;
-    } else {
-      object["winner"] = std::move(fields.winner);
-    }
+    const GameFields fields = FieldsOf(game, m_explain);
+    thread_local std::string room;  // printers are shared by the documents' threads
+    const auto member = [&](const char* key, std::string_view text, bool present, bool utf8) {
+      out += key;
+      if (present) {
+        AppendJsonString(out, InUtf8(text, utf8, room));
+      } else {
+        out += "null";
+      }
+    };
+    // A file name, not the document's bytes: read as UTF-8 on its own.
+    member("{\"document\":", document, true, IsValidUtf8(document));
+    member(",\"statement\":", fields.statement, true, fields.utf8);
+    member(",\"team1\":", fields.firstTeam, true, fields.utf8);
+    member(",\"team2\":", fields.secondTeam, true, fields.utf8);
+    member(",\"score\":", fields.score, true, fields.utf8);
+    member(",\"winner\":", fields.winner, game.outcome != GameOutcome::Draw, fields.utf8);
     if (m_explain) {
       const bool explained = !game.explanation.rule.empty();
-      for (auto& [key, value] :
-           {std::pair{"rule", &fields.rule}, std::pair{"keyword", &fields.keyWord},
-            std::pair{"subject", &fields.subject}, std::pair{"opponent", &fields.opponent}}) {
-        object[key] = explained ? nlohmann::ordered_json(std::move(*value)) : nullptr;
+      for (const auto& [key, text] :
+           {std::pair{",\"rule\":", fields.rule}, std::pair{",\"keyword\":", fields.keyWord},
+            std::pair{",\"subject\":", fields.subject},
+            std::pair{",\"opponent\":", fields.opponent}}) {
+        member(key, text, explained, fields.utf8);
       }
     }
-    out += object.dump();
-    out += '\n';
+    out += "}\n";
   }
 
  private:

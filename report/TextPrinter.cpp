@@ -29,11 +29,21 @@ void Copy(char*& to, const char (&piece)[N]) {
   to += N - 1;
 }
 
-// Appends the pieces with one growth of `out`: an entry is a dozen short pieces.
+// Appends the pieces with one growth of `out`: an entry is a dozen short pieces. A short entry
+// is put together on the stack and appended, which costs less than filling the growth first.
 template <class... Pieces>
 void AppendPieces(std::string& out, const Pieces&... pieces) {
+  const std::size_t size = (SizeOf(pieces) + ...);
+  constexpr std::size_t kShortEntry = 256;
+  if (size <= kShortEntry) {
+    char entry[kShortEntry];
+    char* to = entry;
+    (Copy(to, pieces), ...);
+    out.append(entry, size);
+    return;
+  }
   const std::size_t at = out.size();
-  out.resize(at + (SizeOf(pieces) + ...));
+  out.resize(at + size);
   char* to = out.data() + at;
   (Copy(to, pieces), ...);
 }

@@ -62,7 +62,12 @@ bool IsValidUtf8(std::string_view bytes) {
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
   std::string text;
-  text.reserve(bytes.size());
+  AppendWindows1252AsUtf8(text, bytes);
+  return text;
+}
+
+void AppendWindows1252AsUtf8(std::string& text, std::string_view bytes) {
+  text.reserve(text.size() + bytes.size());
   for (const char byte : bytes) {
     const auto value = static_cast<unsigned char>(byte);
     if (value < 0x80) {
@@ -72,7 +77,6 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     const char32_t point = value <= 0x9F ? kCp1252High[value - 0x80] : value;
     AppendUtf8(text, point);
   }
-  return text;
 }
 
 std::string ToUtf8(std::string_view bytes) {

@@ -14,6 +14,8 @@ bool IsValidUtf8(std::string_view bytes);
 // undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1 controls of the same value, as
 // Windows itself decodes them, so that no byte is lost.
 std::string Windows1252ToUtf8(std::string_view bytes);
+// The same appended to `text`.
+void AppendWindows1252AsUtf8(std::string& text, std::string_view bytes);
 
 // The bytes unchanged when they are valid UTF-8, otherwise all of them read as Windows-1252.
 std::string ToUtf8(std::string_view bytes);

@@ -54,6 +54,31 @@ TEST(CsvPrinter, WritesAHeaderAndARowAGame) {
             "\"Hull, \"\"away\"\"\",1 - 3,\"Hull, \"\"away\"\"\"\r\n");
 }
 
+// Each byte that a JSON string cannot hold as it is: the common control characters by letter,
+// the others as \u00xx, the quote and the backslash after a backslash; DEL and the rest as they
+// are. A parser reads each back to the statement's bytes.
+TEST(JsonLinesPrinter, EscapesWhatAJsonStringCannotHold) {
+  const struct {
+    std::string statement;
+    const char* escaped;
+  } cases[] = {
+      {"Ab\b\f\n\r\t 1-0 Cd", R"(Ab\b\f\n\r\t 1-0 Cd)"},
+      {std::string("Ab\0\x01\x1f 1-0 Cd", 12), R"(Ab\u0000\u0001\u001f 1-0 Cd)"},
+      {"Ab\"\\ 1-0 Cd\x7f/", R"(Ab\"\\ 1-0 Cd)"
+                             "\x7f/"},
+  };
+  const auto jsonl = MakePrinter("jsonl", false);
+  for (const auto& c : cases) {
+    std::string line;
+    jsonl->Game(line, "a.txt", Game(c.statement, "Ab", "Cd", "1-0", GameOutcome::FirstTeamWon));
+    EXPECT_EQ(line, std::string(R"({"document":"a.txt","statement":")") + c.escaped +
+                        R"(","team1":"Ab","team2":"Cd","score":"1-0","winner":"Ab"})"
+                        "\n")
+        << c.escaped;
+    EXPECT_EQ(nlohmann::json::parse(line)["statement"], c.statement) << c.escaped;
+  }
+}
+
 // Whatever the format, a failed document adds nothing beyond its name's line, and the same
 // games print the same way whether the document stands alone or among others.
 TEST(Printers, EveryFormatPrintsEachDocumentAsItPrintsItAmongOthers) {

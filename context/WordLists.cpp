@@ -318,6 +318,38 @@ WordLists::WordLists(std::array<EntrySet, kWordListCount> lists) : m_lists(std::
   }
 }
 
+namespace {
+
+// Parts looked up as one text, put together on the stack where they fit: a look-up costs no
+// allocation. Room kept on a thread instead would be given back at the thread's end, which
+// MinGW's runtime does not always live through.
+class JoinedText {
+ public:
+  JoinedText(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    if (size > sizeof m_room) {
+      for (const std::string_view part : parts) m_spill += part;
+      m_text = m_spill;
+      return;
+    }
+    char* next = m_room;
+    for (const std::string_view part : parts) next = std::copy(part.begin(), part.end(), next);
+    m_text = std::string_view(m_room, size);
+  }
+  JoinedText(const JoinedText&) = delete;
+  JoinedText& operator=(const JoinedText&) = delete;
+
+  std::string_view View() const { return m_text; }
+
+ private:
+  char m_room[128];
+  std::string m_spill;
+  std::string_view m_text;
+};
+
+}  // namespace
+
 WordListSet WordLists::ListsOf(std::string_view word) const {
   const auto found = m_listsOf.find(word);
   return found == m_listsOf.end() ? 0 : found->second;
@@ -325,10 +357,9 @@ WordListSet WordLists::ListsOf(std::string_view word) const {
 
 std::string_view WordLists::KeyOf(WordList list, std::string_view form) const {
   if (!(ListsOf(form.substr(0, form.find(' '))) & Bit(list))) return {};
-  thread_local std::string key;  // its room is kept from one look-up to the next
-  key.assign(1, static_cast<char>(Index(list)));
-  key += form;
-  const auto found = m_keyOf.find(key);
+  const char tag = static_cast<char>(Index(list));
+  const JoinedText key({std::string_view(&tag, 1), form});
+  const auto found = m_keyOf.find(key.View());
   return found == m_keyOf.end() ? std::string_view() : std::string_view(found->second);
 }
 
@@ -339,11 +370,7 @@ bool WordLists::Contains(WordList list, std::string_view entry) const {
 bool WordLists::ContainsPhrase(WordList list, std::string_view first,
                                std::string_view second) const {
   if (first.empty() || second.empty()) return false;
-  thread_local std::string phrase;  // its room is kept from one look-up to the next
-  phrase.assign(first);
-  phrase += ' ';
-  phrase += second;
-  return Contains(list, phrase);
+  return Contains(list, JoinedText({first, " ", second}).View());
 }
 
 WordListsRead ReadWordLists(std::string_view text) {

@@ -9,8 +9,9 @@ void ClauseAnalysis::ReadText(std::string_view text, const GameSink& onGame,
                               const TextProgress& onProgress) const {
   GameEntry entry;
   CString teamsText;
+  TeamScratch scratch;
   RegEx(kStatementPattern).ForEachMatchWhile(text, [&](std::string_view statement) {
-    if (AnalyseStatement(statement, entry, teamsText)) onGame(entry);
+    if (AnalyseStatement(statement, entry, teamsText, scratch)) onGame(entry);
     return !onProgress || onProgress(statement.data() + statement.size() - text.data());
   });
 }
@@ -39,13 +40,13 @@ void AssignWinner(GameEntry& entry, CString& teamsText) {
 
 // Score, then teams, then winner; a statement that lacks a score or two teams yields no game.
 bool ClauseAnalysis::AnalyseStatement(std::string_view statement, GameEntry& entry,
-                                      CString& teamsText) const {
+                                      CString& teamsText, TeamScratch& scratch) const {
   entry.statement = statement;
   entry.score.Empty();
   entry.teams.first.Empty();
   entry.teams.second.Empty();
   if (!FindScore(statement, entry.score)) return false;
-  if (!FindTeams(statement, entry.teams, entry.score)) return false;
+  if (!FindTeams(statement, entry.teams, entry.score, scratch)) return false;
   entry.outcome = OutcomeOf(entry.score);
   AssignWinner(entry, teamsText);
   return true;

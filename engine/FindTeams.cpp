@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -68,9 +69,8 @@ struct TextHash {
 
 using KnownNames = std::unordered_map<std::string, NameMatch, TextHash, std::equal_to<>>;
 
-// What the rule works in, kept from one statement to the next on each thread, so that a
-// statement costs no allocation once the names it holds have room. What a long statement made it
-// grow is given back once it is done.
+// What the rule works in, kept from one statement to the next. What a long statement made it grow
+// is given back once it is done.
 struct TeamWork {
   // The names met, for the stop-word list `stopWords`, and the number of statements read. A
   // report's games repeat a few dozen names: more are let go, their room kept for the next ones,
@@ -273,9 +273,22 @@ bool ChooseTeams(TeamWork& work, TeamNames& teams) {
 
 }  // namespace
 
+struct TeamScratch::Room {
+  TeamWork work;
+};
+
+TeamScratch::TeamScratch() : m_room(std::make_unique<Room>()) {}
+TeamScratch::~TeamScratch() = default;
+
 bool ClauseAnalysis::FindTeams(std::string_view statement, TeamNames& teams,
                                const CString& score) const {
-  thread_local TeamWork work;
+  TeamScratch scratch;
+  return FindTeams(statement, teams, score, scratch);
+}
+
+bool ClauseAnalysis::FindTeams(std::string_view statement, TeamNames& teams, const CString& score,
+                               TeamScratch& scratch) const {
+  TeamWork& work = scratch.m_room->work;
   MatchNames(statement, m_stopWordFilter, work);
   // The score is only looked for: trimmed as a view.
   work.score = Trimmed(score.View(), kScoreEdges.View());

@@ -39,7 +39,7 @@ class CsvPrinter : public GamePrinter {
   }
   void Game(std::string& out, std::string_view document, const GameEntry& game) const override {
     const GameFields fields = FieldsOf(game, m_explain);
-    thread_local std::string room;  // printers are shared by the documents' threads
+    std::string room;  // for a field that is not UTF-8 only: it costs nothing otherwise
     // A file name, not the document's bytes: read as UTF-8 on its own.
     AppendField(out, InUtf8(document, IsValidUtf8(document), room));
     for (const std::string_view field :

@@ -65,7 +65,7 @@ class JsonLinesPrinter : public GamePrinter {
 
   void Game(std::string& out, std::string_view document, const GameEntry& game) const override {
     const GameFields fields = FieldsOf(game, m_explain);
-    thread_local std::string room;  // printers are shared by the documents' threads
+    std::string room;  // for a field that is not UTF-8 only: it costs nothing otherwise
     const auto member = [&](const char* key, std::string_view text, bool present, bool utf8) {
       out += key;
       if (present) {

@@ -191,20 +191,21 @@ std::string RandomStatement(std::mt19937& random, int pieces) {
 }
 
 // What the stop words made of a name is kept between statements, for the list that made it: two
-// analyses with other lists, used in turn on one thread, each keep to their own.
+// analyses with other lists, working in turn in one room, each keep to their own.
 TEST(FindTeams, EachStopWordListKeepsToItsOwnNames) {
   const ClauseAnalysis cutting(ListOf({"FC"}));
   const ClauseAnalysis dropping(ListOf({"LeedsFC"}));
   const ClauseAnalysis none(ListOf({}));
   const std::string statement = "LeedsFC 2-1 Hull";
+  const CString score("2-1");
+  TeamScratch scratch;
   for (int round = 0; round < 3; ++round) {
-    CString teams;
-    EXPECT_EQ(ExtractTeams(cutting, statement, teams, CString("2-1")), 1) << round;
-    EXPECT_EQ(teams.View(), "Leeds vs Hull") << round;
-    teams = CString();
-    EXPECT_EQ(ExtractTeams(dropping, statement, teams, CString("2-1")), 0) << round;
-    EXPECT_EQ(ExtractTeams(none, statement, teams, CString("2-1")), 1) << round;
-    EXPECT_EQ(teams.View(), "LeedsFC vs Hull") << round;
+    TeamNames teams;
+    ASSERT_TRUE(cutting.FindTeams(statement, teams, score, scratch)) << round;
+    EXPECT_EQ(TeamsText(teams).View(), "Leeds vs Hull") << round;
+    EXPECT_FALSE(dropping.FindTeams(statement, teams, score, scratch)) << round;
+    ASSERT_TRUE(none.FindTeams(statement, teams, score, scratch)) << round;
+    EXPECT_EQ(TeamsText(teams).View(), "LeedsFC vs Hull") << round;
   }
 }
 

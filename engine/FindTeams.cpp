@@ -27,15 +27,20 @@ void TrimEdges(CString& text, const CString& edges) {
 }
 
 // A text that the team-name pattern matched and what the stop words make of it. Both follow from
-// the matched bytes and the stop-word list alone, so a name is worked out once, however often
-// statements repeat it.
+// the matched bytes without their edges and the stop-word list alone, so a name is worked out
+// once, however often statements repeat it, with or without edges.
 struct NameMatch {
-  CString matched;          // trimmed
-  CString name;             // what the stop words leave of it, trimmed again
-  bool isStopWord = false;  // an entry equals it, as matched or after cuts
+  CString matched;  // trimmed
+  // What the stop words leave of it, trimmed again. Most names are left as they are: only a cut
+  // one takes room of its own, which is kept for the next name cut.
+  std::unique_ptr<CString> cut;
   // The last statement that matched it, and its place among that statement's distinct names.
   std::uint64_t statement = 0;
   int index = 0;
+  bool isCut = false;
+  bool isStopWord = false;  // an entry equals it, as matched or after cuts
+
+  const CString& Name() const { return isCut ? *cut : matched; }
 };
 
 void Assign(CString& text, std::string_view bytes) {
@@ -43,19 +48,34 @@ void Assign(CString& text, std::string_view bytes) {
   text.Append(bytes.data(), bytes.size());
 }
 
-// Into `name`, whose room is kept.
-void WorkOut(std::string_view match, const StopWordFilter& stopWords, NameMatch& name) {
-  Assign(name.matched, match);
-  TrimEdges(name.matched, kNameEdges);
-  name.name = name.matched;
-  name.isStopWord = !stopWords.Apply(name.name);
+// `text` as TrimLeft and TrimRight with `edges` leave it.
+std::string_view Trimmed(std::string_view text, std::string_view edges) {
+  const auto isEdge = [edges](char byte) {
+    return std::any_of(edges.begin(), edges.end(), [byte](char edge) { return edge == byte; });
+  };
+  while (!text.empty() && isEdge(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isEdge(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Into `name`, whose room is kept; `left` is room for what the stop words leave.
+void WorkOut(std::string_view trimmed, const StopWordFilter& stopWords, NameMatch& name,
+             CString& left) {
+  Assign(name.matched, trimmed);
+  Assign(left, trimmed);
+  name.isStopWord = !stopWords.Apply(left);
   // Uncut, it is the matched text, trimmed already.
-  if (name.name.GetLength() != name.matched.GetLength()) TrimEdges(name.name, kNameEdges);
+  name.isCut = left.GetLength() != name.matched.GetLength();
+  if (name.isCut) {
+    TrimEdges(left, kNameEdges);
+    if (!name.cut) name.cut = std::make_unique<CString>();
+    std::swap(*name.cut, left);
+  }
   name.statement = 0;
 }
 
-// Looked up by the matched bytes, without a copy of them. Names are short: FNV-1a over their
-// bytes costs less than the standard hash's set-up.
+// Looked up by the trimmed matched bytes, without a copy of them. Names are short: FNV-1a over
+// their bytes costs less than the standard hash's set-up.
 struct TextHash {
   using is_transparent = void;
   std::size_t operator()(std::string_view text) const {
@@ -67,7 +87,8 @@ struct TextHash {
   }
 };
 
-using KnownNames = std::unordered_map<std::string, NameMatch, TextHash, std::equal_to<>>;
+// Each key views its own entry's `matched`, which a node keeps in place.
+using KnownNames = std::unordered_map<std::string_view, NameMatch, TextHash>;
 
 // What the rule works in, kept from one statement to the next. What a long statement made it grow
 // is given back once it is done.
@@ -77,6 +98,7 @@ struct TeamWork {
   // so that keeping them costs no memory that the analysis did not use before.
   KnownNames known;
   std::vector<KnownNames::node_type> spare;
+  CString left;  // what the stop words leave of the name being worked out
   std::uint64_t stopWords = 0;
   std::uint64_t statements = 0;
   // The statement's distinct names, and its matches in order as indices into them. A clause of
@@ -103,18 +125,18 @@ struct TeamWork {
   }
 
   NameMatch& Known(std::string_view match, const StopWordFilter& stopWords) {
-    if (const auto found = known.find(match); found != known.end()) return found->second;
-    NameMatch* name = nullptr;
+    const std::string_view trimmed = Trimmed(match, kNameEdges.View());
+    if (const auto found = known.find(trimmed); found != known.end()) return found->second;
+    KnownNames::node_type node;
     if (spare.empty()) {
-      name = &known.try_emplace(std::string(match)).first->second;
+      node = known.extract(known.try_emplace(trimmed).first);
     } else {
-      KnownNames::node_type node = std::move(spare.back());
+      node = std::move(spare.back());
       spare.pop_back();
-      node.key().assign(match);
-      name = &known.insert(std::move(node)).position->second;
     }
-    WorkOut(match, stopWords, *name);
-    return *name;
+    WorkOut(trimmed, stopWords, node.mapped(), left);
+    node.key() = node.mapped().matched.View();
+    return known.insert(std::move(node)).position->second;
   }
 
   void Release(std::string_view statement) {
@@ -151,7 +173,7 @@ void MatchNames(std::string_view statement, const StopWordFilter& stopWords, Tea
 void IndexStatement(std::string_view statement, TeamWork& work) {
   std::size_t total = work.score.size();
   for (const NameMatch* name : work.distinct) {
-    total += name->matched.View().size() + name->name.View().size();
+    total += name->matched.View().size() + name->Name().View().size();
   }
   if (StatementIndex::SearchesEach(statement.size(), total)) {
     work.index.IndexForSearches(statement);
@@ -160,20 +182,11 @@ void IndexStatement(std::string_view statement, TeamWork& work) {
   work.texts.clear();
   for (const NameMatch* name : work.distinct) {
     work.texts.push_back(name->matched.View());
-    work.texts.push_back(name->name.View());
+    // An uncut name is what it matched: the text is found once for both.
+    if (name->isCut) work.texts.push_back(name->cut->View());
   }
   work.texts.push_back(work.score);
   work.index.Index(statement, work.texts);
-}
-
-// `text` as TrimLeft and TrimRight with `edges` leave it.
-std::string_view Trimmed(std::string_view text, std::string_view edges) {
-  const auto isEdge = [edges](char byte) {
-    return std::any_of(edges.begin(), edges.end(), [byte](char edge) { return edge == byte; });
-  };
-  while (!text.empty() && isEdge(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isEdge(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 // Whether the two letters before a name are `word`, compared without a call.
@@ -225,14 +238,14 @@ bool ChooseTeams(TeamWork& work, TeamNames& teams) {
     const std::string_view before =
         statement.LettersBefore(statement.FirstOccurrence(match->matched.View()));
     isCandidate.push_back(!IsWord(before, "at") && !IsWord(before, "in") && !match->isStopWord &&
-                          !match->name.IsEmpty());
+                          !match->Name().IsEmpty());
   }
   std::vector<int>& candidates = work.candidates;  // distinct names, one a match
   candidates.clear();
   for (const int match : work.inOrder) {
     if (isCandidate[match]) candidates.push_back(match);
   }
-  const auto name = [&](int candidate) -> const CString& { return distinct[candidate]->name; };
+  const auto name = [&](int candidate) -> const CString& { return distinct[candidate]->Name(); };
 
   const int count = static_cast<int>(candidates.size());
   if (count < 2) return false;

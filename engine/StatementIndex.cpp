@@ -44,6 +44,7 @@ void StatementIndex::Index(std::string_view statement, const std::vector<std::st
   set.Scan(statement, [&](int id, std::size_t begin) {
     if (first[id] == -1) first[id] = static_cast<int>(begin);
   });
+  m_firstOccurrences.reserve(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
     m_firstOccurrences.emplace_back(texts[i], ids[i] == -1 ? 0 : first[ids[i]]);
   }

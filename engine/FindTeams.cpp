@@ -18,8 +18,9 @@
 namespace {
 
 // Made once: every name is trimmed, twice.
-const CString kNameEdges(" :");
-const CString kScoreEdges(" :\r\n");
+constexpr char kNameEdgeBytes[] = " :";
+constexpr char kScoreEdgeBytes[] = " :\r\n";
+const CString kNameEdges(kNameEdgeBytes);
 
 void TrimEdges(CString& text, const CString& edges) {
   text.TrimLeft(edges);
@@ -48,10 +49,12 @@ void Assign(CString& text, std::string_view bytes) {
   text.Append(bytes.data(), bytes.size());
 }
 
-// `text` as TrimLeft and TrimRight with `edges` leave it.
-std::string_view Trimmed(std::string_view text, std::string_view edges) {
-  const auto isEdge = [edges](char byte) {
-    return std::any_of(edges.begin(), edges.end(), [byte](char edge) { return edge == byte; });
+// `text` as TrimLeft and TrimRight with `edges` leave it; the edges are known when compiled, so
+// each byte is compared in place.
+template <std::size_t N>
+std::string_view Trimmed(std::string_view text, const char (&edges)[N]) {
+  const auto isEdge = [&edges](char byte) {
+    return std::any_of(edges, edges + N - 1, [byte](char edge) { return edge == byte; });
   };
   while (!text.empty() && isEdge(text.front())) text.remove_prefix(1);
   while (!text.empty() && isEdge(text.back())) text.remove_suffix(1);
@@ -113,7 +116,7 @@ struct TeamWork {
   std::vector<int> spaces;
   std::string_view score;  // trimmed
 
-  static constexpr std::size_t kKnownNames = 1 << 6;
+  static constexpr std::size_t kKnownNames = 1 << 10;
 
   void LetGoOfNames() {
     while (!known.empty()) {
@@ -125,7 +128,7 @@ struct TeamWork {
   }
 
   NameMatch& Known(std::string_view match, const StopWordFilter& stopWords) {
-    const std::string_view trimmed = Trimmed(match, kNameEdges.View());
+    const std::string_view trimmed = Trimmed(match, kNameEdgeBytes);
     if (const auto found = known.find(trimmed); found != known.end()) return found->second;
     KnownNames::node_type node;
     if (spare.empty()) {
@@ -304,7 +307,7 @@ bool ClauseAnalysis::FindTeams(std::string_view statement, TeamNames& teams, con
   TeamWork& work = scratch.m_room->work;
   MatchNames(statement, m_stopWordFilter, work);
   // The score is only looked for: trimmed as a view.
-  work.score = Trimmed(score.View(), kScoreEdges.View());
+  work.score = Trimmed(score.View(), kScoreEdgeBytes);
   IndexStatement(statement, work);
   const bool found = ChooseTeams(work, teams);
   work.Release(statement);

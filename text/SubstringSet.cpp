@@ -54,6 +54,11 @@ int SubstringSet::Add(std::string_view text) {
   const auto first = static_cast<unsigned char>(text[0]);
   m_firstBytes.set(first);
   if (text.size() >= 2) m_firstPairs.set((first << 8) | static_cast<unsigned char>(text[1]));
+  std::uint64_t prefix = Step(0, text[0]);
+  for (std::size_t length = 2; length <= text.size(); ++length) {
+    prefix = Step(prefix, text[length - 1]);
+    m_prefixes.set(PrefixBit(prefix));
+  }
   if (m_isLength.size() <= text.size()) m_isLength.resize(text.size() + 1, false);
   m_isLength[text.size()] = true;
   return id;

@@ -13,8 +13,9 @@
 
 // A set of byte strings searched for all at once: one pass over a subject finds where each member
 // occurs. Members are kept in a hash table by content; the pass looks up only where a member's
-// first two bytes stand, and from there only the lengths that members have, so a subject that
-// holds none of them costs little more than reading it, however many there are. A member longer
+// first two bytes stand, and from there only the lengths that members have, for as long as the
+// bytes read may begin a member, so a subject that holds none of them costs little more than
+// reading it, however many there are. A member longer
 // than kLongMember is looked for on its own, in linear time, so that no place of the subject is
 // read more than kLongMember times.
 class SubstringSet {
@@ -37,6 +38,9 @@ class SubstringSet {
   static std::uint64_t Step(std::uint64_t hash, char byte) {
     return hash * 0x100000001B3ull + static_cast<unsigned char>(byte) + 1;
   }
+  static std::size_t PrefixBit(std::uint64_t hash) {
+    return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> 48);
+  }
   int Lookup(std::uint64_t hash, const char* bytes, std::size_t length) const;
   void Insert(int id);
 
@@ -47,7 +51,10 @@ class SubstringSet {
   std::vector<int> m_slots;  // open addressing: member ids, -1 for free
   std::bitset<256> m_firstBytes;
   std::bitset<65536> m_firstPairs;  // the first two bytes of members of two bytes or more
-  std::vector<bool> m_isLength;     // by length: whether a member up to kLongMember has it
+  // By hash, whether some member may begin with the bytes hashed: set for each of their prefixes
+  // from two bytes up, so that a clear bit ends the lengths tried at a place.
+  std::bitset<65536> m_prefixes;
+  std::vector<bool> m_isLength;  // by length: whether a member up to kLongMember has it
   struct LongMember {
     int id;
     TextSearcher searcher;
@@ -73,6 +80,7 @@ void SubstringSet::Scan(std::string_view subject, Found&& found) const {
     const std::size_t longest = std::min(m_isLength.size() - 1, size - begin);
     for (std::size_t length = 2; length <= longest; ++length) {
       hash = Step(hash, subject[begin + length - 1]);
+      if (!m_prefixes[PrefixBit(hash)]) break;
       if (!m_isLength[length]) continue;
       if (const int id = Lookup(hash, subject.data() + begin, length); id != -1) found(id, begin);
     }

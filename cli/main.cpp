@@ -60,6 +60,8 @@ void AnalyseOne(const DocumentAnalysis& analysis, const GamePrinter& printer,
     if (bytes.size() >= kWriteChunk) {
       if (!output.Write(index, std::exchange(bytes, std::string()))) throw OutputFailed();
       handedOn = true;
+      // The next chunk's room at once, so that it is not copied as it grows.
+      bytes.reserve(2 * kWriteChunk);
     }
   };
   const CString path(document);

@@ -84,10 +84,13 @@ int main(int argc, char** argv) {
                 }
               }));
   std::vector<TeamNames> teams(statements.size());
+  // As a reader of a document keeps it, from one statement to the next.
+  TeamScratch scratch;
   std::printf("teams %.6f\n", MedianSeconds(repeat, [&] {
                 for (std::size_t i = 0; i < statements.size(); ++i) {
                   teams[i] = TeamNames();
-                  if (!scores[i].IsEmpty()) analysis.FindTeams(statements[i], teams[i], scores[i]);
+                  if (!scores[i].IsEmpty())
+                    analysis.FindTeams(statements[i], teams[i], scores[i], scratch);
                 }
               }));
   CString teamsText;

@@ -97,8 +97,8 @@ using KnownNames = std::unordered_map<std::string_view, NameMatch, TextHash>;
 // is given back once it is done.
 struct TeamWork {
   // The names met, for the stop-word list `stopWords`, and the number of statements read. A
-  // report's games repeat a few dozen names: more are let go, their room kept for the next ones,
-  // so that keeping them costs no memory that the analysis did not use before.
+  // report's games repeat a few hundred names at most: past kKnownNames all are let go, their
+  // room kept for the next ones, so that keeping them costs some tens of KB.
   KnownNames known;
   std::vector<KnownNames::node_type> spare;
   CString left;  // what the stop words leave of the name being worked out
@@ -116,7 +116,7 @@ struct TeamWork {
   std::vector<int> spaces;
   std::string_view score;  // trimmed
 
-  static constexpr std::size_t kKnownNames = 1 << 10;
+  static constexpr std::size_t kKnownNames = 1 << 8;
 
   void LetGoOfNames() {
     while (!known.empty()) {

@@ -59,6 +59,9 @@ TEST(SubstringSet, FindsEveryOccurrenceOfEveryMember) {
       {"longer than the subject", {"Leeds United"}, "Leeds"},
       {"NUL and high bytes", {"a\0b"s, "\xC9t"}, "xa\0b\xC9toile"s},
       {"same first two bytes", {"Lee", "Leeds", "Leicester"}, "Leicester Leeds Lee"},
+      {"a longer member's start not gone on with",
+       {"Le", "Leeds Utd"},
+       "Leeds Uxx Leeds Ut Leeds Utd"},
       {"many members",
        {"Ab", "Cd", "Ef",   "Gh",   "Ij",   "Kl",   "Mn",   "Op",   "Qr",   "St",  "Uv",
         "Wx", "Yz", "AbCd", "CdEf", "EfGh", "GhIj", "IjKl", "KlMn", "MnOp", "OpQr"},
@@ -67,6 +70,17 @@ TEST(SubstringSet, FindsEveryOccurrenceOfEveryMember) {
   for (const auto& c : cases) {
     EXPECT_EQ(AllOccurrences(c.members, c.subject), Expected(c.members, c.subject)) << c.name;
   }
+}
+
+// Enough members that what the set keeps of their starts stands for many of them at once.
+TEST(SubstringSet, FindsEveryOccurrenceAmongThousandsOfMembersSharingStarts) {
+  std::vector<std::string> members;
+  std::string subject;
+  for (int i = 0; i < 20000; ++i) {
+    members.push_back("Team" + std::to_string(i * 7));
+    if (i % 97 == 0) subject += "Team" + std::to_string(i * 5) + " Tea ";
+  }
+  EXPECT_EQ(AllOccurrences(members, subject), Expected(members, subject));
 }
 
 TEST(SubstringSet, LongMemberIsFoundOnlyWhole) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/Descriptions.h"
+#include "context/NotAResult.h"
 #include "context/TennisRules.h"
 #include "context/Vocabulary.h"
 
@@ -265,6 +266,12 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
     }
     break;
   }
+  // "the Leeds side crushed 5-1": a team word after a name is that side.
+  if (model.WordIn(i, WordList::TeamWords) && i > 0 && !model.Tokens()[i - 1].possessive) {
+    if (const auto named = model.SpanAt(i - 1); named && !model.NamesNoOne(*named)) {
+      return model.SideOf(*named);
+    }
+  }
   if (StandsForNamedSide(model, i)) return ResolveReference(model, i, context, other);
   if (const auto span = model.SpanAt(i)) return model.SideOf(*span);
   // "Leeds came from behind to beat Hull 2-1": an infinitive is said of the sentence's side.
@@ -290,6 +297,36 @@ std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, 
     }
   }
   return std::nullopt;
+}
+
+// How a participle at `word` ("losing", "having won", "drawing") says its clause's subject
+// ended a match, or nothing for any other word.
+std::optional<Relation> ParticipleRelation(const SentenceModel& model, std::size_t word) {
+  const bool participle =
+      model.Word(word).ends_with("ing") || (word > 0 && model.Word(word - 1) == "having");
+  if (!participle || StandsAsNoun(model, word)) return std::nullopt;
+  if (model.WordIn(word, WordList::LossVerbs)) return Relation::SubjectLost;
+  if (model.WordIn(word, WordList::WinVerbs) || model.WordIn(word, WordList::WonVerbs)) {
+    return Relation::SubjectWon;
+  }
+  if (model.WordIn(word, WordList::DrawVerbs)) return Relation::Drawn;
+  return std::nullopt;
+}
+
+// The verb of a clause that names whom its subject played: "met", "faced", or a win verb.
+bool IsMeetingVerb(const SentenceModel& model, std::size_t i) {
+  return model.WordIn(i, WordList::MeetingVerbs) ||
+         (model.WordIn(i, WordList::WinVerbs) && !StandsAsNoun(model, i));
+}
+
+// Whether a side that may stand in a result is named in [from, to): a participle's own
+// opponent, which makes its match another one.
+bool NamesASideIn(const SentenceModel& model, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to && i < model.Size(); ++i) {
+    const auto span = model.SpanAt(i);
+    if (span && !model.NamesNoOne(*span) && model.CanBeSide(model.SideOf(*span))) return true;
+  }
+  return false;
 }
 
 // A reading of both sides. Where the sentence names one and the article's two main sides hold
@@ -363,7 +400,9 @@ std::optional<Reading> ReadPassiveVerb(const SentenceModel& model, std::size_t s
     if (!model.WordIn(verb, WordList::PassiveWinVerbs)) continue;
     const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach,
                                       WordList::PassivePrepositions, context);
-    if (!winner) continue;
+    // "Leeds were swept 4-0": with the score right after the verb and no side by whom, the
+    // winner is the one the article says Leeds played.
+    if (!winner && verb + 1 != score) continue;
     return MakeReading(model, score, SubjectOf(model, verb, context, winner ? winner->name : ""),
                        winner, Relation::SubjectLost, verb, context);
   }
@@ -448,6 +487,28 @@ std::optional<Reading> ReadSeriesVerb(const SentenceModel& model, std::size_t sc
   return std::nullopt;
 }
 
+std::optional<Reading> ReadMeetingClause(const SentenceModel& model, std::size_t score,
+                                         const ReadingContext& context) {
+  for (const std::size_t participle : WordsBefore(model, score)) {
+    const auto relation = ParticipleRelation(model, participle);
+    if (!relation) continue;
+    if (NamesASideIn(model, participle + 1, score)) return std::nullopt;
+    const WordList prepositions = *relation == Relation::SubjectLost ? WordList::LossPrepositions
+                                  : *relation == Relation::Drawn     ? WordList::DrawPrepositions
+                                                                     : WordList::WinPrepositions;
+    if (OpponentAfter(model, score + 1, score + kPrepositionReach, prepositions, context)) {
+      return std::nullopt;
+    }
+    const auto meeting = model.LastBefore(participle, IsMeetingVerb);
+    if (!meeting) return std::nullopt;
+    const auto subject = SubjectOf(model, *meeting, context);
+    if (!subject) return std::nullopt;
+    const auto object = ObjectOrDescribed(model, *meeting + 1, participle, context, subject->name);
+    return MakeReading(model, score, subject, object, *relation, participle, context);
+  }
+  return std::nullopt;
+}
+
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context) {
   for (std::size_t noun = score + 1; noun < model.Size() && noun <= score + kNounReach; ++noun) {
@@ -506,14 +567,42 @@ namespace {
 // reading of "Oxley, defeated 2-1 by Ardens" beats the active one of the same word, and a verb
 // before the score beats a result noun as far after it.
 constexpr ResultRule kRules[] = {
-    {"bare-form", 70, ReadBareForm},     {"passive-verb", 60, ReadPassiveVerb},
-    {"loss-verb", 50, ReadLossVerb},     {"win-verb", 40, ReadWinVerb},
-    {"draw-verb", 30, ReadDrawVerb},     {"won-verb", 20, ReadWonVerb},
-    {"result-noun", 10, ReadResultNoun}, {"retirement", 65, ReadRetirement},
-    {"result-line", 75, ReadResultLine}, {"series-verb", 5, ReadSeriesVerb},
+    {"bare-form", 70, ReadBareForm},
+    {"passive-verb", 60, ReadPassiveVerb},
+    {"loss-verb", 50, ReadLossVerb},
+    {"win-verb", 40, ReadWinVerb},
+    {"draw-verb", 30, ReadDrawVerb},
+    {"won-verb", 20, ReadWonVerb},
+    {"result-noun", 10, ReadResultNoun},
+    {"retirement", 65, ReadRetirement},
+    {"result-line", 75, ReadResultLine},
+    {"series-verb", 5, ReadSeriesVerb},
+    {"meeting-clause", 8, ReadMeetingClause},
+    // Last: it reads the score before by the rules above it alone.
+    {"coordinated-score", 3, ReadCoordinatedScore},
 };
 
+// The rules that read a score by its own words.
+constexpr std::span<const ResultRule> kOwnWordRules =
+    std::span(kRules).first(std::size(kRules) - 1);
+
 }  // namespace
+
+std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::size_t score,
+                                            const ReadingContext& context) {
+  if (score < 2 || model.Word(score - 1) != "and") return std::nullopt;
+  for (std::size_t i = score - 1; i > 0 && score - i < kVerbReach;) {
+    --i;
+    if (model.IsScore(i)) {
+      if (IsNotAResult(model, i)) return std::nullopt;
+      auto reading = ReadResult(model, i, context, kOwnWordRules);
+      if (!reading) return std::nullopt;
+      return Reading{reading->subject, reading->other, reading->relation, score - 1, nullptr, {}};
+    }
+    if (model.Tokens()[i].kind == Token::Kind::Mark || NamesASideIn(model, i, i + 1)) break;
+  }
+  return std::nullopt;
+}
 
 std::span<const ResultRule> ResultRules() { return kRules; }
 

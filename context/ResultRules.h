@@ -86,6 +86,14 @@ std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score
                                    const ReadingContext& context);
 std::optional<Reading> ReadSeriesVerb(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context);
+// "Leeds met Hull in the final, losing 2-0", "Leeds face Hull having lost 2-1 in the first
+// leg": a result participle with no side of its own ends the meeting of the clause before it.
+std::optional<Reading> ReadMeetingClause(const SentenceModel& model, std::size_t score,
+                                         const ReadingContext& context);
+// "beat Hull 2-1 at home and 3-0 away": a score right after "and" that follows a read one,
+// with no side between them, is another result of the same two sides.
+std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::size_t score,
+                                            const ReadingContext& context);
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context);
 

@@ -71,6 +71,7 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::ThroughVerbs, "through-verbs", Shape::Word, false},
     WordListSchema{WordList::SeriesWinVerbs, "series-win-verbs", Shape::Word, false},
     WordListSchema{WordList::SeriesWords, "series-words", Shape::Word, false},
+    WordListSchema{WordList::MeetingVerbs, "meeting-verbs", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {

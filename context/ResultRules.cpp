@@ -591,17 +591,26 @@ constexpr std::span<const ResultRule> kOwnWordRules =
 std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::size_t score,
                                             const ReadingContext& context) {
   if (score < 2 || model.Word(score - 1) != "and") return std::nullopt;
-  for (std::size_t i = score - 1; i > 0 && score - i < kVerbReach;) {
-    --i;
-    if (model.IsScore(i)) {
-      if (IsNotAResult(model, i)) return std::nullopt;
-      auto reading = ReadResult(model, i, context, kOwnWordRules);
-      if (!reading) return std::nullopt;
-      return Reading{reading->subject, reading->other, reading->relation, score - 1, nullptr, {}};
-    }
-    if (model.Tokens()[i].kind == Token::Kind::Mark || NamesASideIn(model, i, i + 1)) break;
+  std::size_t earlier = score - 1;
+  while (earlier > 0 && score - earlier < kVerbReach && !model.IsScore(earlier - 1)) {
+    if (model.Tokens()[--earlier].kind == Token::Kind::Mark) return std::nullopt;
   }
-  return std::nullopt;
+  if (earlier == 0 || !model.IsScore(--earlier) || IsNotAResult(model, earlier)) {
+    return std::nullopt;
+  }
+  const auto reading = ReadResult(model, earlier, context, kOwnWordRules);
+  if (!reading) return std::nullopt;
+  // A side between them other than these two makes the second score its own.
+  for (std::size_t i = earlier + 1; i < score; ++i) {
+    const auto span = model.SpanAt(i);
+    if (!span || model.NamesNoOne(*span)) continue;
+    const Side side = model.SideOf(*span);
+    if (model.CanBeSide(side) && side.name != reading->subject.name &&
+        side.name != reading->other.name) {
+      return std::nullopt;
+    }
+  }
+  return Reading{reading->subject, reading->other, reading->relation, score - 1, nullptr, {}};
 }
 
 std::span<const ResultRule> ResultRules() { return kRules; }

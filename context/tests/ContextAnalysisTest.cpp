@@ -318,6 +318,20 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Final day\n\nUgo Kern and Ivo Moser won.\nLena Holm beat Mia Wu 6-1 6-2.\n"
        "Holm won 6-3 6-2 in the final.\nWu lost 6-1 6-2 to her.\n",
        {"Lena Holm vs Mia Wu, win-verb", "Lena Holm vs Wu, loss-verb+article-restated"}},
+      // A passive with no side by whom was lost to the article's other main side, and so was
+      // the match of a side named before its team word.
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\nArdens were swept 4-0.\n",
+       {"Hullbury vs Ardens, passive-verb+article-opponent"}},
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\n"
+       "He was part of the Ardens side crushed 5-1 at home.\n",
+       {"Hullbury vs Ardens, passive-verb+article-opponent"}},
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\nWessex were swept 4-0.\n", {}},
+      // A score after "and" restates the sides of the one before, even once the main match has
+      // another score.
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\n"
+       "Hullbury lost 2-1 in the Tests and 3-2 in the one-day games.\n",
+       {"Ardens vs Hullbury, loss-verb+article-opponent",
+        "Ardens vs Hullbury, coordinated-score+article-opponent"}},
       // No two main sides, nothing supplied.
       {"Hullbury news\n\nHullbury won 2-1.\n", {}},
   };

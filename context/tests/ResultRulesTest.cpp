@@ -123,7 +123,9 @@ TEST(ReadPassiveVerb, TheSideAfterByWon) {
            Relation::SubjectLost},
           {"Oxley Town were crushed by Ardens 30-6.", "Oxley Town", "Ardens",
            Relation::SubjectLost},
+          // No side by whom: only the article can say who won.
           {"Oxley Town were crushed 5-1 at Whitmoor Park.", "-", "", Relation::InOrder},
+          {"The Oxley Town side crushed 5-1 at home.", "-", "", Relation::InOrder},
       });
 }
 
@@ -189,6 +191,67 @@ TEST(ReadSeriesVerb, TheSubjectTookTheSeriesOrTie) {
           {"Hullbury took the series opener 2-0 against Ardens", "-", "", Relation::SubjectWon},
           {"Hullbury lead the series 2-0 against Ardens", "-", "", Relation::SubjectWon},
       });
+}
+
+TEST(ReadMeetingClause, AParticipleWithNoSideOfItsOwnEndsTheMeetingBeforeIt) {
+  ExpectReadings(
+      ReadMeetingClause,
+      {
+          {"Hullbury met Ardens in the cup final, losing 2-0.", "Hullbury", "Ardens",
+           Relation::SubjectLost},
+          {"Wessex face Tarn Rovers on Sunday having won 3-1 in the first leg.", "Wessex",
+           "Tarn Rovers", Relation::SubjectWon},
+          {"Ardens played Oxley Town in May, drawing 1-1 at home.", "Ardens", "Oxley Town",
+           Relation::Drawn},
+          // A win verb names whom its subject played as well; "them" is that side again.
+          {"Hullbury outplayed Wessex last year, beating them 2-1.", "Hullbury", "Wessex",
+           Relation::SubjectWon},
+          // A participle that names its own opponent reports another match.
+          {"Hullbury met Ardens on Sunday, having lost 2-0 to Wessex.", "-", "", Relation::InOrder},
+          {"Hullbury faced Ardens, beating Wessex 2-1 first.", "-", "", Relation::InOrder},
+          // No clause of meeting before it, or a participle of no result.
+          {"Hullbury signed Ian Hale after losing 2-0.", "-", "", Relation::InOrder},
+          {"Hullbury met Ardens, leading 2-0 at the break.", "-", "", Relation::InOrder},
+      });
+}
+
+// The reading of the last score of the sentence, as Read gives it for the first.
+std::string ReadLastScore(Rule rule, const std::string& sentence) {
+  const SideList sides = TestSides();
+  const SentenceModel model(sentence, sides);
+  const ReadingContext context;
+  for (std::size_t i = model.Size(); i > 0; --i) {
+    if (!model.IsScore(i - 1)) continue;
+    const auto reading = rule(model, i - 1, context);
+    if (!reading) return "-";
+    return std::string(reading->subject.name) + " | " + std::string(reading->other.name) + " | " +
+           NameOf(reading->relation);
+  }
+  return "no score";
+}
+
+TEST(ReadCoordinatedScore, AScoreAfterAndIsAnotherResultOfTheSidesBefore) {
+  const struct {
+    std::string sentence;
+    std::string reading;
+  } cases[] = {
+      {"Hullbury beat Ardens 2-1 in the first Test and 3-0 in the second.",
+       "Hullbury | Ardens | subject won"},
+      {"Wessex lost 2-1 to Ardens at home and 1-0 away.", "Wessex | Ardens | subject lost"},
+      {"Hullbury drew 1-1 with Ardens in May and 2-2 in June.", "Hullbury | Ardens | drawn"},
+      // Another side between the two scores, or a clause of its own, makes the second another
+      // match.
+      {"Hullbury beat Ardens 2-1 in May as Wessex lost and 3-0 in June.", "-"},
+      {"Hullbury beat Ardens 2-1, Wessex beat them and 3-0 was the other score.", "-"},
+      // Nothing to restate: the score before is no result, or reads no two sides.
+      {"Hullbury beat Ardens after being 2-0 up and 3-1 down.", "-"},
+      {"Hullbury lost 2-1 and 3-0.", "-"},
+      // Only right after "and".
+      {"Hullbury beat Ardens 2-1 and then 3-0.", "-"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadLastScore(ReadCoordinatedScore, c.sentence), c.reading) << c.sentence;
+  }
 }
 
 TEST(ReadResultNoun, TheOwnerOfAWinOrDefeatAndItsOpponent) {

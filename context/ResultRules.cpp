@@ -91,6 +91,9 @@ std::optional<Side> ResolveDescription(const Description& description,
                                        const ReadingContext& context, std::string_view other,
                                        std::string_view source) {
   if (!context.article) return std::nullopt;
+  // Asking for the side before has the article read, and learn, the sentences up to it that
+  // hold no score: "playing Switzerland" there is what "the Swiss" here stand for.
+  context.PreviousTopic();
   return Tagged(context.article->Described(description, other), source);
 }
 

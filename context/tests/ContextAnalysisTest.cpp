@@ -251,6 +251,11 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Kiwis edge Wessex\n\nNew Zealand edged Wessex 20-18 on Saturday.\n"
        "Wessex were beaten 30-3 by the Kiwis last year.\n",
        {"New Zealand vs Wessex, win-verb", "New Zealand vs Wessex, passive-verb+description"}},
+      // ... and so is one that a sentence without a score named before.
+      {"Wessex news\n\nWessex are set.\nThey end the year by playing Switzerland at home.\n"
+       "Wessex met the Swiss in May, losing 2-0 away.\n",
+       {"Switzerland vs Wessex, meeting-clause+description"}},
+      {"Wessex news\n\nWessex are set.\nWessex met the Swiss in May, losing 2-0 away.\n", {}},
       // A description the article gives no name for is left out, not guessed.
       {"Holm wins\n\nLena Holm played well.\nThe Russian beat Mia Wu 7-5 6-4.\n", {}},
       // The other side of a result that names one is the article's other main side.

@@ -98,7 +98,8 @@ std::optional<Side> ResolveDescription(const Description& description,
 }
 
 // "Morgan's side", "his team": a side named by whoever owns it, which is not the owner. Only a
-// known side owns a side that is itself ("Leeds' team"); any other is for the article to name.
+// known side owns a side that is itself ("Leeds' team"); a person owns the side the article
+// says they are of ("Leeds boss Ian Morgan"); any other is for the article to name.
 bool IsOwnedTeam(const SentenceModel& model, std::size_t word) {
   if (!model.WordIn(word, WordList::TeamWords) || word == 0) return false;
   return model.Tokens()[word - 1].possessive || model.WordIn(word - 1, WordList::OwnerPronouns);
@@ -109,8 +110,12 @@ std::optional<Side> OwnedTeam(const SentenceModel& model, std::size_t word,
   const auto owner = model.Tokens()[word - 1].possessive
                          ? SideAt(model, model.SpanAt(word - 1))
                          : ResolvePronoun(model, word, context, other);
-  if (owner && owner->kind == SideKind::Listed) return owner;
-  return std::nullopt;
+  if (!owner) return std::nullopt;
+  if (owner->kind == SideKind::Listed) return owner;
+  if (!context.article) return std::nullopt;
+  auto side = context.article->SideOfPerson(owner->name);
+  if (side && SameSide(side->name, other)) return std::nullopt;
+  return Tagged(side, article_rule::kPersonSide);
 }
 
 // Whether the sentence's `side` stands as the owner of a team: "Morgan's side".

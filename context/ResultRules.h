@@ -68,6 +68,7 @@ inline constexpr std::string_view kRelativeClause = "relative-clause";
 inline constexpr std::string_view kOpponent = "article-opponent";
 inline constexpr std::string_view kOwner = "article-owner";
 inline constexpr std::string_view kRestated = "article-restated";
+inline constexpr std::string_view kPersonSide = "article-person-side";
 }  // namespace article_rule
 
 // Each rule reads the score at token `score` one way, or not at all. A reading may still name

@@ -176,6 +176,36 @@ TEST(ArticleModel, TheOpponentIsTheOtherMainSide) {
   EXPECT_FALSE(single.OpponentOf("Hullbury"));
 }
 
+TEST(ArticleModel, APersonIsOfTheKnownSideNamedBeforeTheirRole) {
+  struct Case {
+    std::vector<std::string> sentences;
+    std::string person;
+    std::string side;
+  };
+  const Case cases[] = {
+      {{"Ardens boss Ian Hale was happy."}, "Ian Hale", "Ardens"},
+      // A shorter form of the name later, and the latest role in the text.
+      {{"Ardens boss Ian Hale was happy."}, "Hale", "Ardens"},
+      {{"Ardens boss Ian Hale left.", "Now Wessex coach Ian Hale is back."}, "Hale", "Wessex"},
+      // An unknown name before the role, or no role, says nothing of the person.
+      {{"Kelso Rovers boss Ian Hale was happy."}, "Hale", "-"},
+      {{"Ardens and Ian Hale were happy."}, "Hale", "-"},
+  };
+  const SideList sides = TestSides();
+  for (const Case& c : cases) {
+    ArticleModel article(sides);
+    std::vector<SentenceModel> models;
+    models.reserve(c.sentences.size());
+    std::size_t at = 0;
+    for (const std::string& sentence : c.sentences) {
+      article.Learn(models.emplace_back(sentence, sides), at);
+      at += sentence.size() + 1;
+    }
+    const auto side = article.SideOfPerson(c.person);
+    EXPECT_EQ(side ? std::string(side->name) : "-", c.side) << c.sentences.back();
+  }
+}
+
 TEST(SameSide, OneNameEndsTheOtherAtAWord) {
   EXPECT_TRUE(SameSide("Oxley Town", "Oxley Town"));
   EXPECT_TRUE(SameSide("Manchester United", "United"));

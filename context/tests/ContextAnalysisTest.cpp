@@ -274,6 +274,13 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
        {}},
       {"Hale happy\n\nJon Hale was happy.\nHis side's 3-2 victory over Kelso Rovers pleased him.\n",
        {}},
+      // A person's side is the one the article named them the boss or a player of.
+      {"Hale happy\n\nNorland coach Jon Hale was happy.\nHale smiled.\n"
+       "His side's 3-2 victory over Kelso Rovers pleased him.\n",
+       {"Norland vs Kelso Rovers, result-noun+article-person-side"}},
+      {"Hale happy\n\nNorland coach Jon Hale was happy.\n"
+       "Jon Hale's team won 2-1 against Kelso Rovers.\n",
+       {"Norland vs Kelso Rovers, won-verb+article-person-side"}},
       // A pronoun never stands for the side the sentence names as the opponent.
       {"Norland tour\n\nNorland play Wessex.\n"
        "It avenged the defeat to Wessex, where they lost 2-1 in the final.\n",

@@ -337,6 +337,14 @@ bool NamesASideIn(const SentenceModel& model, std::size_t from, std::size_t to) 
   return false;
 }
 
+// Whether a series word stands between the score and the result noun: "2-1 Test series win".
+bool SeriesBefore(const SentenceModel& model, std::size_t score, std::size_t noun) {
+  for (std::size_t i = score + 1; i < noun; ++i) {
+    if (model.WordIn(i, WordList::SeriesWords)) return true;
+  }
+  return false;
+}
+
 // A reading of both sides. Where the sentence names one and the article's two main sides hold
 // it, the other is the other main side: "She won 6-2 6-3" in a report of her final.
 // A sentence that names a third known side leaves it open which one was played, and once the
@@ -517,6 +525,25 @@ std::optional<Reading> ReadMeetingClause(const SentenceModel& model, std::size_t
   return std::nullopt;
 }
 
+std::optional<Reading> ReadWinningMargin(const SentenceModel& model, std::size_t score,
+                                         const ReadingContext& context) {
+  if (score < 4 || (model.Word(score - 1) != "to" && model.Word(score - 1) != "of") ||
+      !model.PhraseAt(score - 3, WordList::WinningMargins)) {
+    return std::nullopt;
+  }
+  const std::size_t owner = score - 4;
+  const auto loser = OpponentAfter(model, score + 1, score + kPrepositionReach,
+                                   WordList::WinNounPrepositions, context);
+  const std::string_view loserName = loser ? loser->name : std::string_view();
+  std::optional<Side> winner;
+  if (model.Tokens()[owner].possessive) {
+    winner = SideAt(model, model.SpanAt(owner));
+  } else if (model.WordIn(owner, WordList::OwnerPronouns)) {
+    winner = ResolvePronoun(model, owner, context, loserName);
+  }
+  return MakeReading(model, score, winner, loser, Relation::SubjectWon, score - 2, context);
+}
+
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context) {
   for (std::size_t noun = score + 1; noun < model.Size() && noun <= score + kNounReach; ++noun) {
@@ -546,6 +573,11 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
       if (other) {
         relation = relation == Relation::SubjectWon ? Relation::SubjectLost : Relation::SubjectWon;
       }
+    }
+    // "the 2-1 series win in Spain": a series is played in the home of one of its sides.
+    if (!other && model.Word(noun + 1) == "in" && SeriesBefore(model, score, noun)) {
+      const auto host = SideAt(model, model.ObjectFrom(noun + 2, noun + 4));
+      if (host && host->kind == SideKind::Listed) other = host;
     }
     // The owner: "Wales' 11-9 win", "their side's 3-0 win", "a 2-1 win" in a sentence about Leeds
     // or in an article about Leeds and the side it was against.
@@ -586,6 +618,7 @@ constexpr ResultRule kRules[] = {
     {"result-line", 75, ReadResultLine},
     {"series-verb", 5, ReadSeriesVerb},
     {"meeting-clause", 8, ReadMeetingClause},
+    {"winning-margin", 15, ReadWinningMargin},
     // Last: it reads the score before by the rules above it alone.
     {"coordinated-score", 3, ReadCoordinatedScore},
 };

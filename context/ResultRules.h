@@ -95,6 +95,10 @@ std::optional<Reading> ReadMeetingClause(const SentenceModel& model, std::size_t
 // with no side between them, is another result of the same two sides.
 std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::size_t score,
                                             const ReadingContext& context);
+// "cut Spain's winning margin to 3-2", "their winning margin of 4-1": the owner won by the
+// score.
+std::optional<Reading> ReadWinningMargin(const SentenceModel& model, std::size_t score,
+                                         const ReadingContext& context);
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context);
 

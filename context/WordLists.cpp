@@ -72,6 +72,7 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::SeriesWinVerbs, "series-win-verbs", Shape::Word, false},
     WordListSchema{WordList::SeriesWords, "series-words", Shape::Word, false},
     WordListSchema{WordList::MeetingVerbs, "meeting-verbs", Shape::Word, false},
+    WordListSchema{WordList::WinningMargins, "winning-margins", Shape::Phrase, false},
 };
 
 constexpr bool InEnumOrder() {

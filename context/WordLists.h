@@ -113,8 +113,11 @@ enum class WordList {
   // "met", "faced": the subject played the object, and a result participle after the clause
   // ("..., losing 2-0") tells how it ended.
   MeetingVerbs,
+  // "winning margin": "cut Spain's winning margin to 3-2", the owner won the series or tie.
+  WinningMargins,
 };
-inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::MeetingVerbs) + 1;
+inline constexpr std::size_t kWordListCount =
+    static_cast<std::size_t>(WordList::WinningMargins) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf).
 using WordListSet = std::uint64_t;
 static_assert(kWordListCount <= 64, "a word's lists are one bit each of a WordListSet");

@@ -344,6 +344,9 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
        "Hullbury lost 2-1 in the Tests and 3-2 in the one-day games.\n",
        {"Ardens vs Hullbury, loss-verb+article-opponent",
         "Ardens vs Hullbury, coordinated-score+article-opponent"}},
+      // A finished tie's winning margin, against the article's other main side.
+      {"Wessex out\n\nWessex face Ardens in the cup.\nHale cut Ardens' winning margin to 3-2.\n",
+       {"Ardens vs Wessex, winning-margin+article-opponent"}},
       // No two main sides, nothing supplied.
       {"Hullbury news\n\nHullbury won 2-1.\n", {}},
   };

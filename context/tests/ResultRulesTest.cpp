@@ -254,6 +254,20 @@ TEST(ReadCoordinatedScore, AScoreAfterAndIsAnotherResultOfTheSidesBefore) {
   }
 }
 
+TEST(ReadWinningMargin, TheOwnerOfTheMarginWon) {
+  ExpectReadings(
+      ReadWinningMargin,
+      {
+          {"Reyes cut Ardens' winning margin to 3-2 against Wessex.", "Ardens", "Wessex",
+           Relation::SubjectWon},
+          {"Their victory margin of 4-1 over Wessex was a record.", "Dunmore", "Wessex",
+           Relation::SubjectWon},
+          // No owner, or no margin.
+          {"A winning margin of 3-2 over Wessex was enough.", "-", "", Relation::InOrder},
+          {"Reyes cut Ardens' lead to 3-2 against Wessex.", "-", "", Relation::InOrder},
+      });
+}
+
 TEST(ReadResultNoun, TheOwnerOfAWinOrDefeatAndItsOpponent) {
   ExpectReadings(
       ReadResultNoun,
@@ -272,6 +286,11 @@ TEST(ReadResultNoun, TheOwnerOfAWinOrDefeatAndItsOpponent) {
            Relation::SubjectWon},
           {"Oxley Town claimed a 24-18 victory over a tired Hullbury side.", "Oxley Town",
            "Hullbury", Relation::SubjectWon},
+          // A series is played in the home of one of its sides, a known one.
+          {"Hullbury's 2-1 Test series win in Wessex was deserved.", "Hullbury", "Wessex",
+           Relation::SubjectWon},
+          {"Hullbury's 2-1 win in Wessex was deserved.", "-", "", Relation::InOrder},
+          {"Hullbury's 2-1 series win in Durban was deserved.", "-", "", Relation::InOrder},
           // A ground after "at" is no opponent.
           {"Ardens' 1-0 defeat at Whitmoor Park was their third.", "-", "", Relation::InOrder},
       });

@@ -51,6 +51,15 @@ TEST(DescriptionFrom, ReadsTheWordsThatStandForAPlayer) {
     EXPECT_EQ(DescriptionIn(c.sentence, c.from), c.description) << c.sentence;
 }
 
+// Has `article` learn `sentences` in text order; `models` keeps what it learnt from.
+void LearnAll(ArticleModel& article, const std::vector<std::string>& sentences,
+              const SideList& sides, std::vector<SentenceModel>& models) {
+  models.reserve(sentences.size());
+  for (const std::string& sentence : sentences) {
+    article.Learn(models.emplace_back(sentence, sides), models.size());
+  }
+}
+
 // The side that the article, after reading `sentences`, knows by the description at the first
 // token of `description`.
 std::string DescribedAfter(const std::vector<std::string>& sentences,
@@ -58,10 +67,7 @@ std::string DescribedAfter(const std::vector<std::string>& sentences,
   const SideList sides = TestSides();
   ArticleModel article(sides);
   std::vector<SentenceModel> models;
-  models.reserve(sentences.size());
-  for (const std::string& sentence : sentences) {
-    article.Learn(models.emplace_back(sentence, sides), models.size());
-  }
+  LearnAll(article, sentences, sides, models);
   const SentenceModel asked(description, sides);
   const auto placed = DescriptionFrom(asked, 0, asked.Size());
   if (!placed) return "no description";
@@ -195,12 +201,7 @@ TEST(ArticleModel, APersonIsOfTheKnownSideNamedBeforeTheirRole) {
   for (const Case& c : cases) {
     ArticleModel article(sides);
     std::vector<SentenceModel> models;
-    models.reserve(c.sentences.size());
-    std::size_t at = 0;
-    for (const std::string& sentence : c.sentences) {
-      article.Learn(models.emplace_back(sentence, sides), at);
-      at += sentence.size() + 1;
-    }
+    LearnAll(article, c.sentences, sides, models);
     const auto side = article.SideOfPerson(c.person);
     EXPECT_EQ(side ? std::string(side->name) : "-", c.side) << c.sentences.back();
   }

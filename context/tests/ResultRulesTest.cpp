@@ -41,6 +41,15 @@ SideList TestSides() {
   return sides;
 }
 
+// The rule's reading of the score at `score` as "subject | other | relation", or "-".
+std::string ReadingAt(Rule rule, const SentenceModel& model, std::size_t score,
+                      const ReadingContext& context) {
+  const auto reading = rule(model, score, context);
+  if (!reading) return "-";
+  return std::string(reading->subject.name) + " | " + std::string(reading->other.name) + " | " +
+         NameOf(reading->relation);
+}
+
 std::string Read(Rule rule, const std::string& sentence, const SideList& sides,
                  std::string_view previous = {}) {
   const SentenceModel model(sentence, sides);
@@ -48,11 +57,7 @@ std::string Read(Rule rule, const std::string& sentence, const SideList& sides,
       previous.empty() ? std::nullopt : std::optional<Side>(Side{previous, SideKind::Unknown, {}}),
       nullptr);
   for (std::size_t i = 0; i < model.Size(); ++i) {
-    if (!model.IsScore(i)) continue;
-    const auto reading = rule(model, i, context);
-    if (!reading) return "-";
-    return std::string(reading->subject.name) + " | " + std::string(reading->other.name) + " | " +
-           NameOf(reading->relation);
+    if (model.IsScore(i)) return ReadingAt(rule, model, i, context);
   }
   return "no score";
 }
@@ -219,13 +224,8 @@ TEST(ReadMeetingClause, AParticipleWithNoSideOfItsOwnEndsTheMeetingBeforeIt) {
 std::string ReadLastScore(Rule rule, const std::string& sentence) {
   const SideList sides = TestSides();
   const SentenceModel model(sentence, sides);
-  const ReadingContext context;
   for (std::size_t i = model.Size(); i > 0; --i) {
-    if (!model.IsScore(i - 1)) continue;
-    const auto reading = rule(model, i - 1, context);
-    if (!reading) return "-";
-    return std::string(reading->subject.name) + " | " + std::string(reading->other.name) + " | " +
-           NameOf(reading->relation);
+    if (model.IsScore(i - 1)) return ReadingAt(rule, model, i - 1, ReadingContext{});
   }
   return "no score";
 }

@@ -592,6 +592,11 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
       owner = Tagged(context.article->OpponentOf(other->name), article_rule::kOwner);
     } else if (score > 0 && IsOwnedTeam(model, score - 1)) {
       owner = OwnedTeam(model, score - 1, context, other ? other->name : std::string_view());
+    } else if (score > 1 && model.WordIn(score - 1, WordList::NounDeterminers) &&
+               model.WordIn(score - 2, WordList::ObjectPronouns)) {
+      // "Hale's goal earned them a 2-1 win": whom the sentence before was about, not Hale.
+      const auto& previous = context.PreviousTopic();
+      if (previous && (!other || !SameSide(previous->name, other->name))) owner = previous;
     } else {
       owner = ResolvePronoun(model, score, context, other ? other->name : std::string_view());
     }

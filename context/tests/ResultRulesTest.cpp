@@ -286,6 +286,9 @@ TEST(ReadResultNoun, TheOwnerOfAWinOrDefeatAndItsOpponent) {
            Relation::SubjectWon},
           {"Oxley Town claimed a 24-18 victory over a tired Hullbury side.", "Oxley Town",
            "Hullbury", Relation::SubjectWon},
+          // An object pronoun before it owns it, as the side the sentence before was about.
+          {"A late Ian Hale goal earned them a 2-1 win over Wessex.", "Dunmore", "Wessex",
+           Relation::SubjectWon},
           // A series is played in the home of one of its sides, a known one.
           {"Hullbury's 2-1 Test series win in Wessex was deserved.", "Hullbury", "Wessex",
            Relation::SubjectWon},

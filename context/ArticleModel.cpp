@@ -269,7 +269,17 @@ void ArticleModel::Learn(const SentenceModel& model, std::size_t at) {
     // After it: "Ruiz of Spain", "Ruiz (Spain)", "Ruiz, the fifth seed,", "Ruiz, 17,".
     const std::size_t after = span->end;
     if ((model.Word(after) == "of" || model.IsMark(after, "(")) && after + 1 < model.Size()) {
-      if (const auto country = model.SpanAt(after + 1)) {
+      if (auto country = model.SpanAt(after + 1)) {
+        // "of Spain" is left out of the name it follows, whose span its words still give.
+        if (country->begin == span->begin) {
+          std::size_t end = after + 1;
+          while (end < model.Size() && model.Tokens()[end].capitalised) {
+            const auto holder = model.SpanAt(end);
+            if (!holder || holder->begin != span->begin) break;
+            ++end;
+          }
+          country = Span{after + 1, end};
+        }
         const std::string_view nation = NationOf(model, *country);
         if (!nation.empty()) {
           note({Trait::Nation, nation});

@@ -10,7 +10,7 @@ namespace {
 
 SideList TestSides() {
   SideList sides;
-  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\nNorland\n");
+  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\nNorland\nGermany\nNew Zealand\n");
   return sides;
 }
 
@@ -85,6 +85,8 @@ TEST(ArticleModel, LearnsWhatTheTextSaysOfEachNamedSide) {
       {{"Spanish fifth seed Ana Ruiz reached the final."}, "the Spaniard", "Ana Ruiz"},
       {{"Spanish fifth seed Ana Ruiz reached the final."}, "the fifth seed", "Ana Ruiz"},
       {{"Petra Vogel (Germany) reached the final."}, "the German", "Petra Vogel"},
+      {{"Petra Vogel of Germany reached the final."}, "the German", "Petra Vogel"},
+      {{"Ian Dale of New Zealand reached the final."}, "the Kiwi", "Ian Dale"},
       {{"Germany's Petra Vogel reached the final."}, "the German", "Petra Vogel"},
       {{"Lena Holm, 17, reached the final."}, "the 17-year-old", "Lena Holm"},
       {{"Lena Holm, the third seed, reached the final."}, "the third seed", "Lena Holm"},

@@ -244,6 +244,10 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Holm wins\n\nRussian Vera Orlova beat Lena Holm 6-1 6-1.\n"
        "Ada Kuhn went down 7-6 (7-4) 6-3 to the Russian.\n",
        {"Vera Orlova vs Lena Holm, win-verb", "Vera Orlova vs Ada Kuhn, loss-verb+description"}},
+      // Words that open the sentence stand for the subject of its infinitive.
+      {"Moser wins\n\nSwiss Ugo Moser reached the final.\n"
+       "The Swiss needed an hour to beat Rui Sousa 6-3 6-2.\n",
+       {"Ugo Moser vs Rui Sousa, win-verb+description"}},
       // The sentence read for what the next one's pronoun stands for tells the article too.
       {"Holm wins\n\nRussian Vera Orlova reached the final.\n"
        "The Russian beat Mia Wu 7-5 6-4.\n",

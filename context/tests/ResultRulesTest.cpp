@@ -102,6 +102,9 @@ TEST(ReadWinVerb, TheSubjectBeatTheObject) {
           // the article describes so, and there is no article here.
           {"He beat Marco Reyes 6-3 6-2.", "Dunmore", "Marco Reyes", Relation::SubjectWon},
           {"The Swiss beat Marco Reyes 6-4 6-4.", "-", "", Relation::SubjectWon},
+          // So does it before an infinitive.
+          {"He needed an hour to beat Marco Reyes 6-3 6-2.", "Dunmore", "Marco Reyes",
+           Relation::SubjectWon},
           {"The world number one beat Marco Reyes 6-2 6-1.", "-", "", Relation::SubjectWon},
           // "them" is the side named before, other than the subject.
           {"Wessex beat them 2-0 last year.", "Wessex", "Dunmore", Relation::SubjectWon},

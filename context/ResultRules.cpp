@@ -327,10 +327,20 @@ std::optional<Relation> ParticipleRelation(const SentenceModel& model, std::size
   return std::nullopt;
 }
 
-// The verb of a clause that names whom its subject played: "met", "faced", or a win verb.
+// The verb of a clause that names whom its subject played: "met", "faced", a win verb, or one
+// of a meeting to come ("face").
 bool IsMeetingVerb(const SentenceModel& model, std::size_t i) {
-  return model.WordIn(i, WordList::MeetingVerbs) ||
+  return model.WordIn(i, WordList::MeetingVerbs) || model.WordIn(i, WordList::ReturnMeetingVerbs) ||
          (model.WordIn(i, WordList::WinVerbs) && !StandsAsNoun(model, i));
+}
+
+// Whether a leg word stands within a few words after the score: "2-1 in the first leg".
+bool LegAfter(const SentenceModel& model, std::size_t score) {
+  constexpr std::size_t kLegReach = 4;
+  for (std::size_t i = score + 1; i < model.Size() && i <= score + kLegReach; ++i) {
+    if (model.WordIn(i, WordList::LegWords)) return true;
+  }
+  return false;
 }
 
 // Whether a side that may stand in a result is named in [from, to): a participle's own
@@ -523,6 +533,10 @@ std::optional<Reading> ReadMeetingClause(const SentenceModel& model, std::size_t
     }
     const auto meeting = model.LastBefore(participle, IsMeetingVerb);
     if (!meeting) return std::nullopt;
+    // Before a meeting to come, only the first leg of the same tie was against the same side.
+    if (model.WordIn(*meeting, WordList::ReturnMeetingVerbs) && !LegAfter(model, score)) {
+      return std::nullopt;
+    }
     const auto subject = SubjectOf(model, *meeting, context);
     if (!subject) return std::nullopt;
     const auto object = ObjectOrDescribed(model, *meeting + 1, participle, context, subject->name);

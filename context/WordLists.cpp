@@ -73,6 +73,8 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::SeriesWords, "series-words", Shape::Word, false},
     WordListSchema{WordList::MeetingVerbs, "meeting-verbs", Shape::Word, false},
     WordListSchema{WordList::WinningMargins, "winning-margins", Shape::Phrase, false},
+    WordListSchema{WordList::ReturnMeetingVerbs, "return-meeting-verbs", Shape::Word, false},
+    WordListSchema{WordList::LegWords, "leg-words", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {

@@ -115,9 +115,13 @@ enum class WordList {
   MeetingVerbs,
   // "winning margin": "cut Spain's winning margin to 3-2", the owner won the series or tie.
   WinningMargins,
+  // "face", "meet": the subject will play the object again, after a first leg ("having lost
+  // 2-1 in the first leg").
+  ReturnMeetingVerbs,
+  // "leg": one match of a tie of two.
+  LegWords,
 };
-inline constexpr std::size_t kWordListCount =
-    static_cast<std::size_t>(WordList::WinningMargins) + 1;
+inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::LegWords) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf).
 using WordListSet = std::uint64_t;
 static_assert(kWordListCount <= 64, "a word's lists are one bit each of a WordListSet");

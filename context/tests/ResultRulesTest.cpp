@@ -209,6 +209,9 @@ TEST(ReadMeetingClause, AParticipleWithNoSideOfItsOwnEndsTheMeetingBeforeIt) {
            Relation::SubjectLost},
           {"Wessex face Tarn Rovers on Sunday having won 3-1 in the first leg.", "Wessex",
            "Tarn Rovers", Relation::SubjectWon},
+          // Before a meeting to come, a result of no first leg may be against anyone.
+          {"Wessex face Tarn Rovers on Sunday having won 3-1 at home last week.", "-", "",
+           Relation::InOrder},
           {"Ardens played Oxley Town in May, drawing 1-1 at home.", "Ardens", "Oxley Town",
            Relation::Drawn},
           // A win verb names whom its subject played as well; "them" is that side again.

@@ -286,8 +286,9 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
   if (model.Word(verb - 1) == "to") {
     const auto topic = model.Topic(verb);
     if (topic && OwnsTeam(model, *topic)) return std::nullopt;
-    // "The Swiss needed an hour to beat Ruiz": the words that open the sentence stand for it.
-    if (!topic && model.OpensWithReference()) {
+    // "The Swiss needed an hour to beat Ruiz": the words that open the sentence stand for it;
+    // "It took an hour to beat Ruiz" says nothing of who did.
+    if (!topic && model.OpensWithReference() && model.Word(0) != "It") {
       const std::size_t first = model.Word(0) == "The" ? 1 : 0;
       const auto span = model.SpanAt(first);
       return ResolveReference(model, span ? span->end - 1 : first, context, other);

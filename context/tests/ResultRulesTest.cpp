@@ -105,6 +105,7 @@ TEST(ReadWinVerb, TheSubjectBeatTheObject) {
           // So does it before an infinitive.
           {"He needed an hour to beat Marco Reyes 6-3 6-2.", "Dunmore", "Marco Reyes",
            Relation::SubjectWon},
+          {"It took an hour to beat Marco Reyes 6-3 6-2.", "-", "", Relation::SubjectWon},
           {"The world number one beat Marco Reyes 6-2 6-1.", "-", "", Relation::SubjectWon},
           // "them" is the side named before, other than the subject.
           {"Wessex beat them 2-0 last year.", "Wessex", "Dunmore", Relation::SubjectWon},

@@ -65,13 +65,18 @@ bool NamesAPlace(const SentenceModel& model, const Span& span, SideKind kind) {
   return before == "in" || before == "at";
 }
 
+// A name's last word, which every shorter form of it ends with: "Ian Hale" is "Hale" later.
+std::string_view LastWordOf(std::string_view name) {
+  const std::size_t space = name.rfind(' ');
+  return space == std::string_view::npos ? name : name.substr(space + 1);
+}
+
 // "6-3 6-2|Ruiz": a result's score and the last word of one side's name, which every shorter
 // name of the side ends with.
 std::string PlayedKey(std::string_view side, std::string_view score) {
-  const std::size_t space = side.rfind(' ');
   std::string key(score);
   key += '|';
-  key += space == std::string_view::npos ? side : side.substr(space + 1);
+  key += LastWordOf(side);
   return key;
 }
 
@@ -140,6 +145,12 @@ std::optional<Side> ArticleModel::OpponentOf(std::string_view side) const {
   if (SameSide(m_main[0].name, side)) return m_main[1];
   if (SameSide(m_main[1].name, side)) return m_main[0];
   return std::nullopt;
+}
+
+std::optional<Side> ArticleModel::SideOfPerson(std::string_view person) const {
+  const auto found = m_sideOfPerson.find(std::string(LastWordOf(person)));
+  if (found == m_sideOfPerson.end()) return std::nullopt;
+  return found->second;
 }
 
 std::optional<Side> ArticleModel::PlayedWith(std::string_view side, std::string_view score) const {
@@ -216,6 +227,14 @@ void ArticleModel::Learn(const SentenceModel& model, std::size_t at) {
     if (i < told) continue;
     const auto span = model.SpanAt(i);
     if (!span || span->begin != i || model.NamesNoOne(*span)) continue;
+    // "Leeds boss Ian Hale": a known side, a role, then the person.
+    if (span->begin >= 2 && model.WordIn(span->begin - 1, WordList::RoleWords)) {
+      if (const auto team = model.SpanAt(span->begin - 2); team && !model.NamesNoOne(*team)) {
+        if (const Side side = model.SideOf(*team); side.kind == SideKind::Listed) {
+          m_sideOfPerson[std::string(LastWordOf(model.NameOf(*span)))] = side;
+        }
+      }
+    }
     // The side is worked out on its first description: most names have none.
     std::optional<Side> side;
     const auto note = [&](const Description& description) {
@@ -250,7 +269,17 @@ void ArticleModel::Learn(const SentenceModel& model, std::size_t at) {
     // After it: "Ruiz of Spain", "Ruiz (Spain)", "Ruiz, the fifth seed,", "Ruiz, 17,".
     const std::size_t after = span->end;
     if ((model.Word(after) == "of" || model.IsMark(after, "(")) && after + 1 < model.Size()) {
-      if (const auto country = model.SpanAt(after + 1)) {
+      if (auto country = model.SpanAt(after + 1)) {
+        // "of Spain" is left out of the name it follows, whose span its words still give.
+        if (country->begin == span->begin) {
+          std::size_t end = after + 1;
+          while (end < model.Size() && model.Tokens()[end].capitalised) {
+            const auto holder = model.SpanAt(end);
+            if (!holder || holder->begin != span->begin) break;
+            ++end;
+          }
+          country = Span{after + 1, end};
+        }
         const std::string_view nation = NationOf(model, *country);
         if (!nation.empty()) {
           note({Trait::Nation, nation});

@@ -50,6 +50,10 @@ class ArticleModel {
   // 6-3 6-2" restates a match the article named both sides of.
   std::optional<Side> PlayedWith(std::string_view side, std::string_view score) const;
 
+  // The side the article last said a person is of: "Leeds boss Ian Hale" makes Hale's side,
+  // and "Hale's side", Leeds.
+  std::optional<Side> SideOfPerson(std::string_view person) const;
+
   // The side last described so, never `other`.
   std::optional<Side> Described(const Description& description, std::string_view other) const;
 
@@ -65,6 +69,8 @@ class ArticleModel {
   std::optional<std::string> m_mainScore;
   // Per score and a side's last word, the two sides of the latest result so read.
   std::unordered_map<std::string, std::array<Side, 2>> m_played;
+  // Per a person's last word, the side the latest "Leeds boss Ian Hale" said.
+  std::unordered_map<std::string, Side> m_sideOfPerson;
   // Per trait and key, the latest two sides so described, the latest first.
   std::unordered_map<std::string, std::array<std::optional<Mention>, 2>> m_described;
 };

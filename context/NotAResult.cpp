@@ -29,7 +29,9 @@ bool IsEvenChance(const ScorePair& pair) { return pair.first == pair.second && p
 
 // A score during a game, not at its end.
 bool IsRunningScore(const SentenceModel& model, std::size_t score) {
-  const bool before = score > 0 && model.WordIn(score - 1, WordList::RunningScoreBefore);
+  // "cut Spain's winning margin to 3-2" is where a finished tie ended, not a score on the way.
+  const bool margin = score >= 3 && model.PhraseAt(score - 3, WordList::WinningMargins);
+  const bool before = score > 0 && model.WordIn(score - 1, WordList::RunningScoreBefore) && !margin;
   const bool after = model.WordIn(score + 1, WordList::RunningScoreAfter);
   return before || after;
 }

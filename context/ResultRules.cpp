@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/Descriptions.h"
+#include "context/NotAResult.h"
 #include "context/TennisRules.h"
 #include "context/Vocabulary.h"
 
@@ -90,11 +91,15 @@ std::optional<Side> ResolveDescription(const Description& description,
                                        const ReadingContext& context, std::string_view other,
                                        std::string_view source) {
   if (!context.article) return std::nullopt;
+  // Asking for the side before has the article read, and learn, the sentences up to it that
+  // hold no score: "playing Switzerland" there is what "the Swiss" here stand for.
+  context.PreviousTopic();
   return Tagged(context.article->Described(description, other), source);
 }
 
 // "Morgan's side", "his team": a side named by whoever owns it, which is not the owner. Only a
-// known side owns a side that is itself ("Leeds' team"); any other is for the article to name.
+// known side owns a side that is itself ("Leeds' team"); a person owns the side the article
+// says they are of ("Leeds boss Ian Morgan"); any other is for the article to name.
 bool IsOwnedTeam(const SentenceModel& model, std::size_t word) {
   if (!model.WordIn(word, WordList::TeamWords) || word == 0) return false;
   return model.Tokens()[word - 1].possessive || model.WordIn(word - 1, WordList::OwnerPronouns);
@@ -105,8 +110,12 @@ std::optional<Side> OwnedTeam(const SentenceModel& model, std::size_t word,
   const auto owner = model.Tokens()[word - 1].possessive
                          ? SideAt(model, model.SpanAt(word - 1))
                          : ResolvePronoun(model, word, context, other);
-  if (owner && owner->kind == SideKind::Listed) return owner;
-  return std::nullopt;
+  if (!owner) return std::nullopt;
+  if (owner->kind == SideKind::Listed) return owner;
+  if (!context.article) return std::nullopt;
+  auto side = context.article->SideOfPerson(owner->name);
+  if (side && SameSide(side->name, other)) return std::nullopt;
+  return Tagged(side, article_rule::kPersonSide);
 }
 
 // Whether the sentence's `side` stands as the owner of a team: "Morgan's side".
@@ -265,12 +274,25 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
     }
     break;
   }
+  // "the Leeds side crushed 5-1": a team word after a name is that side.
+  if (model.WordIn(i, WordList::TeamWords) && i > 0 && !model.Tokens()[i - 1].possessive) {
+    if (const auto named = model.SpanAt(i - 1); named && !model.NamesNoOne(*named)) {
+      return model.SideOf(*named);
+    }
+  }
   if (StandsForNamedSide(model, i)) return ResolveReference(model, i, context, other);
   if (const auto span = model.SpanAt(i)) return model.SideOf(*span);
   // "Leeds came from behind to beat Hull 2-1": an infinitive is said of the sentence's side.
   if (model.Word(verb - 1) == "to") {
     const auto topic = model.Topic(verb);
     if (topic && OwnsTeam(model, *topic)) return std::nullopt;
+    // "The Swiss needed an hour to beat Ruiz": the words that open the sentence stand for it;
+    // "It took an hour to beat Ruiz" says nothing of who did.
+    if (!topic && model.OpensWithReference() && model.Word(0) != "It") {
+      const std::size_t first = model.Word(0) == "The" ? 1 : 0;
+      const auto span = model.SpanAt(first);
+      return ResolveReference(model, span ? span->end - 1 : first, context, other);
+    }
     return topic;
   }
   return std::nullopt;
@@ -290,6 +312,54 @@ std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, 
     }
   }
   return std::nullopt;
+}
+
+// How a participle at `word` ("losing", "having won", "drawing") says its clause's subject
+// ended a match, or nothing for any other word.
+std::optional<Relation> ParticipleRelation(const SentenceModel& model, std::size_t word) {
+  const bool participle =
+      model.Word(word).ends_with("ing") || (word > 0 && model.Word(word - 1) == "having");
+  if (!participle || StandsAsNoun(model, word)) return std::nullopt;
+  if (model.WordIn(word, WordList::LossVerbs)) return Relation::SubjectLost;
+  if (model.WordIn(word, WordList::WinVerbs) || model.WordIn(word, WordList::WonVerbs)) {
+    return Relation::SubjectWon;
+  }
+  if (model.WordIn(word, WordList::DrawVerbs)) return Relation::Drawn;
+  return std::nullopt;
+}
+
+// The verb of a clause that names whom its subject played: "met", "faced", a win verb, or one
+// of a meeting to come ("face").
+bool IsMeetingVerb(const SentenceModel& model, std::size_t i) {
+  return model.WordIn(i, WordList::MeetingVerbs) || model.WordIn(i, WordList::ReturnMeetingVerbs) ||
+         (model.WordIn(i, WordList::WinVerbs) && !StandsAsNoun(model, i));
+}
+
+// Whether a leg word stands within a few words after the score: "2-1 in the first leg".
+bool LegAfter(const SentenceModel& model, std::size_t score) {
+  constexpr std::size_t kLegReach = 4;
+  for (std::size_t i = score + 1; i < model.Size() && i <= score + kLegReach; ++i) {
+    if (model.WordIn(i, WordList::LegWords)) return true;
+  }
+  return false;
+}
+
+// Whether a side that may stand in a result is named in [from, to): a participle's own
+// opponent, which makes its match another one.
+bool NamesASideIn(const SentenceModel& model, std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to && i < model.Size(); ++i) {
+    const auto span = model.SpanAt(i);
+    if (span && !model.NamesNoOne(*span) && model.CanBeSide(model.SideOf(*span))) return true;
+  }
+  return false;
+}
+
+// Whether a series word stands between the score and the result noun: "2-1 Test series win".
+bool SeriesBefore(const SentenceModel& model, std::size_t score, std::size_t noun) {
+  for (std::size_t i = score + 1; i < noun; ++i) {
+    if (model.WordIn(i, WordList::SeriesWords)) return true;
+  }
+  return false;
 }
 
 // A reading of both sides. Where the sentence names one and the article's two main sides hold
@@ -363,7 +433,9 @@ std::optional<Reading> ReadPassiveVerb(const SentenceModel& model, std::size_t s
     if (!model.WordIn(verb, WordList::PassiveWinVerbs)) continue;
     const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach,
                                       WordList::PassivePrepositions, context);
-    if (!winner) continue;
+    // "Leeds were swept 4-0": with the score right after the verb and no side by whom, the
+    // winner is the one the article says Leeds played.
+    if (!winner && verb + 1 != score) continue;
     return MakeReading(model, score, SubjectOf(model, verb, context, winner ? winner->name : ""),
                        winner, Relation::SubjectLost, verb, context);
   }
@@ -448,6 +520,51 @@ std::optional<Reading> ReadSeriesVerb(const SentenceModel& model, std::size_t sc
   return std::nullopt;
 }
 
+std::optional<Reading> ReadMeetingClause(const SentenceModel& model, std::size_t score,
+                                         const ReadingContext& context) {
+  for (const std::size_t participle : WordsBefore(model, score)) {
+    const auto relation = ParticipleRelation(model, participle);
+    if (!relation) continue;
+    if (NamesASideIn(model, participle + 1, score)) return std::nullopt;
+    const WordList prepositions = *relation == Relation::SubjectLost ? WordList::LossPrepositions
+                                  : *relation == Relation::Drawn     ? WordList::DrawPrepositions
+                                                                     : WordList::WinPrepositions;
+    if (OpponentAfter(model, score + 1, score + kPrepositionReach, prepositions, context)) {
+      return std::nullopt;
+    }
+    const auto meeting = model.LastBefore(participle, IsMeetingVerb);
+    if (!meeting) return std::nullopt;
+    // Before a meeting to come, only the first leg of the same tie was against the same side.
+    if (model.WordIn(*meeting, WordList::ReturnMeetingVerbs) && !LegAfter(model, score)) {
+      return std::nullopt;
+    }
+    const auto subject = SubjectOf(model, *meeting, context);
+    if (!subject) return std::nullopt;
+    const auto object = ObjectOrDescribed(model, *meeting + 1, participle, context, subject->name);
+    return MakeReading(model, score, subject, object, *relation, participle, context);
+  }
+  return std::nullopt;
+}
+
+std::optional<Reading> ReadWinningMargin(const SentenceModel& model, std::size_t score,
+                                         const ReadingContext& context) {
+  if (score < 4 || (model.Word(score - 1) != "to" && model.Word(score - 1) != "of") ||
+      !model.PhraseAt(score - 3, WordList::WinningMargins)) {
+    return std::nullopt;
+  }
+  const std::size_t owner = score - 4;
+  const auto loser = OpponentAfter(model, score + 1, score + kPrepositionReach,
+                                   WordList::WinNounPrepositions, context);
+  const std::string_view loserName = loser ? loser->name : std::string_view();
+  std::optional<Side> winner;
+  if (model.Tokens()[owner].possessive) {
+    winner = SideAt(model, model.SpanAt(owner));
+  } else if (model.WordIn(owner, WordList::OwnerPronouns)) {
+    winner = ResolvePronoun(model, owner, context, loserName);
+  }
+  return MakeReading(model, score, winner, loser, Relation::SubjectWon, score - 2, context);
+}
+
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context) {
   for (std::size_t noun = score + 1; noun < model.Size() && noun <= score + kNounReach; ++noun) {
@@ -478,6 +595,11 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
         relation = relation == Relation::SubjectWon ? Relation::SubjectLost : Relation::SubjectWon;
       }
     }
+    // "the 2-1 series win in Spain": a series is played in the home of one of its sides.
+    if (!other && model.Word(noun + 1) == "in" && SeriesBefore(model, score, noun)) {
+      const auto host = SideAt(model, model.ObjectFrom(noun + 2, noun + 4));
+      if (host && host->kind == SideKind::Listed) other = host;
+    }
     // The owner: "Wales' 11-9 win", "their side's 3-0 win", "a 2-1 win" in a sentence about Leeds
     // or in an article about Leeds and the side it was against.
     std::optional<Side> owner;
@@ -491,6 +613,11 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
       owner = Tagged(context.article->OpponentOf(other->name), article_rule::kOwner);
     } else if (score > 0 && IsOwnedTeam(model, score - 1)) {
       owner = OwnedTeam(model, score - 1, context, other ? other->name : std::string_view());
+    } else if (score > 1 && model.WordIn(score - 1, WordList::NounDeterminers) &&
+               model.WordIn(score - 2, WordList::ObjectPronouns)) {
+      // "Hale's goal earned them a 2-1 win": whom the sentence before was about, not Hale.
+      const auto& previous = context.PreviousTopic();
+      if (previous && (!other || !SameSide(previous->name, other->name))) owner = previous;
     } else {
       owner = ResolvePronoun(model, score, context, other ? other->name : std::string_view());
     }
@@ -506,14 +633,52 @@ namespace {
 // reading of "Oxley, defeated 2-1 by Ardens" beats the active one of the same word, and a verb
 // before the score beats a result noun as far after it.
 constexpr ResultRule kRules[] = {
-    {"bare-form", 70, ReadBareForm},     {"passive-verb", 60, ReadPassiveVerb},
-    {"loss-verb", 50, ReadLossVerb},     {"win-verb", 40, ReadWinVerb},
-    {"draw-verb", 30, ReadDrawVerb},     {"won-verb", 20, ReadWonVerb},
-    {"result-noun", 10, ReadResultNoun}, {"retirement", 65, ReadRetirement},
-    {"result-line", 75, ReadResultLine}, {"series-verb", 5, ReadSeriesVerb},
+    {"bare-form", 70, ReadBareForm},
+    {"passive-verb", 60, ReadPassiveVerb},
+    {"loss-verb", 50, ReadLossVerb},
+    {"win-verb", 40, ReadWinVerb},
+    {"draw-verb", 30, ReadDrawVerb},
+    {"won-verb", 20, ReadWonVerb},
+    {"result-noun", 10, ReadResultNoun},
+    {"retirement", 65, ReadRetirement},
+    {"result-line", 75, ReadResultLine},
+    {"series-verb", 5, ReadSeriesVerb},
+    {"meeting-clause", 8, ReadMeetingClause},
+    {"winning-margin", 15, ReadWinningMargin},
+    // Last: it reads the score before by the rules above it alone.
+    {"coordinated-score", 3, ReadCoordinatedScore},
 };
 
+// The rules that read a score by its own words.
+constexpr std::span<const ResultRule> kOwnWordRules =
+    std::span(kRules).first(std::size(kRules) - 1);
+
 }  // namespace
+
+std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::size_t score,
+                                            const ReadingContext& context) {
+  if (score < 2 || model.Word(score - 1) != "and") return std::nullopt;
+  std::size_t earlier = score - 1;
+  while (earlier > 0 && score - earlier < kVerbReach && !model.IsScore(earlier - 1)) {
+    if (model.Tokens()[--earlier].kind == Token::Kind::Mark) return std::nullopt;
+  }
+  if (earlier == 0 || !model.IsScore(--earlier) || IsNotAResult(model, earlier)) {
+    return std::nullopt;
+  }
+  const auto reading = ReadResult(model, earlier, context, kOwnWordRules);
+  if (!reading) return std::nullopt;
+  // A side between them other than these two makes the second score its own.
+  for (std::size_t i = earlier + 1; i < score; ++i) {
+    const auto span = model.SpanAt(i);
+    if (!span || model.NamesNoOne(*span)) continue;
+    const Side side = model.SideOf(*span);
+    if (model.CanBeSide(side) && side.name != reading->subject.name &&
+        side.name != reading->other.name) {
+      return std::nullopt;
+    }
+  }
+  return Reading{reading->subject, reading->other, reading->relation, score - 1, nullptr, {}};
+}
 
 std::span<const ResultRule> ResultRules() { return kRules; }
 

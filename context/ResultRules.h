@@ -68,6 +68,7 @@ inline constexpr std::string_view kRelativeClause = "relative-clause";
 inline constexpr std::string_view kOpponent = "article-opponent";
 inline constexpr std::string_view kOwner = "article-owner";
 inline constexpr std::string_view kRestated = "article-restated";
+inline constexpr std::string_view kPersonSide = "article-person-side";
 }  // namespace article_rule
 
 // Each rule reads the score at token `score` one way, or not at all. A reading may still name
@@ -86,6 +87,18 @@ std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score
                                    const ReadingContext& context);
 std::optional<Reading> ReadSeriesVerb(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context);
+// "Leeds met Hull in the final, losing 2-0", "Leeds face Hull having lost 2-1 in the first
+// leg": a result participle with no side of its own ends the meeting of the clause before it.
+std::optional<Reading> ReadMeetingClause(const SentenceModel& model, std::size_t score,
+                                         const ReadingContext& context);
+// "beat Hull 2-1 at home and 3-0 away": a score right after "and" that follows a read one,
+// with no side between them, is another result of the same two sides.
+std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::size_t score,
+                                            const ReadingContext& context);
+// "cut Spain's winning margin to 3-2", "their winning margin of 4-1": the owner won by the
+// score.
+std::optional<Reading> ReadWinningMargin(const SentenceModel& model, std::size_t score,
+                                         const ReadingContext& context);
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context);
 

@@ -71,6 +71,10 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::ThroughVerbs, "through-verbs", Shape::Word, false},
     WordListSchema{WordList::SeriesWinVerbs, "series-win-verbs", Shape::Word, false},
     WordListSchema{WordList::SeriesWords, "series-words", Shape::Word, false},
+    WordListSchema{WordList::MeetingVerbs, "meeting-verbs", Shape::Word, false},
+    WordListSchema{WordList::WinningMargins, "winning-margins", Shape::Phrase, false},
+    WordListSchema{WordList::ReturnMeetingVerbs, "return-meeting-verbs", Shape::Word, false},
+    WordListSchema{WordList::LegWords, "leg-words", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {

@@ -110,8 +110,18 @@ enum class WordList {
   SeriesWinVerbs,
   // "series", "tie": a competition of several matches between two sides.
   SeriesWords,
+  // "met", "faced": the subject played the object, and a result participle after the clause
+  // ("..., losing 2-0") tells how it ended.
+  MeetingVerbs,
+  // "winning margin": "cut Spain's winning margin to 3-2", the owner won the series or tie.
+  WinningMargins,
+  // "face", "meet": the subject will play the object again, after a first leg ("having lost
+  // 2-1 in the first leg").
+  ReturnMeetingVerbs,
+  // "leg": one match of a tie of two.
+  LegWords,
 };
-inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::SeriesWords) + 1;
+inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::LegWords) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf).
 using WordListSet = std::uint64_t;
 static_assert(kWordListCount <= 64, "a word's lists are one bit each of a WordListSet");

@@ -10,7 +10,7 @@ namespace {
 
 SideList TestSides() {
   SideList sides;
-  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\nNorland\n");
+  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\nNorland\nGermany\nNew Zealand\n");
   return sides;
 }
 
@@ -51,6 +51,15 @@ TEST(DescriptionFrom, ReadsTheWordsThatStandForAPlayer) {
     EXPECT_EQ(DescriptionIn(c.sentence, c.from), c.description) << c.sentence;
 }
 
+// Has `article` learn `sentences` in text order; `models` keeps what it learnt from.
+void LearnAll(ArticleModel& article, const std::vector<std::string>& sentences,
+              const SideList& sides, std::vector<SentenceModel>& models) {
+  models.reserve(sentences.size());
+  for (const std::string& sentence : sentences) {
+    article.Learn(models.emplace_back(sentence, sides), models.size());
+  }
+}
+
 // The side that the article, after reading `sentences`, knows by the description at the first
 // token of `description`.
 std::string DescribedAfter(const std::vector<std::string>& sentences,
@@ -58,10 +67,7 @@ std::string DescribedAfter(const std::vector<std::string>& sentences,
   const SideList sides = TestSides();
   ArticleModel article(sides);
   std::vector<SentenceModel> models;
-  models.reserve(sentences.size());
-  for (const std::string& sentence : sentences) {
-    article.Learn(models.emplace_back(sentence, sides), models.size());
-  }
+  LearnAll(article, sentences, sides, models);
   const SentenceModel asked(description, sides);
   const auto placed = DescriptionFrom(asked, 0, asked.Size());
   if (!placed) return "no description";
@@ -79,6 +85,8 @@ TEST(ArticleModel, LearnsWhatTheTextSaysOfEachNamedSide) {
       {{"Spanish fifth seed Ana Ruiz reached the final."}, "the Spaniard", "Ana Ruiz"},
       {{"Spanish fifth seed Ana Ruiz reached the final."}, "the fifth seed", "Ana Ruiz"},
       {{"Petra Vogel (Germany) reached the final."}, "the German", "Petra Vogel"},
+      {{"Petra Vogel of Germany reached the final."}, "the German", "Petra Vogel"},
+      {{"Ian Dale of New Zealand reached the final."}, "the Kiwi", "Ian Dale"},
       {{"Germany's Petra Vogel reached the final."}, "the German", "Petra Vogel"},
       {{"Lena Holm, 17, reached the final."}, "the 17-year-old", "Lena Holm"},
       {{"Lena Holm, the third seed, reached the final."}, "the third seed", "Lena Holm"},
@@ -174,6 +182,31 @@ TEST(ArticleModel, TheOpponentIsTheOtherMainSide) {
   ArticleModel single(sides);
   single.ReadOpening("Hullbury win\n");
   EXPECT_FALSE(single.OpponentOf("Hullbury"));
+}
+
+TEST(ArticleModel, APersonIsOfTheKnownSideNamedBeforeTheirRole) {
+  struct Case {
+    std::vector<std::string> sentences;
+    std::string person;
+    std::string side;
+  };
+  const Case cases[] = {
+      {{"Ardens boss Ian Hale was happy."}, "Ian Hale", "Ardens"},
+      // A shorter form of the name later, and the latest role in the text.
+      {{"Ardens boss Ian Hale was happy."}, "Hale", "Ardens"},
+      {{"Ardens boss Ian Hale left.", "Now Wessex coach Ian Hale is back."}, "Hale", "Wessex"},
+      // An unknown name before the role, or no role, says nothing of the person.
+      {{"Kelso Rovers boss Ian Hale was happy."}, "Hale", "-"},
+      {{"Ardens and Ian Hale were happy."}, "Hale", "-"},
+  };
+  const SideList sides = TestSides();
+  for (const Case& c : cases) {
+    ArticleModel article(sides);
+    std::vector<SentenceModel> models;
+    LearnAll(article, c.sentences, sides, models);
+    const auto side = article.SideOfPerson(c.person);
+    EXPECT_EQ(side ? std::string(side->name) : "-", c.side) << c.sentences.back();
+  }
 }
 
 TEST(SameSide, OneNameEndsTheOtherAtAWord) {

@@ -197,9 +197,11 @@ TEST(ReadResults, StopsAtOnceWhenTheProgressSaysSo) {
 // minute or more for a sentence this long when read whole.
 TEST(ReadResults, ReadsLongSentencesOfEveryCostlyShapeInLinearTime) {
   const char* const units[] = {
-      "and he beat Tarn Rovers 2-1 ",       "Wessex beat them 2-1 and ",
-      "took a 2-1 win over Ardens and ",    ", beating Ardens 2-1",
-      "Hullbury drew 1-1 with Wessex and ", "Ardens 2-1 Oxley Town and ",
+      "and he beat Tarn Rovers 2-1 ",         "Wessex beat them 2-1 and ",
+      "took a 2-1 win over Ardens and ",      ", beating Ardens 2-1",
+      "Hullbury drew 1-1 with Wessex and ",   "Ardens 2-1 Oxley Town and ",
+      "Hullbury met Ardens, losing 2-1 and ", "3-2 and ",
+      "the Wessex side crushed 5-1 and ",     "cut Ardens' winning margin to 3-2 ",
   };
   SideList sides;
   sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\n");
@@ -242,6 +244,10 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Holm wins\n\nRussian Vera Orlova beat Lena Holm 6-1 6-1.\n"
        "Ada Kuhn went down 7-6 (7-4) 6-3 to the Russian.\n",
        {"Vera Orlova vs Lena Holm, win-verb", "Vera Orlova vs Ada Kuhn, loss-verb+description"}},
+      // Words that open the sentence stand for the subject of its infinitive.
+      {"Moser wins\n\nSwiss Ugo Moser reached the final.\n"
+       "The Swiss needed an hour to beat Rui Sousa 6-3 6-2.\n",
+       {"Ugo Moser vs Rui Sousa, win-verb+description"}},
       // The sentence read for what the next one's pronoun stands for tells the article too.
       {"Holm wins\n\nRussian Vera Orlova reached the final.\n"
        "The Russian beat Mia Wu 7-5 6-4.\n",
@@ -251,6 +257,11 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Kiwis edge Wessex\n\nNew Zealand edged Wessex 20-18 on Saturday.\n"
        "Wessex were beaten 30-3 by the Kiwis last year.\n",
        {"New Zealand vs Wessex, win-verb", "New Zealand vs Wessex, passive-verb+description"}},
+      // ... and so is one that a sentence without a score named before.
+      {"Wessex news\n\nWessex are set.\nThey end the year by playing Switzerland at home.\n"
+       "Wessex met the Swiss in May, losing 2-0 away.\n",
+       {"Switzerland vs Wessex, meeting-clause+description"}},
+      {"Wessex news\n\nWessex are set.\nWessex met the Swiss in May, losing 2-0 away.\n", {}},
       // A description the article gives no name for is left out, not guessed.
       {"Holm wins\n\nLena Holm played well.\nThe Russian beat Mia Wu 7-5 6-4.\n", {}},
       // The other side of a result that names one is the article's other main side.
@@ -269,6 +280,13 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
        {}},
       {"Hale happy\n\nJon Hale was happy.\nHis side's 3-2 victory over Kelso Rovers pleased him.\n",
        {}},
+      // A person's side is the one the article named them the boss or a player of.
+      {"Hale happy\n\nNorland coach Jon Hale was happy.\nHale smiled.\n"
+       "His side's 3-2 victory over Kelso Rovers pleased him.\n",
+       {"Norland vs Kelso Rovers, result-noun+article-person-side"}},
+      {"Hale happy\n\nNorland coach Jon Hale was happy.\n"
+       "Jon Hale's team won 2-1 against Kelso Rovers.\n",
+       {"Norland vs Kelso Rovers, won-verb+article-person-side"}},
       // A pronoun never stands for the side the sentence names as the opponent.
       {"Norland tour\n\nNorland play Wessex.\n"
        "It avenged the defeat to Wessex, where they lost 2-1 in the final.\n",
@@ -318,6 +336,23 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Final day\n\nUgo Kern and Ivo Moser won.\nLena Holm beat Mia Wu 6-1 6-2.\n"
        "Holm won 6-3 6-2 in the final.\nWu lost 6-1 6-2 to her.\n",
        {"Lena Holm vs Mia Wu, win-verb", "Lena Holm vs Wu, loss-verb+article-restated"}},
+      // A passive with no side by whom was lost to the article's other main side, and so was
+      // the match of a side named before its team word.
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\nArdens were swept 4-0.\n",
+       {"Hullbury vs Ardens, passive-verb+article-opponent"}},
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\n"
+       "He was part of the Ardens side crushed 5-1 at home.\n",
+       {"Hullbury vs Ardens, passive-verb+article-opponent"}},
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\nWessex were swept 4-0.\n", {}},
+      // A score after "and" restates the sides of the one before, even once the main match has
+      // another score.
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\n"
+       "Hullbury lost 2-1 in the Tests and 3-2 in the one-day games.\n",
+       {"Ardens vs Hullbury, loss-verb+article-opponent",
+        "Ardens vs Hullbury, coordinated-score+article-opponent"}},
+      // A finished tie's winning margin, against the article's other main side.
+      {"Wessex out\n\nWessex face Ardens in the cup.\nHale cut Ardens' winning margin to 3-2.\n",
+       {"Ardens vs Wessex, winning-margin+article-opponent"}},
       // No two main sides, nothing supplied.
       {"Hullbury news\n\nHullbury won 2-1.\n", {}},
   };

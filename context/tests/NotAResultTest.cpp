@@ -37,6 +37,8 @@ TEST(IsNotAResult, TellsYearsDatesMeasuresChancesAndRunningScoresFromResults) {
       {"Carter made it 3-0 before the break.", true},
       {"Oxley were 2-1 down at the interval.", true},
       {"Hullbury took a 2-0 lead into the break.", true},
+      {"Oxley pulled it back to 3-2 late on.", true},
+      {"Reyes cut Oxley's winning margin to 3-2 on Sunday.", false},
       {"If we lose 2-0 at home we are out.", true},
       {"They stay up unless Ardens lose 3-0 at home.", true},
       // A figure too long to be a score is as large as any year.

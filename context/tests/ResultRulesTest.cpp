@@ -41,6 +41,15 @@ SideList TestSides() {
   return sides;
 }
 
+// The rule's reading of the score at `score` as "subject | other | relation", or "-".
+std::string ReadingAt(Rule rule, const SentenceModel& model, std::size_t score,
+                      const ReadingContext& context) {
+  const auto reading = rule(model, score, context);
+  if (!reading) return "-";
+  return std::string(reading->subject.name) + " | " + std::string(reading->other.name) + " | " +
+         NameOf(reading->relation);
+}
+
 std::string Read(Rule rule, const std::string& sentence, const SideList& sides,
                  std::string_view previous = {}) {
   const SentenceModel model(sentence, sides);
@@ -48,11 +57,7 @@ std::string Read(Rule rule, const std::string& sentence, const SideList& sides,
       previous.empty() ? std::nullopt : std::optional<Side>(Side{previous, SideKind::Unknown, {}}),
       nullptr);
   for (std::size_t i = 0; i < model.Size(); ++i) {
-    if (!model.IsScore(i)) continue;
-    const auto reading = rule(model, i, context);
-    if (!reading) return "-";
-    return std::string(reading->subject.name) + " | " + std::string(reading->other.name) + " | " +
-           NameOf(reading->relation);
+    if (model.IsScore(i)) return ReadingAt(rule, model, i, context);
   }
   return "no score";
 }
@@ -97,6 +102,10 @@ TEST(ReadWinVerb, TheSubjectBeatTheObject) {
           // the article describes so, and there is no article here.
           {"He beat Marco Reyes 6-3 6-2.", "Dunmore", "Marco Reyes", Relation::SubjectWon},
           {"The Swiss beat Marco Reyes 6-4 6-4.", "-", "", Relation::SubjectWon},
+          // So does it before an infinitive.
+          {"He needed an hour to beat Marco Reyes 6-3 6-2.", "Dunmore", "Marco Reyes",
+           Relation::SubjectWon},
+          {"It took an hour to beat Marco Reyes 6-3 6-2.", "-", "", Relation::SubjectWon},
           {"The world number one beat Marco Reyes 6-2 6-1.", "-", "", Relation::SubjectWon},
           // "them" is the side named before, other than the subject.
           {"Wessex beat them 2-0 last year.", "Wessex", "Dunmore", Relation::SubjectWon},
@@ -123,7 +132,9 @@ TEST(ReadPassiveVerb, TheSideAfterByWon) {
            Relation::SubjectLost},
           {"Oxley Town were crushed by Ardens 30-6.", "Oxley Town", "Ardens",
            Relation::SubjectLost},
+          // No side by whom: only the article can say who won.
           {"Oxley Town were crushed 5-1 at Whitmoor Park.", "-", "", Relation::InOrder},
+          {"The Oxley Town side crushed 5-1 at home.", "-", "", Relation::InOrder},
       });
 }
 
@@ -191,6 +202,79 @@ TEST(ReadSeriesVerb, TheSubjectTookTheSeriesOrTie) {
       });
 }
 
+TEST(ReadMeetingClause, AParticipleWithNoSideOfItsOwnEndsTheMeetingBeforeIt) {
+  ExpectReadings(
+      ReadMeetingClause,
+      {
+          {"Hullbury met Ardens in the cup final, losing 2-0.", "Hullbury", "Ardens",
+           Relation::SubjectLost},
+          {"Wessex face Tarn Rovers on Sunday having won 3-1 in the first leg.", "Wessex",
+           "Tarn Rovers", Relation::SubjectWon},
+          // Before a meeting to come, a result of no first leg may be against anyone.
+          {"Wessex face Tarn Rovers on Sunday having won 3-1 at home last week.", "-", "",
+           Relation::InOrder},
+          {"Ardens played Oxley Town in May, drawing 1-1 at home.", "Ardens", "Oxley Town",
+           Relation::Drawn},
+          // A win verb names whom its subject played as well; "them" is that side again.
+          {"Hullbury outplayed Wessex last year, beating them 2-1.", "Hullbury", "Wessex",
+           Relation::SubjectWon},
+          // A participle that names its own opponent reports another match.
+          {"Hullbury met Ardens on Sunday, having lost 2-0 to Wessex.", "-", "", Relation::InOrder},
+          {"Hullbury faced Ardens, beating Wessex 2-1 first.", "-", "", Relation::InOrder},
+          // No clause of meeting before it, or a participle of no result.
+          {"Hullbury signed Ian Hale after losing 2-0.", "-", "", Relation::InOrder},
+          {"Hullbury met Ardens, leading 2-0 at the break.", "-", "", Relation::InOrder},
+      });
+}
+
+// The reading of the last score of the sentence, as Read gives it for the first.
+std::string ReadLastScore(Rule rule, const std::string& sentence) {
+  const SideList sides = TestSides();
+  const SentenceModel model(sentence, sides);
+  for (std::size_t i = model.Size(); i > 0; --i) {
+    if (model.IsScore(i - 1)) return ReadingAt(rule, model, i - 1, ReadingContext{});
+  }
+  return "no score";
+}
+
+TEST(ReadCoordinatedScore, AScoreAfterAndIsAnotherResultOfTheSidesBefore) {
+  const struct {
+    std::string sentence;
+    std::string reading;
+  } cases[] = {
+      {"Hullbury beat Ardens 2-1 in the first Test and 3-0 in the second.",
+       "Hullbury | Ardens | subject won"},
+      {"Wessex lost 2-1 to Ardens at home and 1-0 away.", "Wessex | Ardens | subject lost"},
+      {"Hullbury drew 1-1 with Ardens in May and 2-2 in June.", "Hullbury | Ardens | drawn"},
+      // Another side between the two scores, or a clause of its own, makes the second another
+      // match.
+      {"Hullbury beat Ardens 2-1 in May as Wessex lost and 3-0 in June.", "-"},
+      {"Hullbury beat Ardens 2-1, Wessex beat them and 3-0 was the other score.", "-"},
+      // Nothing to restate: the score before is no result, or reads no two sides.
+      {"Hullbury beat Ardens after being 2-0 up and 3-1 down.", "-"},
+      {"Hullbury lost 2-1 and 3-0.", "-"},
+      // Only right after "and".
+      {"Hullbury beat Ardens 2-1 and then 3-0.", "-"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadLastScore(ReadCoordinatedScore, c.sentence), c.reading) << c.sentence;
+  }
+}
+
+TEST(ReadWinningMargin, TheOwnerOfTheMarginWon) {
+  ExpectReadings(
+      ReadWinningMargin,
+      {
+          {"Reyes cut Ardens' winning margin to 3-2 against Wessex.", "Ardens", "Wessex",
+           Relation::SubjectWon},
+          {"Their victory margin of 4-1 over Wessex was a record.", "Dunmore", "Wessex",
+           Relation::SubjectWon},
+          // No owner, or no margin.
+          {"A winning margin of 3-2 over Wessex was enough.", "-", "", Relation::InOrder},
+          {"Reyes cut Ardens' lead to 3-2 against Wessex.", "-", "", Relation::InOrder},
+      });
+}
+
 TEST(ReadResultNoun, TheOwnerOfAWinOrDefeatAndItsOpponent) {
   ExpectReadings(
       ReadResultNoun,
@@ -209,6 +293,14 @@ TEST(ReadResultNoun, TheOwnerOfAWinOrDefeatAndItsOpponent) {
            Relation::SubjectWon},
           {"Oxley Town claimed a 24-18 victory over a tired Hullbury side.", "Oxley Town",
            "Hullbury", Relation::SubjectWon},
+          // An object pronoun before it owns it, as the side the sentence before was about.
+          {"A late Ian Hale goal earned them a 2-1 win over Wessex.", "Dunmore", "Wessex",
+           Relation::SubjectWon},
+          // A series is played in the home of one of its sides, a known one.
+          {"Hullbury's 2-1 Test series win in Wessex was deserved.", "Hullbury", "Wessex",
+           Relation::SubjectWon},
+          {"Hullbury's 2-1 win in Wessex was deserved.", "-", "", Relation::InOrder},
+          {"Hullbury's 2-1 series win in Durban was deserved.", "-", "", Relation::InOrder},
           // A ground after "at" is no opponent.
           {"Ardens' 1-0 defeat at Whitmoor Park was their third.", "-", "", Relation::InOrder},
       });

@@ -58,6 +58,10 @@ ContextResult ResultOf(std::string_view sentence, std::string_view statement,
                        RuleOf(reading)};
   const bool subjectWon = reading.relation == Relation::SubjectWon;
   const bool subjectLost = reading.relation == Relation::SubjectLost;
+  // Sets level ended early ("beat Marx 6-1 4-6 ret."): the sentence says who won.
+  if (result.outcome == GameOutcome::Draw && (subjectWon || subjectLost) && IsSetLine(score)) {
+    result.outcome = GameOutcome::FirstTeamWon;
+  }
   if ((subjectWon && result.outcome == GameOutcome::SecondTeamWon) ||
       (subjectLost && result.outcome == GameOutcome::FirstTeamWon)) {
     std::swap(result.firstTeam, result.secondTeam);

@@ -83,6 +83,12 @@ std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t
   return std::nullopt;
 }
 
+bool IsDescriptionWord(const SentenceModel& model, std::size_t word) {
+  const std::string_view text = model.Word(word);
+  return model.WordIn(word, WordList::Ordinals) || model.WordIn(word, WordList::DescriptionWords) ||
+         model.Tokens()[word].kind == Token::Kind::Number || text == "number" || text == "No";
+}
+
 std::optional<PlacedDescription> DescriptionFrom(const SentenceModel& model, std::size_t index,
                                                  std::size_t limit) {
   constexpr std::size_t kReach = 5;

@@ -70,8 +70,8 @@ bool StandsAsOpponent(const SentenceModel& model, const Side& side) {
 // sentence before was about; never `other`, the side it plays against. A side named as an
 // opponent in the sentence stands for none: the pronoun is the side that played it, which the
 // article may name.
-std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t before,
-                                   const ReadingContext& context, std::string_view other = {}) {
+std::optional<Side> ResolveAnyPronoun(const SentenceModel& model, std::size_t before,
+                                      const ReadingContext& context, std::string_view other) {
   if (auto topic = model.Topic(before, other)) {
     if (!StandsAsOpponent(model, *topic)) return topic;
     if (!context.article) return std::nullopt;
@@ -83,6 +83,22 @@ std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t befor
     return previous;
   }
   return std::nullopt;
+}
+
+// Whether the pronoun meant at `word` says one player: the word itself, the owner right before
+// it ("his side"), or the one that opens the sentence ("She went on to finish a 6-3 winner").
+bool SaysOnePlayer(const SentenceModel& model, std::size_t word) {
+  return model.WordIn(word, WordList::SingularPronouns) ||
+         (word > 0 && model.WordIn(word - 1, WordList::SingularPronouns)) ||
+         model.WordIn(0, WordList::SingularPronouns);
+}
+
+std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t before,
+                                   const ReadingContext& context, std::string_view other = {}) {
+  // "She" after a sentence about a doubles pair is not plain about whom it means.
+  auto resolved = ResolveAnyPronoun(model, before, context, other);
+  if (resolved && resolved->pair && SaysOnePlayer(model, before)) return std::nullopt;
+  return resolved;
 }
 
 // The side the article last described as the words at `word` describe it, or none: a
@@ -135,6 +151,25 @@ std::optional<Side> ResolveReference(const SentenceModel& model, std::size_t wor
   }
   if (IsOwnedTeam(model, word)) return OwnedTeam(model, word, context, other);
   return ResolvePronoun(model, word, context, other);
+}
+
+// The last word of the words that open the sentence when they stand for a side named before:
+// "He", "The Swiss", "The defending champion", "The world number one". "It took an hour to beat
+// Ruiz" says nothing of who did.
+std::optional<std::size_t> OpeningReference(const SentenceModel& model) {
+  if (model.Word(0) == "It") return std::nullopt;
+  const std::size_t first = model.Word(0) == "The" ? 1 : 0;
+  if (model.OpensWithReference()) {
+    const auto span = model.SpanAt(first);
+    return span ? span->end - 1 : first;
+  }
+  if (first == 0) return std::nullopt;
+  for (std::size_t i = first; i < model.Size(); ++i) {
+    const bool described = DescriptionAt(model, i).has_value();
+    if (described && !DescriptionAt(model, i + 1)) return i;
+    if (!described && !IsDescriptionWord(model, i)) break;
+  }
+  return std::nullopt;
 }
 
 // "Ruiz, who beat Soto", "the sixth seed from Spain, who beat Soto": the subject of the clause
@@ -286,12 +321,11 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
   if (model.Word(verb - 1) == "to") {
     const auto topic = model.Topic(verb);
     if (topic && OwnsTeam(model, *topic)) return std::nullopt;
-    // "The Swiss needed an hour to beat Ruiz": the words that open the sentence stand for it;
-    // "It took an hour to beat Ruiz" says nothing of who did.
-    if (!topic && model.OpensWithReference() && model.Word(0) != "It") {
-      const std::size_t first = model.Word(0) == "The" ? 1 : 0;
-      const auto span = model.SpanAt(first);
-      return ResolveReference(model, span ? span->end - 1 : first, context, other);
+    // "The Swiss needed an hour to beat Ruiz": the words that open the sentence stand for it.
+    if (!topic) {
+      if (const auto opening = OpeningReference(model)) {
+        return ResolveReference(model, *opening, context, other);
+      }
     }
     return topic;
   }
@@ -600,6 +634,7 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
       const auto host = SideAt(model, model.ObjectFrom(noun + 2, noun + 4));
       if (host && host->kind == SideKind::Listed) other = host;
     }
+    const std::string_view otherName = other ? other->name : std::string_view();
     // The owner: "Wales' 11-9 win", "their side's 3-0 win", "a 2-1 win" in a sentence about Leeds
     // or in an article about Leeds and the side it was against.
     std::optional<Side> owner;
@@ -612,14 +647,18 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
                context.article->OpponentOf(other->name)) {
       owner = Tagged(context.article->OpponentOf(other->name), article_rule::kOwner);
     } else if (score > 0 && IsOwnedTeam(model, score - 1)) {
-      owner = OwnedTeam(model, score - 1, context, other ? other->name : std::string_view());
+      owner = OwnedTeam(model, score - 1, context, otherName);
     } else if (score > 1 && model.WordIn(score - 1, WordList::NounDeterminers) &&
                model.WordIn(score - 2, WordList::ObjectPronouns)) {
       // "Hale's goal earned them a 2-1 win": whom the sentence before was about, not Hale.
       const auto& previous = context.PreviousTopic();
       if (previous && (!other || !SameSide(previous->name, other->name))) owner = previous;
+    } else if (const auto opening =
+                   model.Topic(score, otherName) ? std::nullopt : OpeningReference(model)) {
+      // "The German saved two match points in a 6-3 6-4 win over Kuhn"
+      owner = ResolveReference(model, *opening, context, otherName);
     } else {
-      owner = ResolvePronoun(model, score, context, other ? other->name : std::string_view());
+      owner = ResolvePronoun(model, score, context, otherName);
     }
     return MakeReading(model, score, owner, other, relation, noun, context);
   }

@@ -164,7 +164,8 @@ std::optional<std::size_t> OpeningReference(const SentenceModel& model) {
     return span ? span->end - 1 : first;
   }
   if (first == 0) return std::nullopt;
-  for (std::size_t i = first; i < model.Size(); ++i) {
+  constexpr std::size_t kReach = 4;  // "The reigning world number one"
+  for (std::size_t i = first; i < model.Size() && i <= first + kReach; ++i) {
     const bool described = DescriptionAt(model, i).has_value();
     if (described && !DescriptionAt(model, i + 1)) return i;
     if (!described && !IsDescriptionWord(model, i)) break;

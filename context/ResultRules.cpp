@@ -424,6 +424,15 @@ std::optional<Reading> MakeReading(const SentenceModel& model, std::size_t score
   return Reading{*subject, *other, relation, key, nullptr, {}};
 }
 
+// The name right after "for" at `word` ("a win for Cole", "for the Hale brothers"), if any.
+std::optional<Span> Beneficiary(const SentenceModel& model, std::size_t word) {
+  if (model.Word(word) != "for") return std::nullopt;
+  const std::size_t name = model.Word(word + 1) == "the" ? word + 2 : word + 1;
+  const auto span = model.SpanAt(name);
+  if (!span || span->begin != name || model.NamesNoOne(*span)) return std::nullopt;
+  return span;
+}
+
 }  // namespace
 
 std::optional<Reading> ReadBareForm(const SentenceModel& model, std::size_t score,
@@ -619,7 +628,10 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     } else {
       continue;
     }
-    auto other = OpponentAfter(model, noun + 1, noun + 4, prepositions, context);
+    // "a 6-1 6-1 win for Cole over Ruiz": the side right after "for" owns the result.
+    const auto beneficiary = Beneficiary(model, noun + 1);
+    const std::size_t after = beneficiary ? beneficiary->end : noun + 1;
+    auto other = OpponentAfter(model, after, after + 3, prepositions, context);
     // "a 45-6 humiliation of Italy": the side after "of" suffered it; "a 51-15 hammering by
     // Fiji": the side after "by" dealt it.
     const bool flips = (relation == Relation::SubjectLost && model.Word(noun + 1) == "of") ||
@@ -640,8 +652,10 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     // or in an article about Leeds and the side it was against.
     std::optional<Side> owner;
     const auto span = score > 0 ? model.SpanAt(score - 1) : std::nullopt;
-    // "June's 51-15 hammering": a month or a ground owns no result.
-    if (span && !model.NamesNoOne(*span) && model.SideOf(*span).kind != SideKind::NotASide) {
+    if (beneficiary) {
+      owner = model.SideOf(*beneficiary);
+    } else if (span && !model.NamesNoOne(*span) && model.SideOf(*span).kind != SideKind::NotASide) {
+      // "June's 51-15 hammering": a month or a ground owns no result.
       owner = model.SideOf(*span);
     } else if (other && context.article &&
                context.article->MayBeMainMatch(model.Tokens()[score].text) &&

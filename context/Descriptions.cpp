@@ -104,3 +104,25 @@ std::optional<PlacedDescription> DescriptionFrom(const SentenceModel& model, std
   }
   return std::nullopt;
 }
+
+std::optional<std::size_t> OpeningReference(const SentenceModel& model) {
+  // "It took an hour to beat Ruiz" says nothing of who did.
+  if (model.Word(0) == "It") return std::nullopt;
+  const std::size_t first = model.Word(0) == "The" ? 1 : 0;
+  if (model.OpensWithReference()) {
+    const auto span = model.SpanAt(first);
+    return span ? span->end - 1 : first;
+  }
+  if (first == 0) return std::nullopt;
+  constexpr std::size_t kReach = 4;  // "The reigning world number one"
+  for (std::size_t i = first; i < model.Size() && i <= first + kReach; ++i) {
+    const bool described = DescriptionAt(model, i).has_value();
+    // "The sixth seed, Ada Roth, beat": the name after the comma is the one meant.
+    if (described && !DescriptionAt(model, i + 1)) {
+      if (model.IsMark(i + 1, ",") && model.SpanAt(i + 2)) return std::nullopt;
+      return i;
+    }
+    if (!described && !IsDescriptionWord(model, i)) break;
+  }
+  return std::nullopt;
+}

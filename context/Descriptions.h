@@ -35,3 +35,7 @@ struct PlacedDescription {
 };
 std::optional<PlacedDescription> DescriptionFrom(const SentenceModel& model, std::size_t index,
                                                  std::size_t limit);
+
+// The last word of the words that open the sentence when they stand for a side named before:
+// "He", "The Swiss", "The defending champion", "The world number one"; none for "It".
+std::optional<std::size_t> OpeningReference(const SentenceModel& model);

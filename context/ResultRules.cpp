@@ -153,26 +153,6 @@ std::optional<Side> ResolveReference(const SentenceModel& model, std::size_t wor
   return ResolvePronoun(model, word, context, other);
 }
 
-// The last word of the words that open the sentence when they stand for a side named before:
-// "He", "The Swiss", "The defending champion", "The world number one". "It took an hour to beat
-// Ruiz" says nothing of who did.
-std::optional<std::size_t> OpeningReference(const SentenceModel& model) {
-  if (model.Word(0) == "It") return std::nullopt;
-  const std::size_t first = model.Word(0) == "The" ? 1 : 0;
-  if (model.OpensWithReference()) {
-    const auto span = model.SpanAt(first);
-    return span ? span->end - 1 : first;
-  }
-  if (first == 0) return std::nullopt;
-  constexpr std::size_t kReach = 4;  // "The reigning world number one"
-  for (std::size_t i = first; i < model.Size() && i <= first + kReach; ++i) {
-    const bool described = DescriptionAt(model, i).has_value();
-    if (described && !DescriptionAt(model, i + 1)) return i;
-    if (!described && !IsDescriptionWord(model, i)) break;
-  }
-  return std::nullopt;
-}
-
 // "Ruiz, who beat Soto", "the sixth seed from Spain, who beat Soto": the subject of the clause
 // that the relative pronoun at `pronoun` opens is the phrase before its comma, a name or a
 // description ("from Spain" tells the nation where no seed does).

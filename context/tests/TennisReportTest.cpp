@@ -87,6 +87,13 @@ TEST(TennisReport, APronounStandsForOnePlayerOrForNone) {
        "Her 6-3 6-3 win over Ada Kuhn came next.\n",
        {"Hale brothers beat Leo Ruiz and Max Soto (win-verb)",
         "Ana Ruiz and her partner Mia Soto beat Eva Stone and Tina Roth (win-verb)"}},
+      // A sentence that opens with a description is about the player it describes, and one
+      // that names the player after it is about that player.
+      {"Nagy wins\n\nLuis Nagy, the defending champion, is through.\n\n"
+       "The defending champion beat Ravi Nair 6-3 6-0.\n\nHe then beat Ivo Kern 6-1 6-1.\n\n"
+       "The sixth seed, Ada Roth, beat Eva Lund 6-2 6-2.\n\nShe then beat Mia Wu 6-0 6-0.\n",
+       {"Luis Nagy beat Ravi Nair (win-verb+description)", "Luis Nagy beat Ivo Kern (win-verb)",
+        "Ada Roth beat Eva Lund (win-verb)", "Ada Roth beat Mia Wu (win-verb)"}},
       // A pronoun after a singles sentence still stands for its player.
       {"Stone through\n\nEva Stone saw off Tina Roth.\n\n"
        "She went on to finish a 6-3 6-0 winner against Ana Cole.\n",

@@ -27,14 +27,6 @@ std::string_view LineWithWords(std::string_view text, std::size_t& from) {
   return {};
 }
 
-// A word inside a description that is no description by itself: "sixth" of "sixth seed",
-// "world number" of "world number one", "defending" of "defending champion".
-bool IsDescriptionWord(const SentenceModel& model, std::size_t word) {
-  const std::string_view text = model.Word(word);
-  return model.WordIn(word, WordList::Ordinals) || model.WordIn(word, WordList::DescriptionWords) ||
-         model.Tokens()[word].kind == Token::Kind::Number || text == "number" || text == "No";
-}
-
 // The longest piece read for the opening: a headline or an opening sentence is short, and
 // either stands near the start of the text.
 constexpr std::size_t kOpeningReach = 1024;

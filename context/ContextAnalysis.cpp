@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "context/ArticleModel.h"
+#include "context/Descriptions.h"
 #include "context/NotAResult.h"
 #include "context/ResultRules.h"
 #include "context/Sentences.h"
@@ -58,6 +59,10 @@ ContextResult ResultOf(std::string_view sentence, std::string_view statement,
                        RuleOf(reading)};
   const bool subjectWon = reading.relation == Relation::SubjectWon;
   const bool subjectLost = reading.relation == Relation::SubjectLost;
+  // Sets level ended early ("beat Marx 6-1 4-6 ret."): the sentence says who won.
+  if (result.outcome == GameOutcome::Draw && (subjectWon || subjectLost) && IsSetLine(score)) {
+    result.outcome = GameOutcome::FirstTeamWon;
+  }
   if ((subjectWon && result.outcome == GameOutcome::SecondTeamWon) ||
       (subjectLost && result.outcome == GameOutcome::FirstTeamWon)) {
     std::swap(result.firstTeam, result.secondTeam);
@@ -192,10 +197,15 @@ class EarlierTopic {
   }
 
  private:
-  static std::optional<Side> TopicOf(const SentenceModel& model) {
-    auto topic = model.Topic(model.Size());
+  std::optional<Side> TopicOf(const SentenceModel& model) const {
     if (model.OpensWithReference()) return std::nullopt;
-    return topic;
+    // "The defending champion beat Nair. He then ...": the side the article described so, or,
+    // when it names none, the one before.
+    if (const auto opening = OpeningReference(model)) {
+      const auto description = DescriptionAt(model, *opening);
+      return description ? m_article.Described(*description, {}) : std::nullopt;
+    }
+    return model.Topic(model.Size());
   }
   std::optional<Side> TopicOf(std::string_view sentence) {
     m_model.Read(sentence);

@@ -83,6 +83,12 @@ std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t
   return std::nullopt;
 }
 
+bool IsDescriptionWord(const SentenceModel& model, std::size_t word) {
+  const std::string_view text = model.Word(word);
+  return model.WordIn(word, WordList::Ordinals) || model.WordIn(word, WordList::DescriptionWords) ||
+         model.Tokens()[word].kind == Token::Kind::Number || text == "number" || text == "No";
+}
+
 std::optional<PlacedDescription> DescriptionFrom(const SentenceModel& model, std::size_t index,
                                                  std::size_t limit) {
   constexpr std::size_t kReach = 5;
@@ -95,6 +101,28 @@ std::optional<PlacedDescription> DescriptionFrom(const SentenceModel& model, std
     const auto here = DescriptionAt(model, i);
     const auto next = DescriptionAt(model, i + 1);
     if (here && !(next && i + 1 < limit)) return PlacedDescription{*here, i};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> OpeningReference(const SentenceModel& model) {
+  // "It took an hour to beat Ruiz" says nothing of who did.
+  if (model.Word(0) == "It") return std::nullopt;
+  const std::size_t first = model.Word(0) == "The" ? 1 : 0;
+  if (model.OpensWithReference()) {
+    const auto span = model.SpanAt(first);
+    return span ? span->end - 1 : first;
+  }
+  if (first == 0) return std::nullopt;
+  constexpr std::size_t kReach = 4;  // "The reigning world number one"
+  for (std::size_t i = first; i < model.Size() && i <= first + kReach; ++i) {
+    const bool described = DescriptionAt(model, i).has_value();
+    // "The sixth seed, Ada Roth, beat": the name after the comma is the one meant.
+    if (described && !DescriptionAt(model, i + 1)) {
+      if (model.IsMark(i + 1, ",") && model.SpanAt(i + 2)) return std::nullopt;
+      return i;
+    }
+    if (!described && !IsDescriptionWord(model, i)) break;
   }
   return std::nullopt;
 }

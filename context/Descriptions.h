@@ -20,6 +20,10 @@ struct Description {
 // "1" after "world number", "champion" or "holder".
 std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t word);
 
+// A word inside a description that is no description by itself: "sixth" of "sixth seed",
+// "world number" of "world number one", "defending" of "defending champion".
+bool IsDescriptionWord(const SentenceModel& model, std::size_t word);
+
 // The key of the nation the span names ("Spain", "New Zealand"), or empty.
 std::string_view NationOf(const SentenceModel& model, const Span& span);
 
@@ -31,3 +35,7 @@ struct PlacedDescription {
 };
 std::optional<PlacedDescription> DescriptionFrom(const SentenceModel& model, std::size_t index,
                                                  std::size_t limit);
+
+// The last word of the words that open the sentence when they stand for a side named before:
+// "He", "The Swiss", "The defending champion", "The world number one"; none for "It".
+std::optional<std::size_t> OpeningReference(const SentenceModel& model);

@@ -70,8 +70,8 @@ bool StandsAsOpponent(const SentenceModel& model, const Side& side) {
 // sentence before was about; never `other`, the side it plays against. A side named as an
 // opponent in the sentence stands for none: the pronoun is the side that played it, which the
 // article may name.
-std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t before,
-                                   const ReadingContext& context, std::string_view other = {}) {
+std::optional<Side> ResolveAnyPronoun(const SentenceModel& model, std::size_t before,
+                                      const ReadingContext& context, std::string_view other) {
   if (auto topic = model.Topic(before, other)) {
     if (!StandsAsOpponent(model, *topic)) return topic;
     if (!context.article) return std::nullopt;
@@ -83,6 +83,22 @@ std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t befor
     return previous;
   }
   return std::nullopt;
+}
+
+// Whether the pronoun meant at `word` says one player: the word itself, the owner right before
+// it ("his side"), or the one that opens the sentence ("She went on to finish a 6-3 winner").
+bool SaysOnePlayer(const SentenceModel& model, std::size_t word) {
+  return model.WordIn(word, WordList::SingularPronouns) ||
+         (word > 0 && model.WordIn(word - 1, WordList::SingularPronouns)) ||
+         model.WordIn(0, WordList::SingularPronouns);
+}
+
+std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t before,
+                                   const ReadingContext& context, std::string_view other = {}) {
+  // "She" after a sentence about a doubles pair is not plain about whom it means.
+  auto resolved = ResolveAnyPronoun(model, before, context, other);
+  if (resolved && resolved->pair && SaysOnePlayer(model, before)) return std::nullopt;
+  return resolved;
 }
 
 // The side the article last described as the words at `word` describe it, or none: a
@@ -286,12 +302,11 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
   if (model.Word(verb - 1) == "to") {
     const auto topic = model.Topic(verb);
     if (topic && OwnsTeam(model, *topic)) return std::nullopt;
-    // "The Swiss needed an hour to beat Ruiz": the words that open the sentence stand for it;
-    // "It took an hour to beat Ruiz" says nothing of who did.
-    if (!topic && model.OpensWithReference() && model.Word(0) != "It") {
-      const std::size_t first = model.Word(0) == "The" ? 1 : 0;
-      const auto span = model.SpanAt(first);
-      return ResolveReference(model, span ? span->end - 1 : first, context, other);
+    // "The Swiss needed an hour to beat Ruiz": the words that open the sentence stand for it.
+    if (!topic) {
+      if (const auto opening = OpeningReference(model)) {
+        return ResolveReference(model, *opening, context, other);
+      }
     }
     return topic;
   }
@@ -387,6 +402,15 @@ std::optional<Reading> MakeReading(const SentenceModel& model, std::size_t score
   }
   if (!subject || !other) return std::nullopt;
   return Reading{*subject, *other, relation, key, nullptr, {}};
+}
+
+// The name right after "for" at `word` ("a win for Cole", "for the Hale brothers"), if any.
+std::optional<Span> Beneficiary(const SentenceModel& model, std::size_t word) {
+  if (model.Word(word) != "for") return std::nullopt;
+  const std::size_t name = model.Word(word + 1) == "the" ? word + 2 : word + 1;
+  const auto span = model.SpanAt(name);
+  if (!span || span->begin != name || model.NamesNoOne(*span)) return std::nullopt;
+  return span;
 }
 
 }  // namespace
@@ -584,7 +608,10 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     } else {
       continue;
     }
-    auto other = OpponentAfter(model, noun + 1, noun + 4, prepositions, context);
+    // "a 6-1 6-1 win for Cole over Ruiz": the side right after "for" owns the result.
+    const auto beneficiary = Beneficiary(model, noun + 1);
+    const std::size_t after = beneficiary ? beneficiary->end : noun + 1;
+    auto other = OpponentAfter(model, after, after + 3, prepositions, context);
     // "a 45-6 humiliation of Italy": the side after "of" suffered it; "a 51-15 hammering by
     // Fiji": the side after "by" dealt it.
     const bool flips = (relation == Relation::SubjectLost && model.Word(noun + 1) == "of") ||
@@ -600,26 +627,33 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
       const auto host = SideAt(model, model.ObjectFrom(noun + 2, noun + 4));
       if (host && host->kind == SideKind::Listed) other = host;
     }
+    const std::string_view otherName = other ? other->name : std::string_view();
     // The owner: "Wales' 11-9 win", "their side's 3-0 win", "a 2-1 win" in a sentence about Leeds
     // or in an article about Leeds and the side it was against.
     std::optional<Side> owner;
     const auto span = score > 0 ? model.SpanAt(score - 1) : std::nullopt;
-    // "June's 51-15 hammering": a month or a ground owns no result.
-    if (span && !model.NamesNoOne(*span) && model.SideOf(*span).kind != SideKind::NotASide) {
+    if (beneficiary) {
+      owner = model.SideOf(*beneficiary);
+    } else if (span && !model.NamesNoOne(*span) && model.SideOf(*span).kind != SideKind::NotASide) {
+      // "June's 51-15 hammering": a month or a ground owns no result.
       owner = model.SideOf(*span);
     } else if (other && context.article &&
                context.article->MayBeMainMatch(model.Tokens()[score].text) &&
                context.article->OpponentOf(other->name)) {
       owner = Tagged(context.article->OpponentOf(other->name), article_rule::kOwner);
     } else if (score > 0 && IsOwnedTeam(model, score - 1)) {
-      owner = OwnedTeam(model, score - 1, context, other ? other->name : std::string_view());
+      owner = OwnedTeam(model, score - 1, context, otherName);
     } else if (score > 1 && model.WordIn(score - 1, WordList::NounDeterminers) &&
                model.WordIn(score - 2, WordList::ObjectPronouns)) {
       // "Hale's goal earned them a 2-1 win": whom the sentence before was about, not Hale.
       const auto& previous = context.PreviousTopic();
       if (previous && (!other || !SameSide(previous->name, other->name))) owner = previous;
+    } else if (const auto opening =
+                   model.Topic(score, otherName) ? std::nullopt : OpeningReference(model)) {
+      // "The German saved two match points in a 6-3 6-4 win over Kuhn"
+      owner = ResolveReference(model, *opening, context, otherName);
     } else {
-      owner = ResolvePronoun(model, score, context, other ? other->name : std::string_view());
+      owner = ResolvePronoun(model, score, context, otherName);
     }
     return MakeReading(model, score, owner, other, relation, noun, context);
   }

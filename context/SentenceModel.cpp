@@ -30,6 +30,7 @@ void SentenceModel::Read(std::string_view text) {
   m_spans.clear();
   m_spanOf.assign(m_tokens.size(), -1);
   m_tennis = false;
+  m_setLine = false;
   m_sideOfSpan.clear();
   m_namesNoOne.clear();
   m_topics.reset();
@@ -37,7 +38,7 @@ void SentenceModel::Read(std::string_view text) {
   m_wordsBefore.stops = nullptr;
   const WordLists& lists = vocabulary::English();
   for (Token& token : m_tokens) {
-    if (token.kind == Token::Kind::Score && IsSetLine(token.text)) m_tennis = true;
+    if (token.kind == Token::Kind::Score && IsSetLine(token.text)) m_tennis = m_setLine = true;
     if (token.kind == Token::Kind::Word) {
       token.lists = lists.ListsOf(token.text);
       if (token.lists & Bit(WordList::TennisWords)) m_tennis = true;
@@ -102,21 +103,39 @@ Span SentenceModel::TrimmedName(Span span) const {
   return span;
 }
 
-// "Tom and Ned Hale beat Ruiz and Soto": in doubles a pair is one side. The sentence shows a
-// doubles match by its words, or by two pairs of names joined by "and" (or by "/" in a result
-// line), which a singles report seldom writes.
+// "Tom and Ned Hale beat Ruiz and Soto", "the Hale brothers": in doubles a pair is one side.
+// The sentence shows a doubles match by its words, or by two pairs of names joined by "and" (or
+// by "/" in a result line), which a singles report seldom writes.
 void SentenceModel::JoinDoublesPairs() {
+  // "and", "/", or "and her partner" between the two players of a pair.
+  const auto joinerLength = [&](std::size_t at) -> std::size_t {
+    if (IsMark(at, "/")) return 1;
+    if (Word(at) != "and") return 0;
+    return WordIn(at + 1, WordList::OwnerPronouns) && WordIn(at + 2, WordList::DoublesWords) ? 3
+                                                                                             : 1;
+  };
   const auto joinsPair = [&](std::size_t span) {
     if (span + 1 >= m_spans.size()) return false;
     const Span& first = m_spans[span];
     const Span& second = m_spans[span + 1];
-    const bool joiner = Word(first.end) == "and" || IsMark(first.end, "/");
-    return second.begin == first.end + 1 && joiner && !m_tokens[first.end - 1].possessive &&
-           !m_sides.Contains(NameOf(first)) && !m_sides.Contains(NameOf(second)) &&
-           !ReadNamesNoOne(first) && !ReadNamesNoOne(second);
+    const std::size_t joiner = joinerLength(first.end);
+    return joiner > 0 && second.begin == first.end + joiner && !first.pair && !second.pair &&
+           !m_tokens[first.end - 1].possessive && !m_sides.Contains(NameOf(first)) &&
+           !m_sides.Contains(NameOf(second)) && !ReadNamesNoOne(first) && !ReadNamesNoOne(second);
   };
   std::size_t pairs = 0;
   bool doubles = false;
+  // "the Hale brothers": one name for both players.
+  for (std::size_t s = 0; s < m_spans.size(); ++s) {
+    Span& span = m_spans[s];
+    if (!WordIn(span.end, WordList::PairNouns) || m_tokens[span.end - 1].possessive ||
+        ReadNamesNoOne(span) || m_sides.Contains(NameOf(span))) {
+      continue;
+    }
+    m_spanOf[span.end++] = static_cast<int>(s);
+    span.pair = true;
+    ++pairs;
+  }
   for (std::size_t s = 0; s < m_spans.size(); ++s) {
     if (joinsPair(s)) ++pairs;
   }
@@ -131,8 +150,11 @@ void SentenceModel::JoinDoublesPairs() {
     Span span = m_spans[s];
     joined[s] = static_cast<int>(kept);
     if (joinsPair(s)) {
-      m_spanOf[span.end] = static_cast<int>(s);
+      for (std::size_t t = span.end; t < m_spans[s + 1].begin; ++t) {
+        m_spanOf[t] = static_cast<int>(s);
+      }
       span.end = m_spans[++s].end;
+      span.pair = true;
       joined[s] = static_cast<int>(kept);
     }
     m_spans[kept++] = span;
@@ -179,6 +201,7 @@ bool SentenceModel::NamesNoOne(const Span& span) const {
 
 Side SentenceModel::ReadSideOf(const Span& span) const {
   Side side{NameOf(span), SideKind::Unknown, {}};
+  side.pair = span.pair;
   // No side's name runs that long, and each entry repeats its sides: a report would grow with
   // the square of a document that reused one capitalised run over and over.
   if (side.name.size() > kMaxSideNameLength) {
@@ -196,7 +219,9 @@ Side SentenceModel::ReadSideOf(const Span& span) const {
     }
     return side;
   }
-  for (std::size_t t = span.begin; t < span.end; ++t) {
+  // In tennis a month that opens a longer name is a player's first name ("Jan Hart").
+  const bool firstName = m_tennis && span.end - span.begin > 1;
+  for (std::size_t t = firstName ? span.begin + 1 : span.begin; t < span.end; ++t) {
     if (WordIn(t, WordList::Months)) side.kind = SideKind::NotASide;
   }
   if (NamesNoOne(span) || WordIn(span.begin, WordList::GroundOpeners) ||
@@ -289,8 +314,12 @@ bool SentenceModel::Names(const Side& side, std::string_view name) const {
 
 std::optional<Side> SentenceModel::Topic(std::size_t before, std::string_view other) const {
   if (!m_topics) m_topics = FindTopics();
-  if (auto listed = TopicFrom(m_topics->listed, before, other)) return listed;
-  return TopicFrom(m_topics->unknown, before, other);
+  // Around a set line the players are the sides: a known name there is as often a country or a
+  // city ("in the Lyon final").
+  const TopicCandidates& first = m_setLine ? m_topics->unknown : m_topics->listed;
+  const TopicCandidates& second = m_setLine ? m_topics->listed : m_topics->unknown;
+  if (auto topic = TopicFrom(first, before, other)) return topic;
+  return TopicFrom(second, before, other);
 }
 
 std::optional<Side> SentenceModel::TopicFrom(const TopicCandidates& candidates, std::size_t before,

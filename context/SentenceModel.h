@@ -20,6 +20,7 @@
 struct Span {
   std::size_t begin = 0;
   std::size_t end = 0;
+  bool pair = false;  // two players of a doubles side
 };
 
 // What the words of a span are, as far as the sentence and the side list tell.
@@ -35,6 +36,7 @@ struct Side {
   std::uint32_t listedAs = 0;
   // The rule that found the side elsewhere in the article, when the sentence does not name it.
   std::string_view source{};
+  bool pair = false;  // a doubles pair, which "she" or "his" never stands for
 };
 
 // One sentence as the rules see it: its tokens, its capitalised spans, the side list, and
@@ -89,8 +91,8 @@ class SentenceModel {
   // ("Albania's Partizani Tirana"), and so does a nationality to the player it describes
   // ("Russian qualifier Olga Petrova"). Empty when no span starts within reach.
   std::optional<Span> ObjectFrom(std::size_t index, std::size_t limit) const;
-  // The first span of the sentence before `before` that may be a side, preferring a listed one:
-  // what "they", "their side" and an elided subject stand for.
+  // The first span of the sentence before `before` that may be a side, preferring a listed one
+  // (a player around a set line): what "they", "their side" and an elided subject stand for.
   // Never `other`, nor another form of its side.
   std::optional<Side> Topic(std::size_t before, std::string_view other = {}) const;
   // Whether the span is made only of openers, pronouns and nationality words ("He", "The
@@ -147,6 +149,7 @@ class SentenceModel {
   std::vector<int> m_spanOf;  // per token, the index of its span or -1
   const SideList& m_sides;
   bool m_tennis = false;
+  bool m_setLine = false;  // a score of sets ("6-3 6-4") stands in the sentence
   // Worked out when first needed: each span's side, the topic candidates and, per test, the
   // last token before each token at which it holds (plus one; 0 for none).
   mutable std::vector<std::optional<Side>> m_sideOfSpan;

@@ -75,6 +75,8 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::WinningMargins, "winning-margins", Shape::Phrase, false},
     WordListSchema{WordList::ReturnMeetingVerbs, "return-meeting-verbs", Shape::Word, false},
     WordListSchema{WordList::LegWords, "leg-words", Shape::Word, false},
+    WordListSchema{WordList::SingularPronouns, "singular-pronouns", Shape::Word, false},
+    WordListSchema{WordList::PairNouns, "pair-nouns", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {

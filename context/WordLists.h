@@ -120,8 +120,12 @@ enum class WordList {
   ReturnMeetingVerbs,
   // "leg": one match of a tie of two.
   LegWords,
+  // "she", "his": one player, never a doubles pair.
+  SingularPronouns,
+  // "brothers", "pair": after a name, the two players of a doubles side ("the Hale brothers").
+  PairNouns,
 };
-inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::LegWords) + 1;
+inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::PairNouns) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf).
 using WordListSet = std::uint64_t;
 static_assert(kWordListCount <= 64, "a word's lists are one bit each of a WordListSet");

@@ -197,11 +197,17 @@ TEST(ReadResults, StopsAtOnceWhenTheProgressSaysSo) {
 // minute or more for a sentence this long when read whole.
 TEST(ReadResults, ReadsLongSentencesOfEveryCostlyShapeInLinearTime) {
   const char* const units[] = {
-      "and he beat Tarn Rovers 2-1 ",         "Wessex beat them 2-1 and ",
-      "took a 2-1 win over Ardens and ",      ", beating Ardens 2-1",
-      "Hullbury drew 1-1 with Wessex and ",   "Ardens 2-1 Oxley Town and ",
-      "Hullbury met Ardens, losing 2-1 and ", "3-2 and ",
-      "the Wessex side crushed 5-1 and ",     "cut Ardens' winning margin to 3-2 ",
+      "and he beat Tarn Rovers 2-1 ",
+      "Wessex beat them 2-1 and ",
+      "took a 2-1 win over Ardens and ",
+      ", beating Ardens 2-1",
+      "Hullbury drew 1-1 with Wessex and ",
+      "Ardens 2-1 Oxley Town and ",
+      "Hullbury met Ardens, losing 2-1 and ",
+      "3-2 and ",
+      "the Wessex side crushed 5-1 and ",
+      "cut Ardens' winning margin to 3-2 ",
+      "a 6-3 6-4 win over Ana Cole and her partner Ann Reed and the Hale sisters and ",
   };
   SideList sides;
   sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\n");

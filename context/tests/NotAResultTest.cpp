@@ -39,6 +39,9 @@ TEST(IsNotAResult, TellsYearsDatesMeasuresChancesAndRunningScoresFromResults) {
       {"Hullbury took a 2-0 lead into the break.", true},
       {"Oxley pulled it back to 3-2 late on.", true},
       {"Reyes cut Oxley's winning margin to 3-2 on Sunday.", false},
+      {"Ruiz holds a 12-3 edge over Soto.", true},
+      {"Ruiz has a 20-3 record on clay this year.", true},
+      {"Ruiz leads the 3-1 head-to-head with Soto.", true},
       {"If we lose 2-0 at home we are out.", true},
       {"They stay up unless Ardens lose 3-0 at home.", true},
       // A figure too long to be a score is as large as any year.

@@ -303,6 +303,12 @@ TEST(ReadResultNoun, TheOwnerOfAWinOrDefeatAndItsOpponent) {
           {"Hullbury's 2-1 series win in Durban was deserved.", "-", "", Relation::InOrder},
           // A ground after "at" is no opponent.
           {"Ardens' 1-0 defeat at Whitmoor Park was their third.", "-", "", Relation::InOrder},
+          // The side right after "for" owns it.
+          {"It was a 6-1 6-1 win for Tim Cole over Ivo Ruiz.", "Tim Cole", "Ivo Ruiz",
+           Relation::SubjectWon},
+          {"It ended in a 6-2 6-2 defeat for the Hale sisters against Ruiz and Soto.",
+           "Hale sisters", "Ruiz and Soto", Relation::SubjectLost},
+          {"It was a 2-1 win for once against Wessex.", "Dunmore", "Wessex", Relation::SubjectWon},
       });
 }
 

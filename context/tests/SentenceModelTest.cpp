@@ -35,6 +35,11 @@ TEST(SentenceModelTopic, TakesTheFirstListedSideElseTheFirstUnknownOneBeforeAPoi
       // In tennis a country before a player owns the player, who is the topic.
       {"Wessex's Tom Reed won in straight sets", "", "", "Tom Reed"},
       {"Wessex's Tom Reed scored twice", "", "", "Wessex"},
+      // Around a set line a known name is as often a place: the player comes first.
+      {"Tom Reed beat Ann Cole 6-3 6-4 in the Wessex final", "", "", "Tom Reed"},
+      {"Ann Cole will face the seed from Wessex, who beat Eva Lund 6-3 7-5", "", "", "Ann Cole"},
+      {"Wessex beat Ardens 6-3 6-4 in the final", "", "", "Wessex"},
+      {"Tom Reed watched Wessex beat Ardens 3-1", "", "", "Wessex"},
   };
   for (const TopicCase& c : cases) {
     const SentenceModel model(c.sentence, sides);
@@ -182,6 +187,13 @@ TEST(SentenceModelSpans, JoinADoublesPairIntoOneSide) {
       {"Ruiz and Soto both won in straight sets", "Ruiz | Soto"},
       {"Tom and Ned Hale beat Ruiz 2-1", "Tom | Ned Hale | Ruiz"},
       {"In the doubles Hullbury and Ardens won 6-4 6-4", "In | Hullbury | Ardens"},
+      // A player and the partner the sentence names after her; a family name for both.
+      {"Ana Ruiz and her partner Mia Soto beat Ivo and Ada Kern 6-2 6-2",
+       "Ana Ruiz and her partner Mia Soto | Ivo and Ada Kern"},
+      {"The Hale brothers beat Ruiz and Soto 6-4 6-4", "Hale brothers | Ruiz and Soto"},
+      {"The Hale sisters won 6-4 6-4", "Hale sisters"},
+      {"Hullbury pair Tom Reed and Ann Cole won 6-4 6-4", "Hullbury | Tom Reed and Ann Cole"},
+      {"Ana Ruiz and her coach Mia Soto beat Ivo Kern 6-2 6-2", "Ana Ruiz | Mia Soto | Ivo Kern"},
   };
   for (const SpanCase& c : cases) {
     EXPECT_EQ(SpansOf(SentenceModel(c.sentence, sides)), c.spans) << c.sentence;

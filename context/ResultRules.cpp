@@ -298,6 +298,35 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
   return std::nullopt;
 }
 
+// Whether the sentence names two sides or more that may stand in a result.
+bool NamesTwoSides(const SentenceModel& model) {
+  std::optional<Side> first;
+  for (std::size_t i = 0; i < model.Size(); ++i) {
+    const auto span = model.SpanAt(i);
+    if (!span || model.NamesNoOne(*span)) continue;
+    const Side side = model.SideOf(*span);
+    if (!model.CanBeSide(side)) continue;
+    if (first && !SameSide(first->name, side.name)) return true;
+    if (!first) first = side;
+    i = span->end - 1;
+  }
+  return false;
+}
+
+// "lost 1-0 at Anfield": a known ground stands for its home side, when the sentence names one
+// side only and the article's main sides hold the home side or are fewer than two. A final at
+// a national stadium, or between two sides the sentence names, is not the home side's.
+std::optional<Side> HomeSideOf(const SentenceModel& model, const Side& ground,
+                               const ReadingContext& context) {
+  const auto home = vocabulary::HomeSideOf(ground.name);
+  if (!home || NamesTwoSides(model)) return std::nullopt;
+  if (context.article && context.article->MainSides().size() == ArticleModel::kMainSides &&
+      !context.article->OpponentOf(*home)) {
+    return std::nullopt;
+  }
+  return Tagged(model.NamedSide(*home), article_rule::kGround);
+}
+
 // The side after the first of the words of `prepositions` from `from` on, skipping grounds ("at
 // Anfield").
 std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, std::size_t until,
@@ -306,9 +335,10 @@ std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, 
     if (!model.WordIn(i, prepositions)) continue;
     // A tennis match is played at a place, never at the opponent's.
     if (model.Word(i) == "at" && model.Tennis()) continue;
-    if (const auto side = ObjectOrDescribed(model, i + 1, model.Size(), context);
-        side && model.CanBeSide(*side)) {
-      return side;
+    const auto side = ObjectOrDescribed(model, i + 1, model.Size(), context);
+    if (side && model.CanBeSide(*side)) return side;
+    if (side && model.Word(i) == "at") {
+      if (auto home = HomeSideOf(model, *side, context)) return home;
     }
   }
   return std::nullopt;
@@ -702,7 +732,8 @@ std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
   for (const ResultRule& rule : rules) {
     auto reading = rule.read(model, score, context);
     if (!reading || !model.CanBeSide(reading->subject) || !model.CanBeSide(reading->other) ||
-        reading->subject.name == reading->other.name) {
+        reading->subject.name == reading->other.name ||
+        (reading->subject.listedAs != 0 && reading->subject.listedAs == reading->other.listedAs)) {
       continue;
     }
     reading->rule = &rule;

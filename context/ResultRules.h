@@ -69,6 +69,8 @@ inline constexpr std::string_view kOpponent = "article-opponent";
 inline constexpr std::string_view kOwner = "article-owner";
 inline constexpr std::string_view kRestated = "article-restated";
 inline constexpr std::string_view kPersonSide = "article-person-side";
+// Not the article's: a known ground named for its home side ("at Anfield").
+inline constexpr std::string_view kGround = "ground";
 }  // namespace article_rule
 
 // Each rule reads the score at token `score` one way, or not at all. A reading may still name

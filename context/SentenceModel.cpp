@@ -172,6 +172,11 @@ Side SentenceModel::SideOf(const Span& span) const {
   return ReadOnce(m_sideOfSpan, IndexOf(span), m_spans.size(), [&] { return ReadSideOf(span); });
 }
 
+Side SentenceModel::NamedSide(std::string_view name) const {
+  const std::uint32_t listed = m_sides.SideOf(name);
+  return {name, listed != 0 ? SideKind::Listed : SideKind::Unknown, listed, {}};
+}
+
 bool SentenceModel::NamesNoOne(const Span& span) const {
   return ReadOnce(m_namesNoOne, IndexOf(span), m_spans.size(),
                   [&] { return ReadNamesNoOne(span); });

@@ -358,4 +358,19 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
   };
   for (const TextCase& c : cases) EXPECT_EQ(ExplainedResults(c.text), c.results) << c.text;
 }
+
+TEST(ReadResults, ReadsAKnownGroundAsItsHomeSideWhereTheArticleAllowsIt) {
+  const TextCase cases[] = {
+      {"Hullbury news\n\nHullbury are top.\nHullbury lost 1-0 at Anfield.\n",
+       {"Liverpool vs Hullbury, loss-verb+ground"}},
+      {"Hullbury news\n\nHullbury are top.\nThey recalled Wednesday's 2-1 loss at the Nou Camp.\n",
+       {"Barcelona vs Hullbury, result-noun+ground"}},
+      // Where the article's two main sides do not hold the home side, the ground may be a
+      // neutral one: the result is theirs, as any that names one of them.
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\n"
+       "Hullbury lost 1-0 at the Millennium Stadium.\n",
+       {"Ardens vs Hullbury, loss-verb+article-opponent"}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(ExplainedResults(c.text), c.results) << c.text;
+}
 }  // namespace

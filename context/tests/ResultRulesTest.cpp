@@ -325,6 +325,35 @@ TEST(ReadResult, PrefersTheReadingNearestTheScoreAndRejectsNonSides) {
                  });
 }
 
+TEST(ReadResult, AKnownGroundAfterAtStandsForItsHomeSide) {
+  ExpectReadings(
+      ReadResult,
+      {
+          {"Ardens lost 1-0 at Anfield.", "Ardens", "Liverpool", Relation::SubjectLost},
+          {"Ardens' 2-1 defeat at the Nou Camp was their third.", "Ardens", "Barcelona",
+           Relation::SubjectLost},
+          {"Hullbury drew 1-1 at Stamford Bridge.", "Hullbury", "Chelsea", Relation::Drawn},
+          {"Wessex won 24-19 at Murrayfield.", "Wessex", "Scotland", Relation::SubjectWon},
+          // A side named beside the ground is the one played there.
+          {"Ardens lost 1-0 at Anfield to Wessex.", "Ardens", "Wessex", Relation::SubjectLost},
+          {"Ardens beat Wessex 1-0 at Anfield.", "Ardens", "Wessex", Relation::SubjectWon},
+          // A ground nobody's home, or one unknown, stands for no one.
+          {"Ardens lost 1-0 at Wembley.", "-", "", Relation::InOrder},
+          {"Ardens lost 1-0 at Whitmoor Park.", "-", "", Relation::InOrder},
+      });
+  // Two sides named: a neutral ground, whoever's home it is.
+  ExpectReadings(ReadResultNoun,
+                 {
+                     {"Ardens beat Wessex on penalties after a 0-0 draw at Anfield.", "-", "",
+                      Relation::InOrder},
+                 });
+  // The home side itself, named as the side the sentence is about, played someone else there.
+  SideList sides = TestSides();
+  sides.AddLines("Liverpool\n  Reds of Merseyside\n");
+  EXPECT_EQ(Read(ReadResult, "Liverpool lost 1-0 at Anfield.", sides), "-");
+  EXPECT_EQ(Read(ReadResult, "Reds of Merseyside lost 1-0 at Anfield.", sides), "-");
+}
+
 // The winning reading as "rule: key word, subject | other", or "-".
 std::string Explained(const std::string& sentence, std::span<const ResultRule> rules) {
   const SideList sides = TestSides();

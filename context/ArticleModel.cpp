@@ -142,8 +142,12 @@ void ArticleModel::ReadOpening(std::string_view text) {
 
 std::optional<Side> ArticleModel::OpponentOf(std::string_view side) const {
   if (m_main.size() != kMainSides) return std::nullopt;
-  if (SameSide(m_main[0].name, side)) return m_main[1];
-  if (SameSide(m_main[1].name, side)) return m_main[0];
+  // "the Wallabies" are Australia: forms of one listed side are one side.
+  const auto same = [&](const Side& main) {
+    return SameSide(main.name, side) || m_sides.SameSide(main.name, side);
+  };
+  if (same(m_main[0])) return m_main[1];
+  if (same(m_main[1])) return m_main[0];
   return std::nullopt;
 }
 

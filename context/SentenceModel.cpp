@@ -277,6 +277,8 @@ bool SentenceModel::ReadNamesNoOne(const Span& span) const {
 }
 
 bool SentenceModel::OpensWithReference() const {
+  // "Despite losing 28-17, Italy ...": the opener's clause is said of the name after it.
+  if (WordIn(0, WordList::ClauseOpeners)) return false;
   const std::size_t first = Word(0) == "The" ? 1 : 0;
   if (const auto span = SpanAt(first)) return NamesNoOne(*span);
   return Word(first).ends_with("-year-old");

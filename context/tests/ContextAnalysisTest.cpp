@@ -221,9 +221,11 @@ TEST(ReadResults, ReadsLongSentencesOfEveryCostlyShapeInLinearTime) {
 }
 
 // Each result's teams and the rule that read it, as --explain names it.
-std::vector<std::string> ExplainedResults(const std::string& text) {
+// `moreSides` are lines of the side list after the usual ones.
+std::vector<std::string> ExplainedResults(const std::string& text,
+                                          const std::string& moreSides = {}) {
   SideList sides;
-  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\nNorland\n");
+  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\nNorland\n" + moreSides);
   std::vector<std::string> results;
   ReadResults(text, sides, [&](const ContextResult& result) {
     results.push_back(result.firstTeam + " vs " + result.secondTeam + ", " +
@@ -357,6 +359,27 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Hullbury news\n\nHullbury won 2-1.\n", {}},
   };
   for (const TextCase& c : cases) EXPECT_EQ(ExplainedResults(c.text), c.results) << c.text;
+}
+
+TEST(ReadResults, ReadsTeamSportsFormsAgainstTheArticlesSides) {
+  const TextCase cases[] = {
+      // A pronoun after an opening clause is the side the sentence before was about, the one
+      // after the clause's comma.
+      {"Norland tour\n\nNorland play Wessex.\nDespite the rain, Wessex showed spirit.\n"
+       "They were then trounced 45-6 by Ardens.\n",
+       {"Ardens vs Wessex, passive-verb"}},
+      {"Norland tour\n\nNorland play Wessex.\nWessex fell 28-17.\n"
+       "Despite losing 28-17, Wessex showed spirit.\nThey were then trounced 45-6 by Ardens.\n",
+       {"Norland vs Wessex, loss-verb+article-opponent",
+        "Norland vs Wessex, loss-verb+article-opponent", "Ardens vs Wessex, passive-verb"}},
+      // A nickname is its side: the other main side of "the Kestrels" is that of Tarnby.
+      {"Kestrels too good\n\nTarnby play Norland in June.\n"
+       "June's 51-15 hammering by the Kestrels still hurts.\n",
+       {"Kestrels vs Norland, result-noun+article-owner"}},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(ExplainedResults(c.text, "Tarnby\n  Kestrels\n"), c.results) << c.text;
+  }
 }
 
 TEST(ReadResults, ReadsAKnownGroundAsItsHomeSideWhereTheArticleAllowsIt) {

@@ -380,6 +380,18 @@ TEST(ReadResults, ReadsTeamSportsFormsAgainstTheArticlesSides) {
   for (const TextCase& c : cases) {
     EXPECT_EQ(ExplainedResults(c.text, "Tarnby\n  Kestrels\n"), c.results) << c.text;
   }
+  // A nickname several sides share stands for the one of the article's two main sides that
+  // has it, and for neither when both have it.
+  const TextCase shared[] = {
+      {"Tarnby v Wessex\n\nTarnby play Wessex.\nIt was a match which the Falcons won 1-0.\n",
+       {"Falcons vs Wessex, won-verb+article-opponent"}},
+      {"Tarnby v Dunmore\n\nTarnby play Dunmore.\nIt was a match which the Falcons won 1-0.\n", {}},
+  };
+  for (const TextCase& c : shared) {
+    EXPECT_EQ(ExplainedResults(c.text, "Falcons\nTarnby\n  Falcons\nDunmore\n  Falcons\n"),
+              c.results)
+        << c.text;
+  }
 }
 
 TEST(ReadResults, ReadsAKnownGroundAsItsHomeSideWhereTheArticleAllowsIt) {

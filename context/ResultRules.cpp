@@ -237,6 +237,16 @@ std::optional<Side> OpeningClauseSubject(const SentenceModel& model, std::size_t
   return std::nullopt;
 }
 
+// What the words that open the sentence stand for, when they stand for a side named before:
+// "The Swiss", "He".
+std::optional<Side> OpeningReference(const SentenceModel& model, const ReadingContext& context,
+                                     std::string_view other) {
+  if (!model.OpensWithReference()) return std::nullopt;
+  const std::size_t first = model.Word(0) == "The" ? 1 : 0;
+  const auto span = model.SpanAt(first);
+  return ResolveReference(model, span ? span->end - 1 : first, context, other);
+}
+
 std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
                               const ReadingContext& context, std::string_view other = {}) {
   const bool participle = model.Word(verb).ends_with("ing");
@@ -245,6 +255,11 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
   }
   if (participle && verb > 0 && (model.IsMark(verb - 1, ",") || model.Word(verb - 1) == "and")) {
     return ClauseSubject(model, verb);
+  }
+  // "The Blues were happy after winning 3-1": said of what the sentence is about.
+  if (participle && verb > 1 && model.WordIn(verb - 1, WordList::ClauseOpeners)) {
+    if (auto topic = model.Topic(verb, other)) return topic;
+    return OpeningReference(model, context, other);
   }
   constexpr std::size_t kAsideReach = 8;
   std::size_t i = verb;
@@ -288,11 +303,7 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
     if (topic && OwnsTeam(model, *topic)) return std::nullopt;
     // "The Swiss needed an hour to beat Ruiz": the words that open the sentence stand for it;
     // "It took an hour to beat Ruiz" says nothing of who did.
-    if (!topic && model.OpensWithReference() && model.Word(0) != "It") {
-      const std::size_t first = model.Word(0) == "The" ? 1 : 0;
-      const auto span = model.SpanAt(first);
-      return ResolveReference(model, span ? span->end - 1 : first, context, other);
-    }
+    if (!topic && model.Word(0) != "It") return OpeningReference(model, context, other);
     return topic;
   }
   return std::nullopt;
@@ -374,6 +385,14 @@ bool LegAfter(const SentenceModel& model, std::size_t score) {
   return false;
 }
 
+// Whether the sentence speaks of a leg of a tie: "won the first leg 3-1".
+bool NamesALeg(const SentenceModel& model) {
+  for (std::size_t i = 0; i < model.Size(); ++i) {
+    if (model.WordIn(i, WordList::LegWords)) return true;
+  }
+  return false;
+}
+
 // Whether a side that may stand in a result is named in [from, to): a participle's own
 // opponent, which makes its match another one.
 bool NamesASideIn(const SentenceModel& model, std::size_t from, std::size_t to) {
@@ -400,11 +419,18 @@ std::optional<Reading> MakeReading(const SentenceModel& model, std::size_t score
                                    std::optional<Side> subject, std::optional<Side> other,
                                    Relation relation, std::size_t key,
                                    const ReadingContext& context) {
+  // "Leeds won 3-1 at Elland Road": at its own ground a side played someone else.
+  if (subject && other && other->source == article_rule::kGround &&
+      (subject->name == other->name ||
+       (subject->listedAs != 0 && subject->listedAs == other->listedAs))) {
+    other.reset();
+  }
   if (context.article && subject.has_value() != other.has_value()) {
     const Side& named = subject ? *subject : *other;
-    const auto opponent = context.article->MayBeMainMatch(model.Tokens()[score].text)
-                              ? context.article->OpponentOf(named.name)
-                              : std::nullopt;
+    // A leg of a tie is against the same side as the tie's other leg, whatever its score.
+    const bool mainMatch =
+        context.article->MayBeMainMatch(model.Tokens()[score].text) || NamesALeg(model);
+    const auto opponent = mainMatch ? context.article->OpponentOf(named.name) : std::nullopt;
     const auto third = model.Topic(model.Size(), named.name);
     if (opponent &&
         (!third || third->kind != SideKind::Listed || SameSide(third->name, opponent->name))) {

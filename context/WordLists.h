@@ -102,7 +102,8 @@ enum class WordList {
   // "his", "their": owners before a team word.
   OwnerPronouns,
   // "Despite", "Having": a participle after one at a sentence's start is said of the name after
-  // its clause's comma.
+  // its clause's comma; within a sentence ("happy after winning 3-1") it is said of what the
+  // sentence is about.
   ClauseOpeners,
   // "came", "eased": before "through", which is then the verb that says who won.
   ThroughVerbs,

@@ -372,6 +372,16 @@ TEST(ReadResults, ReadsTeamSportsFormsAgainstTheArticlesSides) {
        "Despite losing 28-17, Wessex showed spirit.\nThey were then trounced 45-6 by Ardens.\n",
        {"Norland vs Wessex, loss-verb+article-opponent",
         "Norland vs Wessex, loss-verb+article-opponent", "Ardens vs Wessex, passive-verb"}},
+      // A participle after "after" is said of what the sentence is about.
+      {"Norland v Wessex\n\nNorland play Wessex.\nNorland were happy after beating Wessex 2-0.\n",
+       {"Norland vs Wessex, win-verb"}},
+      {"Ardens news\n\nArdens are top.\nNorland played well.\n"
+       "They were happy after beating Wessex 2-0.\n",
+       {"Norland vs Wessex, win-verb"}},
+      // Once the main match is read, a leg of the tie is still against the other main side.
+      {"Norland v Wessex\n\nNorland play Wessex.\nNorland beat Wessex 2-0.\n"
+       "Norland won the first leg 3-1.\nNorland won 4-1 in May.\n",
+       {"Norland vs Wessex, win-verb", "Norland vs Wessex, won-verb+article-opponent"}},
       // A nickname is its side: the other main side of "the Kestrels" is that of Tarnby.
       {"Kestrels too good\n\nTarnby play Norland in June.\n"
        "June's 51-15 hammering by the Kestrels still hurts.\n",
@@ -398,6 +408,9 @@ TEST(ReadResults, ReadsAKnownGroundAsItsHomeSideWhereTheArticleAllowsIt) {
   const TextCase cases[] = {
       {"Hullbury news\n\nHullbury are top.\nHullbury lost 1-0 at Anfield.\n",
        {"Liverpool vs Hullbury, loss-verb+ground"}},
+      // At its own ground a side played someone else: the article's other main side.
+      {"Chelsea v Norland\n\nChelsea play Norland.\nChelsea won 3-1 at Stamford Bridge.\n",
+       {"Chelsea vs Norland, won-verb+article-opponent"}},
       {"Hullbury news\n\nHullbury are top.\nThey recalled Wednesday's 2-1 loss at the Nou Camp.\n",
        {"Barcelona vs Hullbury, result-noun+ground"}},
       // Where the article's two main sides do not hold the home side, the ground may be a
@@ -406,6 +419,8 @@ TEST(ReadResults, ReadsAKnownGroundAsItsHomeSideWhereTheArticleAllowsIt) {
        "Hullbury lost 1-0 at the Millennium Stadium.\n",
        {"Ardens vs Hullbury, loss-verb+article-opponent"}},
   };
-  for (const TextCase& c : cases) EXPECT_EQ(ExplainedResults(c.text), c.results) << c.text;
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(ExplainedResults(c.text, "Chelsea\n"), c.results) << c.text;
+  }
 }
 }  // namespace

@@ -343,6 +343,13 @@ std::optional<Side> HomeSideOf(const SentenceModel& model, const Side& ground,
 std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, std::size_t until,
                                   WordList prepositions, const ReadingContext& context) {
   for (std::size_t i = from; i < until && i < model.Size(); ++i) {
+    // "won their trip to Turf Moor 2-0": a known ground after "to" is where the match was.
+    if (model.Word(i) == "to" && !model.WordIn(i, prepositions)) {
+      if (const auto span = model.ObjectFrom(i + 1, model.Size())) {
+        if (auto home = HomeSideOf(model, model.SideOf(*span), context)) return home;
+      }
+      continue;
+    }
     if (!model.WordIn(i, prepositions)) continue;
     // A tennis match is played at a place, never at the opponent's.
     if (model.Word(i) == "at" && model.Tennis()) continue;
@@ -432,8 +439,11 @@ std::optional<Reading> MakeReading(const SentenceModel& model, std::size_t score
         context.article->MayBeMainMatch(model.Tokens()[score].text) || NamesALeg(model);
     const auto opponent = mainMatch ? context.article->OpponentOf(named.name) : std::nullopt;
     const auto third = model.Topic(model.Size(), named.name);
-    if (opponent &&
-        (!third || third->kind != SideKind::Listed || SameSide(third->name, opponent->name))) {
+    // "the Clarets" are Burnley: a form of the opponent is no third side.
+    const bool thirdIsOpponent = third && opponent &&
+                                 (SameSide(third->name, opponent->name) ||
+                                  (third->listedAs != 0 && third->listedAs == opponent->listedAs));
+    if (opponent && (!third || third->kind != SideKind::Listed || thirdIsOpponent)) {
       (subject ? other : subject) = Tagged(opponent, article_rule::kOpponent);
     } else if (const auto played =
                    context.article->PlayedWith(named.name, model.Tokens()[score].text)) {

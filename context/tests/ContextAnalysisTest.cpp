@@ -386,6 +386,9 @@ TEST(ReadResults, ReadsTeamSportsFormsAgainstTheArticlesSides) {
       {"Kestrels too good\n\nTarnby play Norland in June.\n"
        "June's 51-15 hammering by the Kestrels still hurts.\n",
        {"Kestrels vs Norland, result-noun+article-owner"}},
+      // ... and a nickname of the other main side names no third side.
+      {"Tarnby v Wessex\n\nTarnby play Wessex.\nWessex won 2-0, then thrashed the Kestrels.\n",
+       {"Wessex vs Tarnby, won-verb+article-opponent"}},
   };
   for (const TextCase& c : cases) {
     EXPECT_EQ(ExplainedResults(c.text, "Tarnby\n  Kestrels\n"), c.results) << c.text;

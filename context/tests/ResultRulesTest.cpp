@@ -334,6 +334,9 @@ TEST(ReadResult, AKnownGroundAfterAtStandsForItsHomeSide) {
            Relation::SubjectLost},
           {"Hullbury drew 1-1 at Stamford Bridge.", "Hullbury", "Chelsea", Relation::Drawn},
           {"Wessex won 24-19 at Murrayfield.", "Wessex", "Scotland", Relation::SubjectWon},
+          // A known ground after "to" is where the match was.
+          {"Ardens won their trip to Anfield 2-0.", "Ardens", "Liverpool", Relation::SubjectWon},
+          {"Ardens won their trip to Whitmoor Park 2-0.", "-", "", Relation::InOrder},
           // A side named beside the ground is the one played there.
           {"Ardens lost 1-0 at Anfield to Wessex.", "Ardens", "Wessex", Relation::SubjectLost},
           {"Ardens beat Wessex 1-0 at Anfield.", "Ardens", "Wessex", Relation::SubjectWon},

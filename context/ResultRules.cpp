@@ -309,19 +309,11 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
   return std::nullopt;
 }
 
-// Whether the sentence names two sides or more that may stand in a result.
+// Whether the sentence names two sides or more that may stand in a result. The sentence's
+// topics are worked out once for all its scores.
 bool NamesTwoSides(const SentenceModel& model) {
-  std::optional<Side> first;
-  for (std::size_t i = 0; i < model.Size(); ++i) {
-    const auto span = model.SpanAt(i);
-    if (!span || model.NamesNoOne(*span)) continue;
-    const Side side = model.SideOf(*span);
-    if (!model.CanBeSide(side)) continue;
-    if (first && !SameSide(first->name, side.name)) return true;
-    if (!first) first = side;
-    i = span->end - 1;
-  }
-  return false;
+  const auto first = model.Topic(model.Size());
+  return first && model.Topic(model.Size(), first->name);
 }
 
 // "lost 1-0 at Anfield": a known ground stands for its home side, when the sentence names one
@@ -392,12 +384,13 @@ bool LegAfter(const SentenceModel& model, std::size_t score) {
   return false;
 }
 
-// Whether the sentence speaks of a leg of a tie: "won the first leg 3-1".
-bool NamesALeg(const SentenceModel& model) {
-  for (std::size_t i = 0; i < model.Size(); ++i) {
-    if (model.WordIn(i, WordList::LegWords)) return true;
+// Whether a leg word stands among the words before the score or within a few after it: "won
+// the first leg 3-1", "2-1 in the first leg".
+bool LegAround(const SentenceModel& model, std::size_t score) {
+  for (const std::size_t word : WordsBefore(model, score)) {
+    if (model.WordIn(word, WordList::LegWords)) return true;
   }
-  return false;
+  return LegAfter(model, score);
 }
 
 // Whether a side that may stand in a result is named in [from, to): a participle's own
@@ -436,7 +429,7 @@ std::optional<Reading> MakeReading(const SentenceModel& model, std::size_t score
     const Side& named = subject ? *subject : *other;
     // A leg of a tie is against the same side as the tie's other leg, whatever its score.
     const bool mainMatch =
-        context.article->MayBeMainMatch(model.Tokens()[score].text) || NamesALeg(model);
+        context.article->MayBeMainMatch(model.Tokens()[score].text) || LegAround(model, score);
     const auto opponent = mainMatch ? context.article->OpponentOf(named.name) : std::nullopt;
     const auto third = model.Topic(model.Size(), named.name);
     // "the Clarets" are Burnley: a form of the opponent is no third side.

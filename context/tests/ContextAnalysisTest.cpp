@@ -202,6 +202,7 @@ TEST(ReadResults, ReadsLongSentencesOfEveryCostlyShapeInLinearTime) {
       "Hullbury drew 1-1 with Wessex and ",   "Ardens 2-1 Oxley Town and ",
       "Hullbury met Ardens, losing 2-1 and ", "3-2 and ",
       "the Wessex side crushed 5-1 and ",     "cut Ardens' winning margin to 3-2 ",
+      "Ardens lost 1-0 at Anfield and ",      "won the first leg 1-0 at Anfield and ",
   };
   SideList sides;
   sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\n");

@@ -1,7 +1,5 @@
 #include "context/Grounds.h"
 
-#include <vector>
-
 #include "text/CharacterClass.h"
 
 namespace {
@@ -14,16 +12,6 @@ bool IsName(std::string_view name) {
     if (name[i] == ' ' && name[i - 1] == ' ') return false;
   }
   return true;
-}
-
-std::vector<std::string_view> SplitGrounds(std::string_view list) {
-  std::vector<std::string_view> grounds;
-  for (std::size_t comma; (comma = list.find(", ")) != std::string_view::npos;) {
-    grounds.push_back(list.substr(0, comma));
-    list.remove_prefix(comma + 2);
-  }
-  grounds.push_back(list);
-  return grounds;
 }
 
 }  // namespace
@@ -50,7 +38,7 @@ GroundsRead ReadGrounds(std::string_view text) {
     }
     const std::string_view side = line.substr(0, colon);
     if (!IsName(side)) return refuse(number, "the side is a name of words one space apart");
-    for (const std::string_view ground : SplitGrounds(line.substr(colon + 2))) {
+    for (const std::string_view ground : FormsOf(line.substr(colon + 2))) {
       if (!IsName(ground)) return refuse(number, "a ground is a name of words one space apart");
       if (!read.grounds.m_homeOf.emplace(ground, side).second) {
         return refuse(number, "the ground \"" + std::string(ground) + "\" is given twice");

@@ -317,14 +317,20 @@ bool NamesTwoSides(const SentenceModel& model) {
 }
 
 // "lost 1-0 at Anfield": a known ground stands for its home side, when the sentence names one
-// side only and the article's main sides hold the home side or are fewer than two. A final at
-// a national stadium, or between two sides the sentence names, is not the home side's.
+// side only and the article's main sides hold the home side or are fewer than two. A match
+// between two sides the sentence names is not the home side's.
 std::optional<Side> HomeSideOf(const SentenceModel& model, const Side& ground,
                                const ReadingContext& context) {
   const auto home = vocabulary::HomeSideOf(ground.name);
   if (!home || NamesTwoSides(model)) return std::nullopt;
-  if (context.article && context.article->MainSides().size() == ArticleModel::kMainSides &&
-      !context.article->OpponentOf(*home)) {
+  const bool mainSide = context.article && context.article->OpponentOf(*home);
+  if (!mainSide && context.article &&
+      context.article->MainSides().size() == ArticleModel::kMainSides) {
+    return std::nullopt;
+  }
+  // A national stadium hosts clubs' finals too: it is the home nation's only in a report of
+  // that nation's match.
+  if (!mainSide && !vocabulary::English().KeyOf(WordList::NationForms, *home).empty()) {
     return std::nullopt;
   }
   return Tagged(model.NamedSide(*home), article_rule::kGround);

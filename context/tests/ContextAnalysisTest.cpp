@@ -412,6 +412,11 @@ TEST(ReadResults, ReadsAKnownGroundAsItsHomeSideWhereTheArticleAllowsIt) {
   const TextCase cases[] = {
       {"Hullbury news\n\nHullbury are top.\nHullbury lost 1-0 at Anfield.\n",
        {"Liverpool vs Hullbury, loss-verb+ground"}},
+      // A national stadium is the home nation's in a report of its match, and no one's in
+      // one of a club's final.
+      {"Scotland v Wessex\n\nScotland play Wessex.\nWessex won 24-19 at Murrayfield.\n",
+       {"Wessex vs Scotland, won-verb+ground"}},
+      {"Hullbury news\n\nHullbury are top.\nHullbury lost the final 20-10 at Twickenham.\n", {}},
       // At its own ground a side played someone else: the article's other main side.
       {"Chelsea v Norland\n\nChelsea play Norland.\nChelsea won 3-1 at Stamford Bridge.\n",
        {"Chelsea vs Norland, won-verb+article-opponent"}},
@@ -424,7 +429,7 @@ TEST(ReadResults, ReadsAKnownGroundAsItsHomeSideWhereTheArticleAllowsIt) {
        {"Ardens vs Hullbury, loss-verb+article-opponent"}},
   };
   for (const TextCase& c : cases) {
-    EXPECT_EQ(ExplainedResults(c.text, "Chelsea\n"), c.results) << c.text;
+    EXPECT_EQ(ExplainedResults(c.text, "Chelsea\nScotland\n"), c.results) << c.text;
   }
 }
 }  // namespace

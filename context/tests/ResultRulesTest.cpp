@@ -333,7 +333,8 @@ TEST(ReadResult, AKnownGroundAfterAtStandsForItsHomeSide) {
           {"Ardens' 2-1 defeat at the Nou Camp was their third.", "Ardens", "Barcelona",
            Relation::SubjectLost},
           {"Hullbury drew 1-1 at Stamford Bridge.", "Hullbury", "Chelsea", Relation::Drawn},
-          {"Wessex won 24-19 at Murrayfield.", "Wessex", "Scotland", Relation::SubjectWon},
+          // A national stadium stands for its nation only in a report of the nation's match.
+          {"Wessex won 24-19 at Murrayfield.", "-", "", Relation::InOrder},
           // A known ground after "to" is where the match was.
           {"Ardens won their trip to Anfield 2-0.", "Ardens", "Liverpool", Relation::SubjectWon},
           {"Ardens won their trip to Whitmoor Park 2-0.", "-", "", Relation::InOrder},

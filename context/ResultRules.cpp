@@ -630,6 +630,29 @@ std::optional<Reading> ReadWinningMargin(const SentenceModel& model, std::size_t
   return MakeReading(model, score, winner, loser, Relation::SubjectWon, score - 2, context);
 }
 
+std::optional<Reading> ReadMainDraw(const SentenceModel& model, std::size_t score,
+                                    const ReadingContext& context) {
+  const std::string_view text = model.Tokens()[score].text;
+  const std::size_t dash = text.find('-');
+  if (!context.article || dash == std::string_view::npos ||
+      text.substr(0, dash) != text.substr(dash + 1) ||
+      context.article->MainSides().size() != ArticleModel::kMainSides ||
+      !context.article->MayBeMainMatch(text) || model.Topic(model.Size())) {
+    return std::nullopt;
+  }
+  std::optional<std::size_t> key;
+  for (const std::size_t verb : WordsBefore(model, score)) {
+    if (model.WordIn(verb, WordList::DrawVerbs) && !StandsAsNoun(model, verb)) {
+      key = verb;
+      break;
+    }
+  }
+  if (!key && model.WordIn(score + 1, WordList::DrawNouns)) key = score + 1;
+  if (!key) return std::nullopt;
+  const auto& main = context.article->MainSides();
+  return Reading{main[0], main[1], Relation::Drawn, *key, nullptr, {}};
+}
+
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context) {
   for (std::size_t noun = score + 1; noun < model.Size() && noun <= score + kNounReach; ++noun) {
@@ -710,6 +733,7 @@ constexpr ResultRule kRules[] = {
     {"series-verb", 5, ReadSeriesVerb},
     {"meeting-clause", 8, ReadMeetingClause},
     {"winning-margin", 15, ReadWinningMargin},
+    {"main-draw", 2, ReadMainDraw},
     // Last: it reads the score before by the rules above it alone.
     {"coordinated-score", 3, ReadCoordinatedScore},
 };

@@ -101,6 +101,10 @@ std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::siz
 // score.
 std::optional<Reading> ReadWinningMargin(const SentenceModel& model, std::size_t score,
                                          const ReadingContext& context);
+// "The sides drew 1-1", "during the 1-1 draw": a draw whose sentence names no side is the
+// match of the article's two main sides.
+std::optional<Reading> ReadMainDraw(const SentenceModel& model, std::size_t score,
+                                    const ReadingContext& context);
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context);
 

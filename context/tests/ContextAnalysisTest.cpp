@@ -383,6 +383,14 @@ TEST(ReadResults, ReadsTeamSportsFormsAgainstTheArticlesSides) {
       {"Norland v Wessex\n\nNorland play Wessex.\nNorland beat Wessex 2-0.\n"
        "Norland won the first leg 3-1.\nNorland won 4-1 in May.\n",
        {"Norland vs Wessex, win-verb", "Norland vs Wessex, won-verb+article-opponent"}},
+      // A level score drawn in a sentence that names no side is the main sides' match, unless
+      // that match is read already with another score, or the article has no two main sides.
+      {"Norland v Wessex\n\nNorland play Wessex.\nThe sides drew 1-1.\n",
+       {"Norland vs Wessex, main-draw"}},
+      {"Norland v Wessex\n\nNorland play Wessex.\nThe sides drew 2-1.\n", {}},
+      {"Norland v Wessex\n\nNorland beat Wessex 2-1.\nThe sides drew 1-1 last year.\n",
+       {"Norland vs Wessex, win-verb"}},
+      {"Norland news\n\nNorland are top.\nThe sides drew 1-1.\n", {}},
       // A nickname is its side: the other main side of "the Kestrels" is that of Tarnby.
       {"Kestrels too good\n\nTarnby play Norland in June.\n"
        "June's 51-15 hammering by the Kestrels still hurts.\n",

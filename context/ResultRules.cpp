@@ -37,6 +37,11 @@ std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span)
   return model.SideOf(*span);
 }
 
+// Whether two sides are one: one name, or forms of one listed side ("Clarets" and "Burnley").
+bool OneSide(const Side& a, const Side& b) {
+  return a.name == b.name || (a.listedAs != 0 && a.listedAs == b.listedAs);
+}
+
 std::optional<Side> Tagged(std::optional<Side> side, std::string_view source) {
   if (side) side->source = source;
   return side;
@@ -426,9 +431,7 @@ std::optional<Reading> MakeReading(const SentenceModel& model, std::size_t score
                                    Relation relation, std::size_t key,
                                    const ReadingContext& context) {
   // "Leeds won 3-1 at Elland Road": at its own ground a side played someone else.
-  if (subject && other && other->source == article_rule::kGround &&
-      (subject->name == other->name ||
-       (subject->listedAs != 0 && subject->listedAs == other->listedAs))) {
+  if (subject && other && other->source == article_rule::kGround && OneSide(*subject, *other)) {
     other.reset();
   }
   if (context.article && subject.has_value() != other.has_value()) {
@@ -439,9 +442,8 @@ std::optional<Reading> MakeReading(const SentenceModel& model, std::size_t score
     const auto opponent = mainMatch ? context.article->OpponentOf(named.name) : std::nullopt;
     const auto third = model.Topic(model.Size(), named.name);
     // "the Clarets" are Burnley: a form of the opponent is no third side.
-    const bool thirdIsOpponent = third && opponent &&
-                                 (SameSide(third->name, opponent->name) ||
-                                  (third->listedAs != 0 && third->listedAs == opponent->listedAs));
+    const bool thirdIsOpponent =
+        third && opponent && (SameSide(third->name, opponent->name) || OneSide(*third, *opponent));
     if (opponent && (!third || third->kind != SideKind::Listed || thirdIsOpponent)) {
       (subject ? other : subject) = Tagged(opponent, article_rule::kOpponent);
     } else if (const auto played =
@@ -791,8 +793,7 @@ std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
   for (const ResultRule& rule : rules) {
     auto reading = rule.read(model, score, context);
     if (!reading || !model.CanBeSide(reading->subject) || !model.CanBeSide(reading->other) ||
-        reading->subject.name == reading->other.name ||
-        (reading->subject.listedAs != 0 && reading->subject.listedAs == reading->other.listedAs)) {
+        OneSide(reading->subject, reading->other)) {
       continue;
     }
     reading->rule = &rule;

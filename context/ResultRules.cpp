@@ -261,8 +261,10 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
   if (participle && verb > 0 && (model.IsMark(verb - 1, ",") || model.Word(verb - 1) == "and")) {
     return ClauseSubject(model, verb);
   }
-  // "The Blues were happy after winning 3-1": said of what the sentence is about.
-  if (participle && verb > 1 && model.WordIn(verb - 1, WordList::ClauseOpeners)) {
+  // "The Blues were happy after winning 3-1": said of what the sentence is about. Not in tennis,
+  // where "lost to Ruiz after winning the first set 6-3" tells a set.
+  if (participle && verb > 1 && !model.Tennis() &&
+      model.WordIn(verb - 1, WordList::ClauseOpeners)) {
     if (auto topic = model.Topic(verb, other)) return topic;
     return OpeningReference(model, context, other);
   }

@@ -379,10 +379,10 @@ TEST(ReadResults, ReadsTeamSportsFormsAgainstTheArticlesSides) {
       {"Ardens news\n\nArdens are top.\nNorland played well.\n"
        "They were happy after beating Wessex 2-0.\n",
        {"Norland vs Wessex, win-verb"}},
-      // Not in tennis, where it tells a set.
+      // Not in tennis, where it tells a set: the loss verb reads the sentence.
       {"Ruiz wins\n\nAna Ruiz beat Lena Holm.\nHolm lost to Ruiz after winning the first set "
        "6-3.\n",
-       {}},
+       {"Ruiz vs Holm, loss-verb"}},
       // Once the main match is read, a leg of the tie is still against the other main side.
       {"Norland v Wessex\n\nNorland play Wessex.\nNorland beat Wessex 2-0.\n"
        "Norland won the first leg 3-1.\nNorland won 4-1 in May.\n",

@@ -328,6 +328,8 @@ bool NamesTwoSides(const SentenceModel& model) {
 // between two sides the sentence names is not the home side's.
 std::optional<Side> HomeSideOf(const SentenceModel& model, const Side& ground,
                                const ReadingContext& context) {
+  // A tennis match is played at a place, never at the opponent's.
+  if (model.Tennis()) return std::nullopt;
   const auto home = vocabulary::HomeSideOf(ground.name);
   if (!home || NamesTwoSides(model)) return std::nullopt;
   const bool mainSide = context.article && context.article->OpponentOf(*home);

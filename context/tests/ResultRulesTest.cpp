@@ -338,6 +338,8 @@ TEST(ReadResult, AKnownGroundAfterAtStandsForItsHomeSide) {
           // A known ground after "to" is where the match was.
           {"Ardens won their trip to Anfield 2-0.", "Ardens", "Liverpool", Relation::SubjectWon},
           {"Ardens won their trip to Whitmoor Park 2-0.", "-", "", Relation::InOrder},
+          // A tennis match is played at a place, never at the opponent's.
+          {"Ana Ruiz won 6-3 6-2 on her trip to Stamford Bridge.", "-", "", Relation::InOrder},
           // A side named beside the ground is the one played there.
           {"Ardens lost 1-0 at Anfield to Wessex.", "Ardens", "Wessex", Relation::SubjectLost},
           {"Ardens beat Wessex 1-0 at Anfield.", "Ardens", "Wessex", Relation::SubjectWon},

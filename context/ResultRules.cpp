@@ -345,8 +345,8 @@ std::optional<Side> HomeSideOf(const SentenceModel& model, const Side& ground,
   return Tagged(model.NamedSide(*home), article_rule::kGround);
 }
 
-// The side after the first of the words of `prepositions` from `from` on, skipping grounds ("at
-// Anfield").
+// The side after the first of the words of `prepositions` from `from` on, past grounds, or the
+// home side a known ground after "at" or "to" stands for ("at Anfield").
 std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, std::size_t until,
                                   WordList prepositions, const ReadingContext& context) {
   for (std::size_t i = from; i < until && i < model.Size(); ++i) {

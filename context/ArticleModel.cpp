@@ -134,8 +134,15 @@ void ArticleModel::ReadOpening(std::string_view text) {
 
 std::optional<Side> ArticleModel::OpponentOf(std::string_view side) const {
   if (m_main.size() != kMainSides) return std::nullopt;
-  if (SameSide(m_main[0].name, side)) return m_main[1];
-  if (SameSide(m_main[1].name, side)) return m_main[0];
+  // "the Wallabies" are Australia: forms of one listed side are one side. A nickname that
+  // both main sides have ("the Blues" for Chelsea and Everton) is neither's.
+  const auto same = [&](const Side& main) {
+    return SameSide(main.name, side) || m_sides.HasForm(main.name, side);
+  };
+  const bool first = same(m_main[0]);
+  const bool second = same(m_main[1]);
+  if (first && !second) return m_main[1];
+  if (second && !first) return m_main[0];
   return std::nullopt;
 }
 

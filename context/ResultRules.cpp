@@ -37,6 +37,11 @@ std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span)
   return model.SideOf(*span);
 }
 
+// Whether two sides are one: one name, or forms of one listed side ("Clarets" and "Burnley").
+bool OneSide(const Side& a, const Side& b) {
+  return a.name == b.name || (a.listedAs != 0 && a.listedAs == b.listedAs);
+}
+
 std::optional<Side> Tagged(std::optional<Side> side, std::string_view source) {
   if (side) side->source = source;
   return side;
@@ -253,6 +258,15 @@ std::optional<Side> OpeningClauseSubject(const SentenceModel& model, std::size_t
   return std::nullopt;
 }
 
+// What the words that open the sentence stand for, when they stand for a side named before:
+// "The Swiss", "He", "The defending champion".
+std::optional<Side> OpeningSide(const SentenceModel& model, const ReadingContext& context,
+                                std::string_view other) {
+  const auto opening = OpeningReference(model);
+  if (!opening) return std::nullopt;
+  return ResolveReference(model, *opening, context, other);
+}
+
 std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
                               const ReadingContext& context, std::string_view other = {}) {
   const bool participle = model.Word(verb).ends_with("ing");
@@ -261,6 +275,13 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
   }
   if (participle && verb > 0 && (model.IsMark(verb - 1, ",") || model.Word(verb - 1) == "and")) {
     return ClauseSubject(model, verb);
+  }
+  // "The Blues were happy after winning 3-1": said of what the sentence is about. Not in tennis,
+  // where "lost to Ruiz after winning the first set 6-3" tells a set.
+  if (participle && verb > 1 && !model.Tennis() &&
+      model.WordIn(verb - 1, WordList::ClauseOpeners)) {
+    if (auto topic = model.Topic(verb, other)) return topic;
+    return OpeningSide(model, context, other);
   }
   constexpr std::size_t kAsideReach = 8;
   std::size_t i = verb;
@@ -303,27 +324,60 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
     const auto topic = model.Topic(verb);
     if (topic && OwnsTeam(model, *topic)) return std::nullopt;
     // "The Swiss needed an hour to beat Ruiz": the words that open the sentence stand for it.
-    if (!topic) {
-      if (const auto opening = OpeningReference(model)) {
-        return ResolveReference(model, *opening, context, other);
-      }
-    }
+    if (!topic) return OpeningSide(model, context, other);
     return topic;
   }
   return std::nullopt;
 }
 
-// The side after the first of the words of `prepositions` from `from` on, skipping grounds ("at
-// Anfield").
+// Whether the sentence names two sides or more that may stand in a result. The sentence's
+// topics are worked out once for all its scores.
+bool NamesTwoSides(const SentenceModel& model) {
+  const auto first = model.Topic(model.Size());
+  return first && model.Topic(model.Size(), first->name);
+}
+
+// "lost 1-0 at Anfield": a known ground stands for its home side, when the sentence names one
+// side only and the article's main sides hold the home side or are fewer than two. A match
+// between two sides the sentence names is not the home side's.
+std::optional<Side> HomeSideOf(const SentenceModel& model, const Side& ground,
+                               const ReadingContext& context) {
+  // A tennis match is played at a place, never at the opponent's.
+  if (model.Tennis()) return std::nullopt;
+  const auto home = vocabulary::HomeSideOf(ground.name);
+  if (!home || NamesTwoSides(model)) return std::nullopt;
+  const bool mainSide = context.article && context.article->OpponentOf(*home);
+  if (!mainSide && context.article &&
+      context.article->MainSides().size() == ArticleModel::kMainSides) {
+    return std::nullopt;
+  }
+  // A national stadium hosts clubs' finals too: it is the home nation's only in a report of
+  // that nation's match.
+  if (!mainSide && !vocabulary::English().KeyOf(WordList::NationForms, *home).empty()) {
+    return std::nullopt;
+  }
+  return Tagged(model.NamedSide(*home), article_rule::kGround);
+}
+
+// The side after the first of the words of `prepositions` from `from` on, past grounds, or the
+// home side a known ground after "at" or "to" stands for ("at Anfield").
 std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, std::size_t until,
                                   WordList prepositions, const ReadingContext& context) {
   for (std::size_t i = from; i < until && i < model.Size(); ++i) {
+    // "won their trip to Turf Moor 2-0": a known ground after "to" is where the match was.
+    if (model.Word(i) == "to" && !model.WordIn(i, prepositions)) {
+      if (const auto span = model.ObjectFrom(i + 1, model.Size())) {
+        if (auto home = HomeSideOf(model, model.SideOf(*span), context)) return home;
+      }
+      continue;
+    }
     if (!model.WordIn(i, prepositions)) continue;
     // A tennis match is played at a place, never at the opponent's.
     if (model.Word(i) == "at" && model.Tennis()) continue;
-    if (const auto side = ObjectOrDescribed(model, i + 1, model.Size(), context);
-        side && model.CanBeSide(*side)) {
-      return side;
+    const auto side = ObjectOrDescribed(model, i + 1, model.Size(), context);
+    if (side && model.CanBeSide(*side)) return side;
+    if (side && model.Word(i) == "at") {
+      if (auto home = HomeSideOf(model, *side, context)) return home;
     }
   }
   return std::nullopt;
@@ -359,6 +413,15 @@ bool LegAfter(const SentenceModel& model, std::size_t score) {
   return false;
 }
 
+// Whether a leg word stands among the words before the score or within a few after it: "won
+// the first leg 3-1", "2-1 in the first leg".
+bool LegAround(const SentenceModel& model, std::size_t score) {
+  for (const std::size_t word : WordsBefore(model, score)) {
+    if (model.WordIn(word, WordList::LegWords)) return true;
+  }
+  return LegAfter(model, score);
+}
+
 // Whether a side that may stand in a result is named in [from, to): a participle's own
 // opponent, which makes its match another one.
 bool NamesASideIn(const SentenceModel& model, std::size_t from, std::size_t to) {
@@ -385,14 +448,21 @@ std::optional<Reading> MakeReading(const SentenceModel& model, std::size_t score
                                    std::optional<Side> subject, std::optional<Side> other,
                                    Relation relation, std::size_t key,
                                    const ReadingContext& context) {
+  // "Leeds won 3-1 at Elland Road": at its own ground a side played someone else.
+  if (subject && other && other->source == article_rule::kGround && OneSide(*subject, *other)) {
+    other.reset();
+  }
   if (context.article && subject.has_value() != other.has_value()) {
     const Side& named = subject ? *subject : *other;
-    const auto opponent = context.article->MayBeMainMatch(model.Tokens()[score].text)
-                              ? context.article->OpponentOf(named.name)
-                              : std::nullopt;
+    // A leg of a tie is against the same side as the tie's other leg, whatever its score.
+    const bool mainMatch =
+        context.article->MayBeMainMatch(model.Tokens()[score].text) || LegAround(model, score);
+    const auto opponent = mainMatch ? context.article->OpponentOf(named.name) : std::nullopt;
     const auto third = model.Topic(model.Size(), named.name);
-    if (opponent &&
-        (!third || third->kind != SideKind::Listed || SameSide(third->name, opponent->name))) {
+    // "the Clarets" are Burnley: a form of the opponent is no third side.
+    const bool thirdIsOpponent =
+        third && opponent && (SameSide(third->name, opponent->name) || OneSide(*third, *opponent));
+    if (opponent && (!third || third->kind != SideKind::Listed || thirdIsOpponent)) {
       (subject ? other : subject) = Tagged(opponent, article_rule::kOpponent);
     } else if (const auto played =
                    context.article->PlayedWith(named.name, model.Tokens()[score].text)) {
@@ -589,6 +659,29 @@ std::optional<Reading> ReadWinningMargin(const SentenceModel& model, std::size_t
   return MakeReading(model, score, winner, loser, Relation::SubjectWon, score - 2, context);
 }
 
+std::optional<Reading> ReadMainDraw(const SentenceModel& model, std::size_t score,
+                                    const ReadingContext& context) {
+  const std::string_view text = model.Tokens()[score].text;
+  const std::size_t dash = text.find('-');
+  if (!context.article || dash == std::string_view::npos ||
+      text.substr(0, dash) != text.substr(dash + 1) ||
+      context.article->MainSides().size() != ArticleModel::kMainSides ||
+      !context.article->MayBeMainMatch(text) || model.Topic(model.Size())) {
+    return std::nullopt;
+  }
+  std::optional<std::size_t> key;
+  for (const std::size_t verb : WordsBefore(model, score)) {
+    if (model.WordIn(verb, WordList::DrawVerbs) && !StandsAsNoun(model, verb)) {
+      key = verb;
+      break;
+    }
+  }
+  if (!key && model.WordIn(score + 1, WordList::DrawNouns)) key = score + 1;
+  if (!key) return std::nullopt;
+  const auto& main = context.article->MainSides();
+  return Reading{main[0], main[1], Relation::Drawn, *key, nullptr, {}};
+}
+
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context) {
   for (std::size_t noun = score + 1; noun < model.Size() && noun <= score + kNounReach; ++noun) {
@@ -679,6 +772,7 @@ constexpr ResultRule kRules[] = {
     {"series-verb", 5, ReadSeriesVerb},
     {"meeting-clause", 8, ReadMeetingClause},
     {"winning-margin", 15, ReadWinningMargin},
+    {"main-draw", 2, ReadMainDraw},
     // Last: it reads the score before by the rules above it alone.
     {"coordinated-score", 3, ReadCoordinatedScore},
 };
@@ -736,7 +830,7 @@ std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
   for (const ResultRule& rule : rules) {
     auto reading = rule.read(model, score, context);
     if (!reading || !model.CanBeSide(reading->subject) || !model.CanBeSide(reading->other) ||
-        reading->subject.name == reading->other.name) {
+        OneSide(reading->subject, reading->other)) {
       continue;
     }
     reading->rule = &rule;

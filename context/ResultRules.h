@@ -69,6 +69,8 @@ inline constexpr std::string_view kOpponent = "article-opponent";
 inline constexpr std::string_view kOwner = "article-owner";
 inline constexpr std::string_view kRestated = "article-restated";
 inline constexpr std::string_view kPersonSide = "article-person-side";
+// Not the article's: a known ground named for its home side ("at Anfield").
+inline constexpr std::string_view kGround = "ground";
 }  // namespace article_rule
 
 // Each rule reads the score at token `score` one way, or not at all. A reading may still name
@@ -99,6 +101,10 @@ std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::siz
 // score.
 std::optional<Reading> ReadWinningMargin(const SentenceModel& model, std::size_t score,
                                          const ReadingContext& context);
+// "The sides drew 1-1", "during the 1-1 draw": a draw whose sentence names no side is the
+// match of the article's two main sides.
+std::optional<Reading> ReadMainDraw(const SentenceModel& model, std::size_t score,
+                                    const ReadingContext& context);
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context);
 

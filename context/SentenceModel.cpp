@@ -194,6 +194,11 @@ Side SentenceModel::SideOf(const Span& span) const {
   return ReadOnce(m_sideOfSpan, IndexOf(span), m_spans.size(), [&] { return ReadSideOf(span); });
 }
 
+Side SentenceModel::NamedSide(std::string_view name) const {
+  const std::uint32_t listed = m_sides.SideOf(name);
+  return {name, listed != 0 ? SideKind::Listed : SideKind::Unknown, listed, {}};
+}
+
 bool SentenceModel::NamesNoOne(const Span& span) const {
   return ReadOnce(m_namesNoOne, IndexOf(span), m_spans.size(),
                   [&] { return ReadNamesNoOne(span); });
@@ -297,6 +302,8 @@ bool SentenceModel::ReadNamesNoOne(const Span& span) const {
 }
 
 bool SentenceModel::OpensWithReference() const {
+  // "Despite losing 28-17, Italy ...": the opener's clause is said of the name after it.
+  if (WordIn(0, WordList::ClauseOpeners)) return false;
   const std::size_t first = Word(0) == "The" ? 1 : 0;
   if (const auto span = SpanAt(first)) return NamesNoOne(*span);
   return Word(first).ends_with("-year-old");

@@ -84,6 +84,8 @@ class SentenceModel {
   std::optional<Span> SpanAt(std::size_t index) const;
   std::string_view NameOf(const Span& span) const;
   Side SideOf(const Span& span) const;
+  // A side called `name` that the sentence need not hold, listed or not as the side list says.
+  Side NamedSide(std::string_view name) const;
   // Whether the side may stand in a result: listed or unknown, or a player in tennis.
   bool CanBeSide(const Side& side) const;
   // The side named at `index` or soon after it, past articles and lower-case adjectives ("a

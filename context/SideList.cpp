@@ -68,8 +68,13 @@ void SideList::AddLines(std::string_view text) {
                          static_cast<std::uint32_t>(line.size()), side};
         ++m_count;
       }
-      // A name listed twice stays the side it was first; forms below it join that side.
-      if (!form) m_lastSide = m_slots[slot].side;
+      // A name listed twice stays the side it was first; forms below it join that side. As a
+      // form of another side it is a form that side shares.
+      if (!form) {
+        m_lastSide = m_slots[slot].side;
+      } else if (m_lastSide != 0 && m_slots[slot].side != m_lastSide) {
+        m_sharedForms.emplace(line, m_lastSide);
+      }
     }
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
@@ -84,6 +89,14 @@ bool SideList::SameSide(std::string_view first, std::string_view second) const {
   if (first == second) return true;
   const std::uint32_t side = SideOf(first);
   return side != 0 && SideOf(second) == side;
+}
+
+bool SideList::HasForm(std::string_view side, std::string_view name) const {
+  if (SameSide(side, name)) return true;
+  const std::uint32_t number = SideOf(side);
+  if (number == 0) return false;
+  const auto [begin, end] = m_sharedForms.equal_range(std::string(name));
+  return std::any_of(begin, end, [&](const auto& shared) { return shared.second == number; });
 }
 
 std::uint32_t SideList::SideOf(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Messages.h"
@@ -24,6 +25,9 @@ class SideList {
   bool Contains(std::string_view name) const;
   // Whether the two names are one, or forms of one listed side.
   bool SameSide(std::string_view first, std::string_view second) const;
+  // Whether `name` is `side`'s own name or one of its forms, a form that several sides share
+  // ("Blues" under Chelsea and under Everton) included.
+  bool HasForm(std::string_view side, std::string_view name) const;
   // The number of the side that `name` is a form of, the same for all its forms; 0 for a name
   // not listed.
   std::uint32_t SideOf(std::string_view name) const;
@@ -49,6 +53,9 @@ class SideList {
   std::vector<Slot> m_slots;
   std::size_t m_count = 0;
   std::uint32_t m_lastSide = 0;  // the side an indented line is a form of; 0 for none
+  // A form listed under a side other than the one its name was first: a nickname several
+  // sides share. Few are, and each is kept with every side past the first.
+  std::unordered_multimap<std::string, std::uint32_t> m_sharedForms;
 };
 
 // The side list beside a program and what the user is to hear of it. A missing file gives an

@@ -2,6 +2,8 @@
 
 // data/context/en.dat, as the build embeds it.
 extern const std::string_view kEnglishWordLists;
+// data/context/grounds.dat, the same way.
+extern const std::string_view kGrounds;
 
 namespace vocabulary {
 
@@ -10,13 +12,23 @@ const WordLists& English() {
   return lists;
 }
 
+const GroundTable& Grounds() {
+  static const GroundTable grounds = ReadGrounds(kGrounds).grounds;
+  return grounds;
+}
+
 namespace {
 
 bool In(WordList list, std::string_view word) { return English().Contains(list, word); }
 
 }  // namespace
 
-bool IsGround(std::string_view name) { return In(WordList::Grounds, name); }
+bool IsGround(std::string_view name) {
+  return In(WordList::Grounds, name) || Grounds().HomeSideOf(name).has_value();
+}
+std::optional<std::string_view> HomeSideOf(std::string_view name) {
+  return Grounds().HomeSideOf(name);
+}
 bool IsTitle(std::string_view word) { return In(WordList::Titles, word); }
 
 }  // namespace vocabulary

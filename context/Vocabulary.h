@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "context/Grounds.h"
 #include "context/WordLists.h"
 
 // The words the rules read a sentence by. Each list is small and closed, and is data: a section
@@ -13,8 +15,14 @@ namespace vocabulary {
 // rules, so it always loads whole.
 const WordLists& English();
 
-// Grounds known by their name alone ("Anfield", "Old Trafford").
+// The grounds of data/context/grounds.dat, read once, on first use; the tests hold the built-in
+// file to the loader's rules.
+const GroundTable& Grounds();
+
+// Grounds known by their name alone ("Anfield", "Old Trafford", "Wimbledon").
 bool IsGround(std::string_view name);
+// The side whose home the ground `name` is: Liverpool for "Anfield".
+std::optional<std::string_view> HomeSideOf(std::string_view name);
 // "Mr", "St": a full stop after it ends no sentence.
 bool IsTitle(std::string_view word);
 

@@ -107,21 +107,10 @@ std::string Bracketed(std::string_view section) { return Text({"[", section, "]"
 std::string Bracketed(std::size_t list) { return Bracketed(kSchemas[list].section); }
 std::string Quoted(std::string_view text) { return Text({"\"", text, "\""}); }
 
-// The forms of an entry of forms: ", " between each.
-std::vector<std::string_view> Forms(std::string_view entry) {
-  std::vector<std::string_view> forms;
-  for (std::size_t comma; (comma = entry.find(", ")) != std::string_view::npos;) {
-    forms.push_back(entry.substr(0, comma));
-    entry.remove_prefix(comma + 2);
-  }
-  forms.push_back(entry);
-  return forms;
-}
-
 // `entry` is trimmed.
 bool HasShape(std::string_view entry, EntryShape shape) {
   if (shape == EntryShape::Forms) {
-    for (const std::string_view form : Forms(entry)) {
+    for (const std::string_view form : FormsOf(entry)) {
       if (form.empty() || form.find(',') != std::string_view::npos || form.front() == ' ' ||
           form.back() == ' ' || !HasShape(form, EntryShape::Name)) {
         return false;
@@ -310,7 +299,7 @@ WordLists::WordLists(std::array<EntrySet, kWordListCount> lists) : m_lists(std::
   for (const WordListSchema& schema : kSchemas) {
     for (const std::string& entry : m_lists[Index(schema.list)]) {
       if (schema.shape == Shape::Forms) {
-        const std::vector<std::string_view> forms = Forms(entry);
+        const std::vector<std::string_view> forms = FormsOf(entry);
         for (const std::string_view form : forms) {
           m_listsOf[std::string(form.substr(0, form.find(' ')))] |= Bit(schema.list);
           m_keyOf[FormKey(schema.list, form)] = forms.front();
@@ -377,6 +366,16 @@ bool WordLists::ContainsPhrase(WordList list, std::string_view first,
                                std::string_view second) const {
   if (first.empty() || second.empty()) return false;
   return Contains(list, JoinedText({first, " ", second}).View());
+}
+
+std::vector<std::string_view> FormsOf(std::string_view entry) {
+  std::vector<std::string_view> forms;
+  for (std::size_t comma; (comma = entry.find(", ")) != std::string_view::npos;) {
+    forms.push_back(entry.substr(0, comma));
+    entry.remove_prefix(comma + 2);
+  }
+  forms.push_back(entry);
+  return forms;
 }
 
 WordListsRead ReadWordLists(std::string_view text) {

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 // The closed word lists the rules read a sentence by, one section each of a word-list file
 // (data/context/en.dat for English).
@@ -102,7 +103,8 @@ enum class WordList {
   // "his", "their": owners before a team word.
   OwnerPronouns,
   // "Despite", "Having": a participle after one at a sentence's start is said of the name after
-  // its clause's comma.
+  // its clause's comma; within a sentence ("happy after winning 3-1") it is said of what the
+  // sentence is about.
   ClauseOpeners,
   // "came", "eased": before "through", which is then the verb that says who won.
   ThroughVerbs,
@@ -196,6 +198,9 @@ struct WordListsRead {
   WordLists lists;  // empty when the file was refused
   std::optional<WordListFault> fault;
 };
+
+// The names of an entry of names with ", " between each: "Kiwi, New Zealand".
+std::vector<std::string_view> FormsOf(std::string_view entry);
 
 // Reads a word-list file: a "[section]" line starts each list of the schema, each once; every
 // other line is an entry of the section above it, of the section's shape, not given twice.

@@ -208,6 +208,8 @@ TEST(ReadResults, ReadsLongSentencesOfEveryCostlyShapeInLinearTime) {
       "the Wessex side crushed 5-1 and ",
       "cut Ardens' winning margin to 3-2 ",
       "a 6-3 6-4 win over Ana Cole and her partner Ann Reed and the Hale sisters and ",
+      "Ardens lost 1-0 at Anfield and ",
+      "won the first leg 1-0 at Anfield and ",
   };
   SideList sides;
   sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\n");
@@ -227,9 +229,11 @@ TEST(ReadResults, ReadsLongSentencesOfEveryCostlyShapeInLinearTime) {
 }
 
 // Each result's teams and the rule that read it, as --explain names it.
-std::vector<std::string> ExplainedResults(const std::string& text) {
+// `moreSides` are lines of the side list after the usual ones.
+std::vector<std::string> ExplainedResults(const std::string& text,
+                                          const std::string& moreSides = {}) {
   SideList sides;
-  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\nNorland\n");
+  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\nNorland\n" + moreSides);
   std::vector<std::string> results;
   ReadResults(text, sides, [&](const ContextResult& result) {
     results.push_back(result.firstTeam + " vs " + result.secondTeam + ", " +
@@ -363,5 +367,88 @@ TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
       {"Hullbury news\n\nHullbury won 2-1.\n", {}},
   };
   for (const TextCase& c : cases) EXPECT_EQ(ExplainedResults(c.text), c.results) << c.text;
+}
+
+TEST(ReadResults, ReadsTeamSportsFormsAgainstTheArticlesSides) {
+  const TextCase cases[] = {
+      // A pronoun after an opening clause is the side the sentence before was about, the one
+      // after the clause's comma.
+      {"Norland tour\n\nNorland play Wessex.\nDespite the rain, Wessex showed spirit.\n"
+       "They were then trounced 45-6 by Ardens.\n",
+       {"Ardens vs Wessex, passive-verb"}},
+      {"Norland tour\n\nNorland play Wessex.\nWessex fell 28-17.\n"
+       "Despite losing 28-17, Wessex showed spirit.\nThey were then trounced 45-6 by Ardens.\n",
+       {"Norland vs Wessex, loss-verb+article-opponent",
+        "Norland vs Wessex, loss-verb+article-opponent", "Ardens vs Wessex, passive-verb"}},
+      // A participle after "after" is said of what the sentence is about.
+      {"Norland v Wessex\n\nNorland play Wessex.\nNorland were happy after beating Wessex 2-0.\n",
+       {"Norland vs Wessex, win-verb"}},
+      {"Ardens news\n\nArdens are top.\nNorland played well.\n"
+       "They were happy after beating Wessex 2-0.\n",
+       {"Norland vs Wessex, win-verb"}},
+      // Not in tennis, where it tells a set: the loss verb reads the sentence.
+      {"Ruiz wins\n\nAna Ruiz beat Lena Holm.\nHolm lost to Ruiz after winning the first set "
+       "6-3.\n",
+       {"Ruiz vs Holm, loss-verb"}},
+      // Once the main match is read, a leg of the tie is still against the other main side.
+      {"Norland v Wessex\n\nNorland play Wessex.\nNorland beat Wessex 2-0.\n"
+       "Norland won the first leg 3-1.\nNorland won 4-1 in May.\n",
+       {"Norland vs Wessex, win-verb", "Norland vs Wessex, won-verb+article-opponent"}},
+      // A level score drawn in a sentence that names no side is the main sides' match, unless
+      // that match is read already with another score, or the article has no two main sides.
+      {"Norland v Wessex\n\nNorland play Wessex.\nThe sides drew 1-1.\n",
+       {"Norland vs Wessex, main-draw"}},
+      {"Norland v Wessex\n\nNorland play Wessex.\nThe sides drew 2-1.\n", {}},
+      {"Norland v Wessex\n\nNorland beat Wessex 2-1.\nThe sides drew 1-1 last year.\n",
+       {"Norland vs Wessex, win-verb"}},
+      {"Norland news\n\nNorland are top.\nThe sides drew 1-1.\n", {}},
+      // A nickname is its side: the other main side of "the Kestrels" is that of Tarnby.
+      {"Kestrels too good\n\nTarnby play Norland in June.\n"
+       "June's 51-15 hammering by the Kestrels still hurts.\n",
+       {"Kestrels vs Norland, result-noun+article-owner"}},
+      // ... and a nickname of the other main side names no third side.
+      {"Tarnby v Wessex\n\nTarnby play Wessex.\nWessex won 2-0, then thrashed the Kestrels.\n",
+       {"Wessex vs Tarnby, won-verb+article-opponent"}},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(ExplainedResults(c.text, "Tarnby\n  Kestrels\n"), c.results) << c.text;
+  }
+  // A nickname several sides share stands for the one of the article's two main sides that
+  // has it, and for neither when both have it.
+  const TextCase shared[] = {
+      {"Tarnby v Wessex\n\nTarnby play Wessex.\nIt was a match which the Falcons won 1-0.\n",
+       {"Falcons vs Wessex, won-verb+article-opponent"}},
+      {"Tarnby v Dunmore\n\nTarnby play Dunmore.\nIt was a match which the Falcons won 1-0.\n", {}},
+  };
+  for (const TextCase& c : shared) {
+    EXPECT_EQ(ExplainedResults(c.text, "Falcons\nTarnby\n  Falcons\nDunmore\n  Falcons\n"),
+              c.results)
+        << c.text;
+  }
+}
+
+TEST(ReadResults, ReadsAKnownGroundAsItsHomeSideWhereTheArticleAllowsIt) {
+  const TextCase cases[] = {
+      {"Hullbury news\n\nHullbury are top.\nHullbury lost 1-0 at Anfield.\n",
+       {"Liverpool vs Hullbury, loss-verb+ground"}},
+      // A national stadium is the home nation's in a report of its match, and no one's in
+      // one of a club's final.
+      {"Scotland v Wessex\n\nScotland play Wessex.\nWessex won 24-19 at Murrayfield.\n",
+       {"Wessex vs Scotland, won-verb+ground"}},
+      {"Hullbury news\n\nHullbury are top.\nHullbury lost the final 20-10 at Twickenham.\n", {}},
+      // At its own ground a side played someone else: the article's other main side.
+      {"Chelsea v Norland\n\nChelsea play Norland.\nChelsea won 3-1 at Stamford Bridge.\n",
+       {"Chelsea vs Norland, won-verb+article-opponent"}},
+      {"Hullbury news\n\nHullbury are top.\nThey recalled Wednesday's 2-1 loss at the Nou Camp.\n",
+       {"Barcelona vs Hullbury, result-noun+ground"}},
+      // Where the article's two main sides do not hold the home side, the ground may be a
+      // neutral one: the result is theirs, as any that names one of them.
+      {"Hullbury edge Ardens\n\nHullbury met Ardens on Sunday.\n"
+       "Hullbury lost 1-0 at the Millennium Stadium.\n",
+       {"Ardens vs Hullbury, loss-verb+article-opponent"}},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(ExplainedResults(c.text, "Chelsea\nScotland\n"), c.results) << c.text;
+  }
 }
 }  // namespace

@@ -331,6 +331,41 @@ TEST(ReadResult, PrefersTheReadingNearestTheScoreAndRejectsNonSides) {
                  });
 }
 
+TEST(ReadResult, AKnownGroundAfterAtStandsForItsHomeSide) {
+  ExpectReadings(
+      ReadResult,
+      {
+          {"Ardens lost 1-0 at Anfield.", "Ardens", "Liverpool", Relation::SubjectLost},
+          {"Ardens' 2-1 defeat at the Nou Camp was their third.", "Ardens", "Barcelona",
+           Relation::SubjectLost},
+          {"Hullbury drew 1-1 at Stamford Bridge.", "Hullbury", "Chelsea", Relation::Drawn},
+          // A national stadium stands for its nation only in a report of the nation's match.
+          {"Wessex won 24-19 at Murrayfield.", "-", "", Relation::InOrder},
+          // A known ground after "to" is where the match was.
+          {"Ardens won their trip to Anfield 2-0.", "Ardens", "Liverpool", Relation::SubjectWon},
+          {"Ardens won their trip to Whitmoor Park 2-0.", "-", "", Relation::InOrder},
+          // A tennis match is played at a place, never at the opponent's.
+          {"Ana Ruiz won 6-3 6-2 on her trip to Stamford Bridge.", "-", "", Relation::InOrder},
+          // A side named beside the ground is the one played there.
+          {"Ardens lost 1-0 at Anfield to Wessex.", "Ardens", "Wessex", Relation::SubjectLost},
+          {"Ardens beat Wessex 1-0 at Anfield.", "Ardens", "Wessex", Relation::SubjectWon},
+          // A ground nobody's home, or one unknown, stands for no one.
+          {"Ardens lost 1-0 at Wembley.", "-", "", Relation::InOrder},
+          {"Ardens lost 1-0 at Whitmoor Park.", "-", "", Relation::InOrder},
+      });
+  // Two sides named: a neutral ground, whoever's home it is.
+  ExpectReadings(ReadResultNoun,
+                 {
+                     {"Ardens beat Wessex on penalties after a 0-0 draw at Anfield.", "-", "",
+                      Relation::InOrder},
+                 });
+  // The home side itself, named as the side the sentence is about, played someone else there.
+  SideList sides = TestSides();
+  sides.AddLines("Liverpool\n  Reds of Merseyside\n");
+  EXPECT_EQ(Read(ReadResult, "Liverpool lost 1-0 at Anfield.", sides), "-");
+  EXPECT_EQ(Read(ReadResult, "Reds of Merseyside lost 1-0 at Anfield.", sides), "-");
+}
+
 // The winning reading as "rule: key word, subject | other", or "-".
 std::string Explained(const std::string& sentence, std::span<const ResultRule> rules) {
   const SideList sides = TestSides();

@@ -60,6 +60,27 @@ TEST(SideList, KnowsTheIndentedFormsOfASideAsThatSide) {
   EXPECT_TRUE(sides.Contains("The Town"));
 }
 
+TEST(SideList, KnowsANicknameSeveralSidesShareAsAFormOfEach) {
+  SideList sides;
+  sides.AddLines("Falcons\nTarnby\n  Kestrels\n  Falcons\nDunmore\n  Falcons\nWessex\n");
+  const struct {
+    std::string side;
+    std::string name;
+    bool form;
+  } cases[] = {
+      {"Tarnby", "Falcons", true},    {"Dunmore", "Falcons", true}, {"Tarnby", "Kestrels", true},
+      {"Kestrels", "Falcons", true},  {"Falcons", "Falcons", true}, {"Wessex", "Falcons", false},
+      {"Dunmore", "Kestrels", false}, {"Falcons", "Tarnby", false}, {"Kelso", "Falcons", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sides.HasForm(c.side, c.name), c.form) << c.side << " | " << c.name;
+  }
+  // Shared, the name stays the side it was first: neither of the sides it is a form of.
+  EXPECT_FALSE(sides.SameSide("Tarnby", "Falcons"));
+  EXPECT_FALSE(sides.SameSide("Tarnby", "Dunmore"));
+  EXPECT_NE(sides.SideOf("Falcons"), sides.SideOf("Tarnby"));
+}
+
 TEST(SideList, HoldsManyNamesAndFindsEachAfterLaterAdditions) {
   SideList sides;
   std::string names;
@@ -245,6 +266,13 @@ TEST(LoadSideFile, TheDeliveredListHoldsSidesOfEachSport) {
     EXPECT_TRUE(loaded.sides->Contains(name)) << name;
   }
   EXPECT_FALSE(loaded.sides->Contains("# National sides"));
+  // Nicknames: one club's is a form of it, a shared one a form of each that has it.
+  EXPECT_TRUE(loaded.sides->SameSide("Australia", "Wallabies"));
+  EXPECT_TRUE(loaded.sides->SameSide("Tottenham Hotspur", "Spurs"));
+  EXPECT_TRUE(loaded.sides->HasForm("Chelsea", "Blues"));
+  EXPECT_TRUE(loaded.sides->HasForm("Everton", "Blues"));
+  EXPECT_FALSE(loaded.sides->SameSide("Chelsea", "Everton"));
+  EXPECT_FALSE(loaded.sides->HasForm("Arsenal", "Blues"));
 }
 
 TEST(LoadSidesBeside, ReadsTheListInTheProgramsFolder) {

@@ -175,7 +175,7 @@ TEST(EnglishWordLists, HoldEachWordInExactlyItsLists) {
       {"seed", {RoleWords, TennisWords}},
       {"Sept", {Months}},
       {"Oval", {CompetitionOrGroundWords, Grounds}},
-      {"Old Trafford", {Grounds}},
+      {"Flushing Meadows", {Grounds}},
       {"Estadio", {GroundOpeners}},
       {"former", {FormerWords}},
       {"St", {Titles}},

@@ -48,12 +48,13 @@ int Rank(SideKind kind) {
 }
 
 // "in Memphis", "at Melbourne Park", "Dubai Open": where the match was played or the event's
-// name, which headlines and openings name as often as the sides. A known side is never one.
+// name, which headlines and openings name as often as the sides. A known side is one only
+// after "in".
 bool NamesAPlace(const SentenceModel& model, const Span& span, SideKind kind) {
-  if (kind == SideKind::Listed) return false;
+  const std::string_view before = span.begin == 0 ? std::string_view() : model.Word(span.begin - 1);
+  // "won 24-18 in Cardiff" names a city; "a 2-1 win at Leeds" is against Leeds.
+  if (kind == SideKind::Listed) return before == "in";
   if (model.WordIn(span.end, WordList::CompetitionOrGroundWords)) return true;
-  if (span.begin == 0) return false;
-  const std::string_view before = model.Word(span.begin - 1);
   return before == "in" || before == "at";
 }
 

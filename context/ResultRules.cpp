@@ -118,6 +118,15 @@ std::optional<Side> ResolveDescription(const Description& description,
   return Tagged(context.article->Described(description, other), source);
 }
 
+// The side the article says `player` is of ("Leeds boss Ian Morgan"), unless it is `other`.
+std::optional<Side> SideOfPlayer(const Side& player, std::string_view other,
+                                 const ReadingContext& context) {
+  if (!context.article) return std::nullopt;
+  auto side = context.article->SideOfPerson(player.name);
+  if (side && SameSide(side->name, other)) return std::nullopt;
+  return Tagged(side, article_rule::kPersonSide);
+}
+
 // "Morgan's side", "his team": a side named by whoever owns it, which is not the owner. Only a
 // known side owns a side that is itself ("Leeds' team"); a person owns the side the article
 // says they are of ("Leeds boss Ian Morgan"); any other is for the article to name.
@@ -133,10 +142,7 @@ std::optional<Side> OwnedTeam(const SentenceModel& model, std::size_t word,
                          : ResolvePronoun(model, word, context, other);
   if (!owner) return std::nullopt;
   if (owner->kind == SideKind::Listed) return owner;
-  if (!context.article) return std::nullopt;
-  auto side = context.article->SideOfPerson(owner->name);
-  if (side && SameSide(side->name, other)) return std::nullopt;
-  return Tagged(side, article_rule::kPersonSide);
+  return SideOfPlayer(*owner, other, context);
 }
 
 // Whether the sentence's `side` stands as the owner of a team: "Morgan's side".
@@ -682,6 +688,23 @@ std::optional<Reading> ReadMainDraw(const SentenceModel& model, std::size_t scor
   return Reading{main[0], main[1], Relation::Drawn, *key, nullptr, {}};
 }
 
+// "Dupont came on in the 24-18 defeat to Wales", in a report whose sides are known ones: a name
+// the sentence is about that is neither known nor a main side is one of a side's players, and
+// owns the result only as the article's word for their side.
+std::optional<Side> PlayerAsTeam(std::optional<Side> owner, const std::optional<Side>& other,
+                                 const SentenceModel& model, const ReadingContext& context) {
+  if (!owner || !other || other->kind != SideKind::Listed || owner->kind == SideKind::Listed ||
+      !context.article || model.Tennis()) {
+    return owner;
+  }
+  const std::vector<Side>& main = context.article->MainSides();
+  const auto known = [](const Side& side) { return side.kind == SideKind::Listed; };
+  const auto same = [&](const Side& side) { return SameSide(side.name, owner->name); };
+  if (std::none_of(main.begin(), main.end(), known) || std::any_of(main.begin(), main.end(), same))
+    return owner;
+  return SideOfPlayer(*owner, other->name, context);
+}
+
 std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context) {
   for (std::size_t noun = score + 1; noun < model.Size() && noun <= score + kNounReach; ++noun) {
@@ -746,7 +769,7 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
       // "The German saved two match points in a 6-3 6-4 win over Kuhn"
       owner = ResolveReference(model, *opening, context, otherName);
     } else {
-      owner = ResolvePronoun(model, score, context, otherName);
+      owner = PlayerAsTeam(ResolvePronoun(model, score, context, otherName), other, model, context);
     }
     return MakeReading(model, score, owner, other, relation, noun, context);
   }

@@ -155,8 +155,10 @@ TEST(ArticleModel, TheMainSidesAreTheHeadlinesAndTheOpeningSentences) {
        {"Ruiz", "Petra Vogel"}},
       {"Memphis Open: Ruiz through\n\nAna Ruiz beat Petra Vogel at Memphis on Sunday.\n",
        {"Ruiz", "Petra Vogel"}},
-      // A listed side stays one wherever it stands.
+      // A listed side stays one after "at", where it is the one played; after "in" it is a city.
       {"Hullbury win at Ardens\n\nHullbury beat Ardens 2-1.\n", {"Hullbury", "Ardens"}},
+      {"Wessex v Ardens preview\n\nWessex won 24-18 in Hullbury last year.\n",
+       {"Wessex", "Ardens"}},
       {"\n\n\n", {}},
       // Only the start of a text may open it.
       {std::string(70000, '-') + "\nHullbury edge Ardens\n", {}},

@@ -409,6 +409,16 @@ TEST(ReadResults, ReadsTeamSportsFormsAgainstTheArticlesSides) {
       // ... and a nickname of the other main side names no third side.
       {"Tarnby v Wessex\n\nTarnby play Wessex.\nWessex won 2-0, then thrashed the Kestrels.\n",
        {"Wessex vs Tarnby, won-verb+article-opponent"}},
+      // A player beside a known side's result is of a side, not one: the side the article says
+      // he is of, or no entry; an unknown name the article is about is still a side.
+      {"Norland v Wessex\n\nNorland play Wessex.\nNorland beat Wessex 2-0.\n"
+       "Brice was a replacement in last year's 24-18 defeat to Ardens.\n",
+       {"Norland vs Wessex, win-verb"}},
+      {"Norland v Wessex\n\nNorland coach Ian Brice is happy.\nNorland beat Wessex 2-0.\n"
+       "Brice was a replacement in last year's 24-18 defeat to Ardens.\n",
+       {"Norland vs Wessex, win-verb", "Ardens vs Norland, result-noun+article-person-side"}},
+      {"Dunmore news\n\nDunmore are top.\nThe 24-18 defeat to Ardens hurt Dunmore.\n",
+       {"Ardens vs Dunmore, result-noun"}},
   };
   for (const TextCase& c : cases) {
     EXPECT_EQ(ExplainedResults(c.text, "Tarnby\n  Kestrels\n"), c.results) << c.text;

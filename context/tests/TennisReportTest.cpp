@@ -115,8 +115,10 @@ TEST(TennisReport, SetsLevelWhenAPlayerRetiredGoToTheOneTheSentenceSaysWon) {
   for (const ReportCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
 }
 
+// A result told without its score, which the sentence after it goes on about.
+const std::string kKnockedOut = "Hart out\n\nTom Hart was knocked out by Ivo Marek.\n\n";
+
 TEST(TennisReport, ADescriptionNoOneIsTiedToIsTheSideOfTheResultToldBeforeThatItsVerbAgreesWith) {
-  const std::string knockedOut = "Hart out\n\nTom Hart was knocked out by Ivo Marek.\n\n";
   const std::string through = "Ruiz through\n\nAna Ruiz beat Petra Vogel to reach the final.\n\n";
   const ReportCase cases[] = {
       {through + "The Belgian, seeded third, came through 6-4 6-2 in an hour.\n",
@@ -125,9 +127,9 @@ TEST(TennisReport, ADescriptionNoOneIsTiedToIsTheSideOfTheResultToldBeforeThatIt
        {"Ana Ruiz beat Petra Vogel (told-description)"}},
       {through + "The Austrian was beaten 6-4 6-4.\n",
        {"Ana Ruiz beat Petra Vogel (told-description)"}},
-      {knockedOut + "The giant Croat won 7-6 (7-4) 6-3 to reach the last four.\n",
+      {kKnockedOut + "The giant Croat won 7-6 (7-4) 6-3 to reach the last four.\n",
        {"Ivo Marek beat Tom Hart (told-description)"}},
-      {knockedOut + "The big-serving American went down 7-6 6-3.\n",
+      {kKnockedOut + "The big-serving American went down 7-6 6-3.\n",
        {"Ivo Marek beat Tom Hart (told-description)"}},
       // The article says the winner is of another nation than the verb's subject.
       {"Ruiz through\n\nSpanish fifth seed Ana Ruiz beat Petra Vogel to reach the final.\n\n"
@@ -164,15 +166,14 @@ TEST(TennisReport, ASentenceThatOnlySaysHowTheMainMatchEndedGivesItsScore) {
 }
 
 TEST(TennisReport, TheirEarlierMeetingIsBetweenTheSidesTheSentenceBeforeSetAgainstEachOther) {
-  const std::string knockedOut = "Hart out\n\nTom Hart was knocked out by Ivo Marek.\n\n";
   const ReportCase cases[] = {
-      {knockedOut + "Hart had won their only previous meeting 6-3 6-2 in 2003.\n",
+      {kKnockedOut + "Hart had won their only previous meeting 6-3 6-2 in 2003.\n",
        {"Hart beat Ivo Marek (earlier-meeting)"}},
-      {knockedOut + "Marek lost their last meeting 6-4 6-4.\n",
+      {kKnockedOut + "Marek lost their last meeting 6-4 6-4.\n",
        {"Tom Hart beat Marek (earlier-meeting)"}},
       // Not the article's main match: a later result of another score is still read as it.
-      {knockedOut + "Hart had won their only previous meeting 6-3 6-2.\n\n"
-                    "Marek won 7-6 6-3 on Tuesday.\n",
+      {kKnockedOut + "Hart had won their only previous meeting 6-3 6-2.\n\n"
+                     "Marek won 7-6 6-3 on Tuesday.\n",
        {"Hart beat Ivo Marek (earlier-meeting)", "Marek beat Hart (won-verb+article-opponent)"}},
       // Two players who are not the article's main sides.
       {"Kuhn takes title\n\nMia Kuhn beat Eva Lund in the final.\n\n"

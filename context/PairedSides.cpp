@@ -32,12 +32,25 @@ VerbSays VerbAt(const SentenceModel& model, std::size_t i) {
   return VerbSays::Nothing;
 }
 
-std::optional<Side> PlainSideAt(const SentenceModel& model, std::size_t i) {
+// A side the sentence names from token `i`, and whether "and" or a pair noun joins it to
+// another ("Tom and Ned Hale", "the Hale brothers"): without a score the sentence may not show
+// them as one doubles side, and either name alone would be wrong.
+struct Named {
+  Side side;
+  bool joined = false;
+};
+
+std::optional<Named> NamedAt(const SentenceModel& model, std::size_t i) {
   const auto span = model.SpanAt(i);
   if (!span || span->begin != i || model.NamesNoOne(*span)) return std::nullopt;
   const Side side = model.SideOf(*span);
   if (!model.CanBeSide(side)) return std::nullopt;
-  return side;
+  const std::size_t after = span->end;
+  const bool joined =
+      !span->pair &&
+      (model.WordIn(after, WordList::PairNouns) ||
+       ((model.Word(after) == "and" || model.IsMark(after, "/")) && model.SpanAt(after + 1)));
+  return Named{side, joined};
 }
 
 }  // namespace
@@ -47,10 +60,12 @@ std::optional<PairedSides> PairedSidesOf(const SentenceModel& model) {
   bool scored = false;
   for (std::size_t i = 0; i < model.Size(); ++i) {
     scored = scored || model.IsScore(i);
-    if (const auto side = PlainSideAt(model, i)) {
-      // "Ruiz and Soto beat": two sides before the verb leave it open which is meant.
-      if (subject && !SameSide(subject->name, side->name)) return std::nullopt;
-      subject = side;
+    if (const auto named = NamedAt(model, i)) {
+      // "Ruiz, then Soto, beat": two sides before the verb leave it open which is meant.
+      if (named->joined || (subject && !SameSide(subject->name, named->side.name))) {
+        return std::nullopt;
+      }
+      subject = named->side;
       continue;
     }
     const VerbSays says = VerbAt(model, i);
@@ -58,13 +73,14 @@ std::optional<PairedSides> PairedSidesOf(const SentenceModel& model) {
     if (!subject) return std::nullopt;
     for (std::size_t j = i + 1; j < model.Size() && j <= i + kObjectReach; ++j) {
       if (model.IsScore(j)) scored = true;
-      const auto object = PlainSideAt(model, j);
-      if (!object) continue;
-      if (SameSide(object->name, subject->name)) return std::nullopt;
+      const auto named = NamedAt(model, j);
+      if (!named) continue;
+      const Side& object = named->side;
+      if (named->joined || SameSide(object.name, subject->name)) return std::nullopt;
       for (std::size_t k = j; k < model.Size() && !scored; ++k) scored = model.IsScore(k);
       const bool told = !scored && says != VerbSays::Met;
-      if (says == VerbSays::SubjectLost) return PairedSides{*object, *subject, told};
-      return PairedSides{*subject, *object, told};
+      if (says == VerbSays::SubjectLost) return PairedSides{object, *subject, told};
+      return PairedSides{*subject, object, told};
     }
     return std::nullopt;
   }

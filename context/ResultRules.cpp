@@ -800,6 +800,7 @@ constexpr ResultRule kRules[] = {
     {"told-description", 35, ReadToldByDescription},
     {"told-match-end", 4, ReadToldMatchEnd},
     {"earlier-meeting", 12, ReadEarlierMeeting, false},
+    {"told-pronoun", 1, ReadToldByPronoun},
     // Last: it reads the score before by the rules above it alone.
     {"coordinated-score", 3, ReadCoordinatedScore},
 };

@@ -86,6 +86,14 @@ bool OnlyHelpersBetween(const SentenceModel& model, std::size_t from, std::size_
   return !aside;
 }
 
+// The result verb of the subject whose last word is at `subject`, with the score after it.
+std::optional<ResultVerb> VerbOfSubject(const SentenceModel& model, std::size_t subject,
+                                        std::size_t score) {
+  const auto verb = VerbBefore(model, subject, score);
+  if (!verb || !OnlyHelpersBetween(model, subject, verb->at)) return std::nullopt;
+  return verb;
+}
+
 // The description that opens the sentence before `score`, past words that only colour it ("The
 // giant Croat").
 std::optional<PlacedDescription> OpeningDescription(const SentenceModel& model, std::size_t score) {
@@ -106,8 +114,8 @@ std::optional<Reading> ReadToldByDescription(const SentenceModel& model, std::si
   const auto opening = OpeningDescription(model, score);
   if (!opening) return std::nullopt;
   const auto& [description, at] = *opening;
-  const auto verb = VerbBefore(model, at, score);
-  if (!verb || !OnlyHelpersBetween(model, at, verb->at)) return std::nullopt;
+  const auto verb = VerbOfSubject(model, at, score);
+  if (!verb) return std::nullopt;
   // Asked first, the side before has the article learn the sentences up to this one: a
   // description it ties to someone is read by the verb rules, for that side alone.
   context.PreviousTopic();
@@ -117,6 +125,23 @@ std::optional<Reading> ReadToldByDescription(const SentenceModel& model, std::si
   const Reading reading = ByRelation(*told, verb->relation, verb->at);
   // "Ruiz of Spain beat Soto. The Russian won 6-4 6-2": not of the side the verb agrees with.
   if (context.article->DescribedOtherwise(reading.subject.name, description)) return std::nullopt;
+  return reading;
+}
+
+std::optional<Reading> ReadToldByPronoun(const SentenceModel& model, std::size_t score,
+                                         const ReadingContext& context) {
+  if (!model.WordIn(0, WordList::Pronouns) || model.Word(0) == "It" || model.Topic(model.Size())) {
+    return std::nullopt;
+  }
+  const auto verb = VerbOfSubject(model, 0, score);
+  if (!verb) return std::nullopt;
+  const auto told = ToldBefore(context);
+  if (!told) return std::nullopt;
+  const Reading reading = ByRelation(*told, verb->relation, verb->at);
+  // The pronoun stands for whom the sentence before was about: "Ruiz beat Soto. She went down
+  // 6-4 6-2" is not plain.
+  const auto& previous = context.PreviousTopic();
+  if (!previous || !SameSide(previous->name, reading.subject.name)) return std::nullopt;
   return reading;
 }
 

@@ -14,6 +14,12 @@
 std::optional<Reading> ReadToldByDescription(const SentenceModel& model, std::size_t score,
                                              const ReadingContext& context);
 
+// "Ruiz beat Soto to reach the final. She came through 6-4 6-2": the same for a pronoun that
+// stands for the side the verb agrees with. The verb rules read it first where the article's
+// main sides tell whom it was against.
+std::optional<Reading> ReadToldByPronoun(const SentenceModel& model, std::size_t score,
+                                         const ReadingContext& context);
+
 // "The match finished 6-4 6-2", "It ended 7-5 6-3": how the main match told before ended.
 std::optional<Reading> ReadToldMatchEnd(const SentenceModel& model, std::size_t score,
                                         const ReadingContext& context);

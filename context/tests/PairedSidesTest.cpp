@@ -37,8 +37,12 @@ TEST(PairedSides, TheSubjectAndObjectOfTheFirstResultOrMeetingVerbWinnerFirst) {
       {"Ana Ruiz beat Petra Vogel 6-1 6-1.", "Ana Ruiz / Petra Vogel"},
       {"Hullbury beat Ardens, who had won 2-1 the week before.", "Hullbury / Ardens"},
       {"Ana Ruiz meets Petra Vogel next.", "Ana Ruiz / Petra Vogel"},
-      // Not plain: two sides before the verb, none after it, none before it, no verb.
-      {"Hullbury and Ardens beat Tom Hart.", "-"},
+      // Not plain: two sides before the verb, a pair of players, none after the verb, none
+      // before it, no verb.
+      {"Hullbury, then Ardens, beat Tom Hart.", "-"},
+      {"Mia and Ada Kuhn beat Eva Lund and Ida Holm in the doubles.", "-"},
+      {"The Hale brothers beat Leo Ruiz.", "-"},
+      {"Ana Ruiz beat Eva Lund and Ida Holm.", "-"},
       {"Ana Ruiz won again.", "-"},
       {"The Spaniard beat Petra Vogel.", "-"},
       {"Ana Ruiz and Petra Vogel are in form.", "-"},

@@ -147,6 +147,30 @@ TEST(TennisReport, ADescriptionNoOneIsTiedToIsTheSideOfTheResultToldBeforeThatIt
   for (const ReportCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
 }
 
+TEST(TennisReport, APronounAfterAResultToldWithoutItsScoreIsTheSideTheSentenceBeforeWasAbout) {
+  // The second semi-final, whose players are not the article's main sides.
+  const std::string semis =
+      "Ruiz and Kuhn reach final\n\nAna Ruiz beat Petra Vogel 6-4 6-2 in the first semi-final.\n\n";
+  const ReportCase cases[] = {
+      {semis + "Mia Kuhn beat Eva Lund to reach the final.\n\nShe came through 6-3 7-5.\n",
+       {"Ana Ruiz beat Petra Vogel (win-verb)", "Mia Kuhn beat Eva Lund (told-pronoun)"}},
+      {semis + "Eva Lund was beaten by Mia Kuhn.\n\nShe went down 3-6 5-7.\n",
+       {"Ana Ruiz beat Petra Vogel (win-verb)", "Mia Kuhn beat Eva Lund (told-pronoun)"}},
+      // The pronoun stands for the winner, whom the verb says lost; a doubles pair is no one
+      // plain.
+      {semis + "Mia Kuhn beat Eva Lund to reach the final.\n\nShe went down 3-6 5-7.\n",
+       {"Ana Ruiz beat Petra Vogel (win-verb)"}},
+      {semis + "Mia and Ada Kuhn beat Eva Lund and Ida Holm in the doubles.\n\n"
+               "She came through 6-3 7-5.\n",
+       {"Ana Ruiz beat Petra Vogel (win-verb)"}},
+      // Where the main sides tell the opponent, the verb rules read it as before.
+      {"Ruiz through\n\nAna Ruiz beat Petra Vogel to reach the final.\n\n"
+       "She came through 6-4 6-2.\n",
+       {"Ana Ruiz beat Petra Vogel (won-verb+article-opponent)"}},
+  };
+  for (const ReportCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
+}
+
 TEST(TennisReport, ASentenceThatOnlySaysHowTheMainMatchEndedGivesItsScore) {
   const std::string told = "Ruiz takes title\n\nAna Ruiz beat Petra Vogel in the final.\n\n";
   const ReportCase cases[] = {

@@ -191,6 +191,8 @@ void ArticleModel::Reported(const Side& first, const Side& second, std::string_v
 }
 
 void ArticleModel::Note(const Description& description, const Side& side, std::size_t at) {
+  m_traitsOf[std::string(LastWordOf(side.name))][static_cast<std::size_t>(description.trait)] =
+      description.key;
   auto& latest = m_described[KeyOf(description)];
   const auto later = [&](const std::optional<Mention>& known) { return !known || known->at <= at; };
   if (latest[0] && latest[0]->side.name == side.name) {
@@ -218,6 +220,13 @@ std::optional<Side> ArticleModel::Described(const Description& description,
     if (known && !SameSide(known->side.name, other)) return known->side;
   }
   return std::nullopt;
+}
+
+bool ArticleModel::DescribedOtherwise(std::string_view side, const Description& description) const {
+  const auto found = m_traitsOf.find(std::string(LastWordOf(side)));
+  if (found == m_traitsOf.end()) return false;
+  const std::string& key = found->second[static_cast<std::size_t>(description.trait)];
+  return !key.empty() && key != description.key;
 }
 
 void ArticleModel::Learn(const SentenceModel& model, std::size_t at) {

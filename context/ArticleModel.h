@@ -56,6 +56,9 @@ class ArticleModel {
 
   // The side last described so, never `other`.
   std::optional<Side> Described(const Description& description, std::string_view other) const;
+  // Whether the article described `side` by another key of the description's trait: the
+  // Spaniard is no Russian.
+  bool DescribedOtherwise(std::string_view side, const Description& description) const;
 
  private:
   struct Mention {
@@ -73,6 +76,8 @@ class ArticleModel {
   std::unordered_map<std::string, Side> m_sideOfPerson;
   // Per trait and key, the latest two sides so described, the latest first.
   std::unordered_map<std::string, std::array<std::optional<Mention>, 2>> m_described;
+  // Per a side's last word and trait, the latest key it was described by.
+  std::unordered_map<std::string, std::array<std::string, kTraitCount>> m_traitsOf;
 };
 
 // Whether two names of a side name the same one: equal, or one a word-bounded end of the other

@@ -221,6 +221,45 @@ class EarlierTopic {
   std::optional<Side> m_topic;
 };
 
+// The sentence right before the one being read: the last one read, or the last of a line passed
+// over for holding no score, which is split only when the sentence after it asks. Each
+// sentence is so modelled once at most.
+class SentenceBefore {
+ public:
+  explicit SentenceBefore(const SideList& sides) : m_model(sides) {}
+
+  void Passed(std::string_view line) {
+    if (std::all_of(line.begin(), line.end(), [](char c) { return IsSpace(c); })) return;
+    m_text = line;
+    m_whole = true;
+    m_paired.reset();
+  }
+  void Read(std::string_view sentence) {
+    m_text = sentence;
+    m_whole = false;
+    m_paired.reset();
+  }
+
+  std::optional<PairedSides> Paired() {
+    if (!m_paired) {
+      std::string_view sentence = m_text;
+      if (m_whole) {
+        const std::vector<std::string_view> sentences = SplitSentences(m_text);
+        sentence = sentences.empty() ? std::string_view() : sentences.back();
+      }
+      m_model.Read(sentence);
+      m_paired = PairedSidesOf(m_model);
+    }
+    return *m_paired;
+  }
+
+ private:
+  SentenceModel m_model;
+  std::string_view m_text;
+  bool m_whole = false;
+  std::optional<std::optional<PairedSides>> m_paired;
+};
+
 }  // namespace
 
 void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult,
@@ -229,6 +268,7 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
   ArticleModel article(sides);
   article.ReadOpening(text);
   EarlierTopic earlier(text, sides, article);
+  SentenceBefore before(sides);
   std::string statement;
   SentenceModel model(sides);
   const auto readSentence = [&](std::string_view sentence) {
@@ -239,14 +279,19 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
       std::optional<ReadingContext> context;
       for (std::size_t i = 0; i < model.Size(); ++i) {
         if (!model.IsScore(i) || IsNotAResult(model, i)) continue;
-        if (!context) context.emplace([&] { return earlier.Before(at); }, &article);
+        if (!context) {
+          context.emplace([&] { return earlier.Before(at); }, &article,
+                          [&] { return before.Paired(); });
+        }
         if (const auto reading = ReadResult(model, i, *context)) {
           const std::string_view score = model.Tokens()[i].text;
           ContextResult result =
               ResultOf(sentence, StatementOf(sentence, score, statement), score, *reading);
           result.explanation.rule = result.rule;
           onResult(result);
-          article.Reported(reading->subject, reading->other, score);
+          if (reading->rule->mayBeMainMatch) {
+            article.Reported(reading->subject, reading->other, score);
+          }
         }
       }
       // Learnt after the sentence's own results: a description there stands for a side before.
@@ -254,13 +299,18 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
       // Unasked, the sentence is left for a later question to read back over.
       if (context && context->AskedForPrevious()) earlier.Read(model, at + sentence.size());
     }
+    before.Read(sentence);
     return progress.Tell(at + sentence.size());
   };
   LineEnds lineEnds(text);
   for (std::size_t begin = 0; begin < text.size();) {
     const std::size_t end = lineEnds.After(begin);
     const std::string_view line = text.substr(begin, end - begin);
-    if (LineMayHoldScore(line, begin, progress) && !ForEachSentence(line, readSentence)) return;
+    if (!LineMayHoldScore(line, begin, progress)) {
+      before.Passed(line);
+    } else if (!ForEachSentence(line, readSentence)) {
+      return;
+    }
     if (!progress.Reached(end)) return;
     begin = end + 1;
   }

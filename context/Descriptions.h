@@ -9,6 +9,7 @@
 // What a report says of a player or a side that later words may stand for: "the Spaniard",
 // "the sixth seed", "the 17-year-old", "the world number one", "the champion".
 enum class Trait { Nation, Seed, Age, Rank, Champion };
+inline constexpr std::size_t kTraitCount = static_cast<std::size_t>(Trait::Champion) + 1;
 
 struct Description {
   Trait trait = Trait::Nation;

@@ -5,6 +5,7 @@
 #include "context/Descriptions.h"
 #include "context/NotAResult.h"
 #include "context/TennisRules.h"
+#include "context/ToldResults.h"
 #include "context/Vocabulary.h"
 
 namespace {
@@ -796,6 +797,10 @@ constexpr ResultRule kRules[] = {
     {"meeting-clause", 8, ReadMeetingClause},
     {"winning-margin", 15, ReadWinningMargin},
     {"main-draw", 2, ReadMainDraw},
+    {"told-description", 35, ReadToldByDescription},
+    {"told-match-end", 4, ReadToldMatchEnd},
+    {"earlier-meeting", 12, ReadEarlierMeeting, false},
+    {"told-pronoun", 1, ReadToldByPronoun},
     // Last: it reads the score before by the rules above it alone.
     {"coordinated-score", 3, ReadCoordinatedScore},
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "context/ArticleModel.h"
+#include "context/PairedSides.h"
 #include "context/SentenceModel.h"
 
 // How the two sides of a reading stand to the score.
@@ -32,13 +33,16 @@ struct Reading {
 // "He beat Hewitt 6-3 6-2" leaves unnamed, and the article's model, which tells who "the
 // Spaniard" is and whom "She won 6-2 6-3" was against.
 // The side before is worked out only when a rule asks for it: most sentences name their sides.
+// The sides the sentence right before set against each other are worked out only when asked,
+// too: "The Belgian came through 6-4 6-2" after "Ruiz beat Soto" is said of them.
 class ReadingContext {
  public:
   using TopicSource = std::function<std::optional<Side>()>;
+  using PairedSource = std::function<std::optional<PairedSides>()>;
 
   ReadingContext() = default;
-  ReadingContext(TopicSource earlier, const ArticleModel* article)
-      : article(article), m_earlier(std::move(earlier)) {}
+  ReadingContext(TopicSource earlier, const ArticleModel* article, PairedSource paired = {})
+      : article(article), m_earlier(std::move(earlier)), m_paired(std::move(paired)) {}
   ReadingContext(std::optional<Side> previous, const ArticleModel* article)
       : article(article), m_previous(std::move(previous)), m_known(true) {}
 
@@ -51,6 +55,13 @@ class ReadingContext {
   }
   // Whether a rule has asked for the side before.
   bool AskedForPrevious() const { return m_known && m_earlier; }
+  const std::optional<PairedSides>& PairedBefore() const {
+    if (!m_pairedKnown) {
+      if (m_paired) m_pairedBefore = m_paired();
+      m_pairedKnown = true;
+    }
+    return m_pairedBefore;
+  }
 
   const ArticleModel* article = nullptr;
 
@@ -58,6 +69,9 @@ class ReadingContext {
   TopicSource m_earlier;
   mutable std::optional<Side> m_previous;
   mutable bool m_known = false;
+  PairedSource m_paired;
+  mutable std::optional<PairedSides> m_pairedBefore;
+  mutable bool m_pairedKnown = false;
 };
 
 // The names of the ways a side is found elsewhere in the article, as an explained report shows
@@ -114,10 +128,13 @@ using RuleReader = std::optional<Reading> (*)(const SentenceModel& model, std::s
 // A rule by its name, which an explained report shows. Of the rules that read a score, the one
 // whose key word stands nearest the score wins, and of two equally near the one of the higher
 // priority; the order in which rules are listed decides nothing.
+// A rule that reads an earlier meeting of two sides says nothing of which is the article's main
+// match.
 struct ResultRule {
   std::string_view name;
   int priority = 0;
   RuleReader read = nullptr;
+  bool mayBeMainMatch = true;
 };
 
 // Every rule, each with a priority of its own.

@@ -77,6 +77,8 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::LegWords, "leg-words", Shape::Word, false},
     WordListSchema{WordList::SingularPronouns, "singular-pronouns", Shape::Word, false},
     WordListSchema{WordList::PairNouns, "pair-nouns", Shape::Word, false},
+    WordListSchema{WordList::MatchEndPhrases, "match-end-phrases", Shape::Phrase, false},
+    WordListSchema{WordList::EarlierMeetings, "earlier-meetings", Shape::Phrase, false},
 };
 
 constexpr bool InEnumOrder() {

@@ -126,8 +126,13 @@ enum class WordList {
   SingularPronouns,
   // "brothers", "pair": after a name, the two players of a doubles side ("the Hale brothers").
   PairNouns,
+  // "match finished", "score was": a score right after them is how the match ended.
+  MatchEndPhrases,
+  // "previous meeting": after "their", a result of the same two sides before this one.
+  EarlierMeetings,
 };
-inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::PairNouns) + 1;
+inline constexpr std::size_t kWordListCount =
+    static_cast<std::size_t>(WordList::EarlierMeetings) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf).
 using WordListSet = std::uint64_t;
 static_assert(kWordListCount <= 64, "a word's lists are one bit each of a WordListSet");

@@ -210,6 +210,9 @@ TEST(ReadResults, ReadsLongSentencesOfEveryCostlyShapeInLinearTime) {
       "a 6-3 6-4 win over Ana Cole and her partner Ann Reed and the Hale sisters and ",
       "Ardens lost 1-0 at Anfield and ",
       "won the first leg 1-0 at Anfield and ",
+      "Ardens beat Wessex. The Belgian came through 6-4 6-2. ",
+      "Ardens beat Wessex. Ardens won their last meeting 2-1. ",
+      "Ardens beat Wessex.\nThe match finished 2-1.\n",
   };
   SideList sides;
   sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\n");

@@ -572,6 +572,7 @@ TEST_P(HostileInput, RepeatedResultShapesStayLinear) {
       {"participles", "Xq ", ", beating Yq 2-1 "},
       {"draw verbs", "", "Leeds drew 1-1 with Hull and "},
       {"a long capitalised run before pronoun subjects", longName, "and he beat Yq 2-1 "},
+      {"results told, then their scores", "", "Xq beat Yq.\nThe Belgian won 6-4 6-2.\n"},
   };
   const TempDir dir;
   const std::string stopWords = dir.Write("stop.dat", "");

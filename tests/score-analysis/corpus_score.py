@@ -14,8 +14,8 @@ SKIPPED = 77
 
 # (first, last): (entries with both sides and the winner right, entries wrong in any way).
 FLOORS = {
-    (1, 200): (42, 1),  # the rules were shaped on these
-    (201, 300): (33, 6),  # and scored here only after they were done
+    (1, 200): (47, 1),  # the rules were shaped on these
+    (201, 300): (33, 4),  # and scored here only after they were done
 }
 
 

@@ -490,6 +490,14 @@ std::optional<Span> Beneficiary(const SentenceModel& model, std::size_t word) {
   return span;
 }
 
+// A verb's reading: its subject as found before it, with `other`, the side found after it.
+std::optional<Reading> VerbReading(const SentenceModel& model, std::size_t score, std::size_t verb,
+                                   const std::optional<Side>& other, Relation relation,
+                                   const ReadingContext& context) {
+  return MakeReading(model, score, SubjectOf(model, verb, context, other ? other->name : ""), other,
+                     relation, verb, context);
+}
+
 }  // namespace
 
 std::optional<Reading> ReadBareForm(const SentenceModel& model, std::size_t score,
@@ -537,8 +545,7 @@ std::optional<Reading> ReadPassiveVerb(const SentenceModel& model, std::size_t s
     // "Leeds were swept 4-0": with the score right after the verb and no side by whom, the
     // winner is the one the article says Leeds played.
     if (!winner && verb + 1 != score) continue;
-    return MakeReading(model, score, SubjectOf(model, verb, context, winner ? winner->name : ""),
-                       winner, Relation::SubjectLost, verb, context);
+    return VerbReading(model, score, verb, winner, Relation::SubjectLost, context);
   }
   return std::nullopt;
 }
@@ -553,8 +560,7 @@ std::optional<Reading> ReadLossVerb(const SentenceModel& model, std::size_t scor
     if (goesDown && !model.WordIn(verb + 1, WordList::GoingDownParticles)) continue;
     const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach,
                                       WordList::LossPrepositions, context);
-    return MakeReading(model, score, SubjectOf(model, verb, context, winner ? winner->name : ""),
-                       winner, Relation::SubjectLost, verb, context);
+    return VerbReading(model, score, verb, winner, Relation::SubjectLost, context);
   }
   return std::nullopt;
 }
@@ -599,8 +605,7 @@ std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score
     if (!model.WordIn(verb, WordList::WonVerbs) || StandsAsNoun(model, verb)) continue;
     const auto loser = OpponentAfter(model, verb + 1, score + kPrepositionReach,
                                      WordList::WinPrepositions, context);
-    return MakeReading(model, score, SubjectOf(model, verb, context, loser ? loser->name : ""),
-                       loser, Relation::SubjectWon, verb, context);
+    return VerbReading(model, score, verb, loser, Relation::SubjectWon, context);
   }
   return std::nullopt;
 }
@@ -615,8 +620,7 @@ std::optional<Reading> ReadSeriesVerb(const SentenceModel& model, std::size_t sc
     if (!model.WordIn(verb, WordList::SeriesWinVerbs)) continue;
     const auto loser = OpponentAfter(model, score + 1, score + kPrepositionReach,
                                      WordList::WinPrepositions, context);
-    return MakeReading(model, score, SubjectOf(model, verb, context, loser ? loser->name : ""),
-                       loser, Relation::SubjectWon, verb, context);
+    return VerbReading(model, score, verb, loser, Relation::SubjectWon, context);
   }
   return std::nullopt;
 }

@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStringDecoder>
+#include <QStyleHints>
 #include <QTextOption>
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <new>
 
@@ -20,9 +22,6 @@ namespace {
 
 // As the multi-line edit control the box replaces: a small margin around the text.
 constexpr int kMargin = 4;
-// Laid-out units kept beyond a screenful before the cache starts afresh.
-constexpr std::size_t kMaxLaidOut = 512;
-
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 bool IsAscii(std::string_view bytes) {
@@ -39,6 +38,12 @@ std::string WithoutCarriageReturns(std::string bytes) {
   }
   bytes.resize(kept);
   return bytes;
+}
+
+// For the third click of a triple click: a monotonic clock in milliseconds.
+long long Now() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -62,15 +67,12 @@ CReportView::CReportView(QWidget* parent) : QAbstractScrollArea(parent) {
 CReportView::~CReportView() = default;
 
 void CReportView::SetReport(CReportBuffer report) {
-  m_report = std::move(report);
-  m_utf8 = m_report.IsUtf8();
-  m_valueScale = std::max(1ll, m_report.GetLength() / (INT_MAX / 2) + 1);
-  m_layouts.clear();
-  m_selection = CReportSelection();
-  m_caretUnitStart = 0;
-  m_top = Place{m_report.FirstUnit(), 0};
+  m_utf8 = report.IsUtf8();
+  m_layouts.Clear();
+  m_box.SetReport(std::move(report));
   UpdateScrollRange();
-  ScrollTo(m_top);
+  Scrolled();
+  SelectionChanged();
 }
 
 void CReportView::setPlainText(const QString& text) {
@@ -86,17 +88,15 @@ QString CReportView::Decode(std::string_view bytes) const {
 }
 
 QString CReportView::TextOf(long long start, long long end) const {
-  return Decode(WithoutCarriageReturns(m_report.Bytes(start, end)));
+  return Decode(WithoutCarriageReturns(Report().Bytes(start, end)));
 }
 
-QString CReportView::toPlainText() const { return TextOf(0, m_report.GetLength()); }
+QString CReportView::toPlainText() const { return TextOf(0, Report().GetLength()); }
 
 QString CReportView::selectedText() const { return TextOf(SelectionStart(), SelectionEnd()); }
 
-void CReportView::selectAll() { SetSelection(0, m_report.GetLength()); }
-
 void CReportView::copy() const {
-  if (SelectionStart() == SelectionEnd()) return;
+  if (!m_box.CanCopy()) return;
   try {
     QApplication::clipboard()->setText(selectedText());
   } catch (const std::bad_alloc&) {
@@ -104,56 +104,71 @@ void CReportView::copy() const {
   }
 }
 
-void CReportView::SetSelection(long long anchor, long long position) {
-  m_selection.anchor = std::clamp(anchor, 0ll, m_report.GetLength());
-  m_selection.caret = std::clamp(position, 0ll, m_report.GetLength());
-  m_caretUnitStart = m_report.UnitAt(m_selection.caret).start;
+void CReportView::SelectionChanged() {
   viewport()->update();
   if (!QAccessible::isActive()) return;
-  const int caret = int(std::min<long long>(m_report.TextIndexOf(m_selection.caret), INT_MAX));
-  QAccessibleTextCursorEvent moved(this, caret);
+  const CReportBuffer& report = Report();
+  const auto position = [&](long long offset) {
+    return int(std::min<long long>(report.TextIndexOf(offset), INT_MAX));
+  };
+  QAccessibleTextCursorEvent moved(this, position(CaretOffset()));
   QAccessible::updateAccessibility(&moved);
-  QAccessibleTextSelectionEvent selected(
-      this, int(std::min<long long>(m_report.TextIndexOf(SelectionStart()), INT_MAX)),
-      int(std::min<long long>(m_report.TextIndexOf(SelectionEnd()), INT_MAX)));
+  QAccessibleTextSelectionEvent selected(this, position(SelectionStart()),
+                                         position(SelectionEnd()));
   QAccessible::updateAccessibility(&selected);
+}
+
+void CReportView::Scrolled() {
+  verticalScrollBar()->setValue(m_box.ValueOf(FirstVisibleOffset()));
+  viewport()->update();
 }
 
 QRect CReportView::TextArea() const {
   return viewport()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
 }
 
-int CReportView::VisibleLines() const {
+int CReportView::VisibleRows() const {
   return std::max(1, TextArea().height() / fontMetrics().lineSpacing());
 }
 
 CReportView::LaidOut& CReportView::LayoutOf(const CReportBuffer::Unit& unit) {
-  auto found = m_layouts.find(unit.start);
-  if (found != m_layouts.end()) return found->second;
-  if (m_layouts.size() > kMaxLaidOut) m_layouts.clear();
-  const std::string_view bytes = m_report.LineBytes(unit.start, unit.end);
-  LaidOut laidOut;
-  laidOut.oneBytePerIndex = !m_utf8 || IsAscii(bytes);
-  laidOut.layout = std::make_unique<QTextLayout>(Decode(bytes), font());
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  laidOut.layout->setTextOption(option);
-  laidOut.layout->setCacheEnabled(true);
-  const int width = std::max(1, TextArea().width());
-  const int spacing = fontMetrics().lineSpacing();
-  laidOut.layout->beginLayout();
-  for (int y = 0;; y += spacing) {
-    QTextLine line = laidOut.layout->createLine();
-    if (!line.isValid()) break;
-    line.setLineWidth(width);
-    line.setPosition(QPointF(0, y));
-  }
-  laidOut.layout->endLayout();
-  return m_layouts.emplace(unit.start, std::move(laidOut)).first->second;
+  return m_layouts.Of(unit, [this](const CReportBuffer::Unit& unit) {
+    const std::string_view bytes = Report().LineBytes(unit.start, unit.end);
+    LaidOut laidOut;
+    laidOut.oneBytePerIndex = !m_utf8 || IsAscii(bytes);
+    laidOut.layout = std::make_unique<QTextLayout>(Decode(bytes), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    laidOut.layout->setTextOption(option);
+    laidOut.layout->setCacheEnabled(true);
+    const int width = std::max(1, TextArea().width());
+    const int spacing = fontMetrics().lineSpacing();
+    laidOut.layout->beginLayout();
+    for (int y = 0;; y += spacing) {
+      QTextLine line = laidOut.layout->createLine();
+      if (!line.isValid()) break;
+      line.setLineWidth(width);
+      line.setPosition(QPointF(0, y));
+    }
+    laidOut.layout->endLayout();
+    return laidOut;
+  });
 }
 
-int CReportView::WrappedLineCount(long long offset) {
-  return LayoutOf(m_report.UnitAt(offset)).layout->lineCount();
+int CReportView::RowsOf(const CReportBuffer::Unit& unit) {
+  return LayoutOf(unit).layout->lineCount();
+}
+
+long long CReportView::RowStart(const ScreenLine& line) {
+  return OffsetOf(line.unit, LineOf(line).textStart());
+}
+
+double CReportView::XOf(const ScreenLine& line, long long offset) {
+  return LineOf(line).cursorToX(IndexOf(line.unit, offset));
+}
+
+long long CReportView::OffsetAtX(const ScreenLine& line, double x) {
+  return OffsetOf(line.unit, LineOf(line).xToCursor(x));
 }
 
 // Byte offsets and text indexes differ only for UTF-8 beyond ASCII: one index for each
@@ -162,7 +177,7 @@ int CReportView::IndexOf(const CReportBuffer::Unit& unit, long long offset) {
   offset = std::clamp(offset, unit.start, unit.end);
   if (LayoutOf(unit).oneBytePerIndex) return int(offset - unit.start);
   int index = 0;
-  for (char byte : m_report.LineBytes(unit.start, offset)) {
+  for (char byte : Report().LineBytes(unit.start, offset)) {
     if (!IsContinuation(byte)) index += static_cast<unsigned char>(byte) >= 0xF0 ? 2 : 1;
   }
   return index;
@@ -170,7 +185,7 @@ int CReportView::IndexOf(const CReportBuffer::Unit& unit, long long offset) {
 
 long long CReportView::OffsetOf(const CReportBuffer::Unit& unit, int index) {
   if (LayoutOf(unit).oneBytePerIndex) return std::min(unit.start + index, unit.end);
-  const std::string_view bytes = m_report.LineBytes(unit.start, unit.end);
+  const std::string_view bytes = Report().LineBytes(unit.start, unit.end);
   int at = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (IsContinuation(bytes[i])) continue;
@@ -180,71 +195,46 @@ long long CReportView::OffsetOf(const CReportBuffer::Unit& unit, int index) {
   return unit.end;
 }
 
-CReportView::Place CReportView::PlaceOf(long long offset) {
-  const CReportBuffer::Unit unit = m_report.UnitAt(offset);
-  const QTextLine line = LayoutOf(unit).layout->lineForTextPosition(IndexOf(unit, offset));
-  return Place{unit, line.isValid() ? line.lineNumber() : 0};
-}
-
 void CReportView::Relayout() {
-  m_layouts.clear();
-  m_top = Place{m_report.UnitAt(m_top.unit.start), 0};
+  m_layouts.Clear();
   UpdateScrollRange();
-  ScrollTo(m_top);
+  m_box.Relaid();
 }
 
 void CReportView::UpdateScrollRange() {
-  m_lastTop = LastPageTop(m_report, VisibleLines(), RowsOf());
+  const long long length = Report().GetLength();
   QScrollBar* bar = verticalScrollBar();
   const QSignalBlocker blocker(bar);
-  bar->setRange(0, ValueOf(m_lastTop.unit.start));
+  bar->setRange(0, m_box.ValueOf(m_box.LastTop().unit.start));
   // The slider shows about the share of the report on one screen.
-  const long long perLine = std::max(1ll, m_report.GetLength() / 40 / std::max(1, VisibleLines()));
-  bar->setPageStep(
-      int(std::clamp(perLine * VisibleLines() / m_valueScale, 1ll, (long long)INT_MAX)));
+  const long long perLine = std::max(1ll, length / 40 / VisibleRows());
+  bar->setPageStep(std::max(1, m_box.ValueOf(perLine * VisibleRows())));
   bar->setSingleStep(1);
 }
 
-int CReportView::ValueOf(long long offset) const { return int(offset / m_valueScale); }
-
-long long CReportView::OffsetOfValue(int value) const { return value * m_valueScale; }
-
-void CReportView::ScrollTo(Place top) {
-  if (m_lastTop.IsBefore(top)) top = m_lastTop;
-  m_top = top;
-  m_topValue = ValueOf(m_top.unit.start);
-  verticalScrollBar()->setValue(m_topValue);
-  viewport()->update();
-}
-
-void CReportView::ScrollLines(int lines) {
-  ScrollTo(MoveScreenLines(m_report, m_top, lines, RowsOf()));
-}
-
 void CReportView::OnScrollAction(int action) {
-  const int page = std::max(1, VisibleLines() - 1);
+  const int page = m_box.PageRows();
   switch (action) {
     case QAbstractSlider::SliderSingleStepAdd:
-      ScrollLines(1);
+      m_box.ScrollRows(1);
       break;
     case QAbstractSlider::SliderSingleStepSub:
-      ScrollLines(-1);
+      m_box.ScrollRows(-1);
       break;
     case QAbstractSlider::SliderPageStepAdd:
-      ScrollLines(page);
+      m_box.ScrollRows(page);
       break;
     case QAbstractSlider::SliderPageStepSub:
-      ScrollLines(-page);
+      m_box.ScrollRows(-page);
       break;
     default:
       return;  // a move of the slider: its value says where
   }
-  verticalScrollBar()->setSliderPosition(m_topValue);
+  verticalScrollBar()->setSliderPosition(m_box.ValueOf(FirstVisibleOffset()));
 }
 
 void CReportView::OnScrollValue(int value) {
-  if (value == m_topValue) return;
-  ScrollTo(Place{m_report.UnitAt(OffsetOfValue(value)), 0});
+  if (value != m_box.ValueOf(FirstVisibleOffset())) m_box.ScrollToValue(value);
 }
 
 void CReportView::paintEvent(QPaintEvent*) {
@@ -255,8 +245,9 @@ void CReportView::paintEvent(QPaintEvent*) {
   selection.format.setBackground(palette().brush(QPalette::Highlight));
   selection.format.setForeground(palette().brush(QPalette::HighlightedText));
   painter.setPen(palette().color(QPalette::Text));
-  int y = area.top() - m_top.row * spacing;
-  CReportBuffer::Unit unit = m_top.unit;
+  const long long caretUnit = Report().UnitAt(CaretOffset()).start;
+  int y = area.top() - m_box.Top().row * spacing;
+  CReportBuffer::Unit unit = m_box.Top().unit;
   do {
     LaidOut& laidOut = LayoutOf(unit);
     QList<QTextLayout::FormatRange> selections;
@@ -267,11 +258,11 @@ void CReportView::paintEvent(QPaintEvent*) {
     }
     const QPointF origin(area.left(), y);
     laidOut.layout->draw(&painter, origin, selections);
-    if (hasFocus() && unit.start == m_caretUnitStart) {
-      laidOut.layout->drawCursor(&painter, origin, IndexOf(unit, m_selection.caret));
+    if (hasFocus() && unit.start == caretUnit) {
+      laidOut.layout->drawCursor(&painter, origin, IndexOf(unit, CaretOffset()));
     }
     y += laidOut.layout->lineCount() * spacing;
-  } while (y < area.bottom() && m_report.NextUnit(unit));
+  } while (y < area.bottom() && Report().NextUnit(unit));
 }
 
 void CReportView::resizeEvent(QResizeEvent* event) {
@@ -286,60 +277,18 @@ void CReportView::changeEvent(QEvent* event) {
 
 long long CReportView::OffsetAt(const QPoint& point, QTextLine::CursorPosition mode) {
   const QRect area = TextArea();
-  const int spacing = fontMetrics().lineSpacing();
-  Place place = m_top;
-  for (int y = area.top(); y + spacing <= point.y() && NextScreenLine(m_report, place, RowsOf());
-       y += spacing) {
-  }
-  const QTextLine line = LayoutOf(place.unit).layout->lineAt(place.row);
-  return OffsetOf(place.unit, line.xToCursor(point.x() - area.left(), mode));
-}
-
-// The caret `lines` screen lines up or down, as near its column as the line allows.
-long long CReportView::VerticalMove(int lines) {
-  Place place = PlaceOf(m_selection.caret);
-  const QTextLine from = LayoutOf(place.unit).layout->lineAt(place.row);
-  const qreal x = from.cursorToX(IndexOf(place.unit, m_selection.caret));
-  place = MoveScreenLines(m_report, place, lines, RowsOf());
-  const QTextLine to = LayoutOf(place.unit).layout->lineAt(place.row);
-  return OffsetOf(place.unit, to.xToCursor(x));
-}
-
-void CReportView::MoveCaret(long long offset, bool select) {
-  SetSelection(select ? m_selection.anchor : offset, offset);
-  EnsureCaretVisible();
-}
-
-void CReportView::EnsureVisible(long long offset) {
-  const Place place = PlaceOf(offset);
-  if (place.IsBefore(m_top)) {
-    ScrollTo(place);
-    return;
-  }
-  const Place bottom = MoveScreenLines(m_report, m_top, VisibleLines() - 1, RowsOf());
-  if (!bottom.IsBefore(place)) return;
-  ScrollTo(MoveScreenLines(m_report, place, 1 - VisibleLines(), RowsOf()));
-}
-
-int CReportView::ScreenRowOf(const Place& place) {
-  if (place.IsBefore(m_top)) return -1;
-  Place line = m_top;
-  const int lines = VisibleLines();
-  for (int row = 0; row <= lines; ++row) {
-    if (line.unit.start == place.unit.start && line.row == place.row) return row;
-    if (!NextScreenLine(m_report, line, RowsOf())) break;
-  }
-  return -1;
+  const int row =
+      point.y() < area.top() ? 0 : (point.y() - area.top()) / fontMetrics().lineSpacing();
+  const ScreenLine line = m_box.LineAtRow(row);
+  return OffsetOf(line.unit, LineOf(line).xToCursor(point.x() - area.left(), mode));
 }
 
 QRect CReportView::CharacterRect(long long offset) {
-  const Place place = PlaceOf(offset);
-  const int row = ScreenRowOf(place);
+  const ScreenLine line = m_box.PlaceOf(offset);
+  const int row = m_box.ScreenRowOf(line);
   if (row < 0) return QRect();
-  const QTextLine line = LayoutOf(place.unit).layout->lineAt(place.row);
-  const int index = IndexOf(place.unit, offset);
-  const qreal left = line.cursorToX(index);
-  const qreal right = line.cursorToX(IndexOf(place.unit, NextCharacter(m_report, offset)));
+  const qreal left = XOf(line, offset);
+  const qreal right = XOf(line, NextCharacter(Report(), offset));
   const QRect area = TextArea();
   const int spacing = fontMetrics().lineSpacing();
   return QRect(area.left() + int(left), area.top() + row * spacing, std::max(1, int(right - left)),
@@ -352,65 +301,20 @@ void CReportView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event == QKeySequence::SelectAll) {
-    selectAll();
+    m_box.OnKey(CReportBox::Key::SelectAll, false, false);
     return;
   }
-  const bool select = event->modifiers() & Qt::ShiftModifier;
-  const bool control = event->modifiers() & Qt::ControlModifier;
-  const int page = std::max(1, VisibleLines() - 1);
-  switch (event->key()) {
-    case Qt::Key_Right:
-      if (control) {
-        MoveCaret(NextWordStart(m_report, m_selection.caret), select);
-      } else if (!select && !m_selection.IsEmpty()) {
-        MoveCaret(SelectionEnd(), false);  // a selection gives way to its end, as in an edit
-      } else {
-        MoveCaret(NextCharacter(m_report, m_selection.caret), select);
-      }
-      return;
-    case Qt::Key_Left:
-      if (control) {
-        MoveCaret(PreviousWordStart(m_report, m_selection.caret), select);
-      } else if (!select && !m_selection.IsEmpty()) {
-        MoveCaret(SelectionStart(), false);
-      } else {
-        MoveCaret(PreviousCharacter(m_report, m_selection.caret), select);
-      }
-      return;
-    case Qt::Key_Down:
-      MoveCaret(VerticalMove(1), select);
-      return;
-    case Qt::Key_Up:
-      MoveCaret(VerticalMove(-1), select);
-      return;
-    case Qt::Key_PageDown:
-      ScrollLines(page);
-      MoveCaret(VerticalMove(page), select);
-      return;
-    case Qt::Key_PageUp:
-      ScrollLines(-page);
-      MoveCaret(VerticalMove(-page), select);
-      return;
-    case Qt::Key_Home:
-    case Qt::Key_End: {
-      const bool home = event->key() == Qt::Key_Home;
-      if (control) {
-        MoveCaret(home ? 0 : m_report.GetLength(), select);
-        return;
-      }
-      const Place place = PlaceOf(m_selection.caret);
-      const QTextLine line = LayoutOf(place.unit).layout->lineAt(place.row);
-      const int index = home ? line.textStart() : line.textStart() + line.textLength();
-      long long offset = OffsetOf(place.unit, index);
-      // The end of a wrapped line is before the space where it wraps.
-      if (!home && offset < place.unit.end && offset > place.unit.start) {
-        offset = PreviousCharacter(m_report, offset);
-      }
-      MoveCaret(offset, select);
-      return;
-    }
-    default:
-      break;
+  using Key = CReportBox::Key;
+  static const std::pair<int, Key> kKeys[] = {
+      {Qt::Key_Left, Key::Left}, {Qt::Key_Right, Key::Right},   {Qt::Key_Up, Key::Up},
+      {Qt::Key_Down, Key::Down}, {Qt::Key_PageUp, Key::PageUp}, {Qt::Key_PageDown, Key::PageDown},
+      {Qt::Key_Home, Key::Home}, {Qt::Key_End, Key::End},
+  };
+  for (const auto& [qtKey, key] : kKeys) {
+    if (event->key() != qtKey) continue;
+    m_box.OnKey(key, event->modifiers() & Qt::ShiftModifier,
+                event->modifiers() & Qt::ControlModifier);
+    return;
   }
   // Enter, Escape and the rest are the dialog's.
   event->ignore();
@@ -418,52 +322,38 @@ void CReportView::keyPressEvent(QKeyEvent* event) {
 
 void CReportView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  if (m_sinceDoubleClick.isValid() &&
-      m_sinceDoubleClick.elapsed() <= QApplication::doubleClickInterval()) {
-    m_sinceDoubleClick.invalidate();
-    selectAll();  // the third click
-    return;
-  }
-  const long long offset = OffsetAt(event->position().toPoint());
-  SetSelection(event->modifiers() & Qt::ShiftModifier ? m_selection.anchor : offset, offset);
-  m_selecting = true;
+  const int slop = QApplication::styleHints()->mouseDoubleClickDistance();
+  const QPoint point = event->position().toPoint();
+  m_box.Press(point.x(), point.y(), event->modifiers() & Qt::ShiftModifier, Now(),
+              {QApplication::doubleClickInterval(), slop, slop});
 }
 
 void CReportView::mouseMoveEvent(QMouseEvent* event) {
-  if (!m_selecting || !(event->buttons() & Qt::LeftButton)) return;
+  if (!(event->buttons() & Qt::LeftButton)) return;
   const QPoint point = event->position().toPoint();
-  // Dragging past an edge scrolls on.
-  if (point.y() < 0) ScrollLines(-1);
-  if (point.y() > viewport()->height()) ScrollLines(1);
-  SetSelection(m_selection.anchor, OffsetAt(point));
+  m_box.Drag(point.x(), point.y());
 }
 
 void CReportView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) m_selecting = false;
+  if (event->button() == Qt::LeftButton) m_box.Release();
 }
 
 void CReportView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  m_selecting = false;
-  const CReportSelection word = WordAt(m_report, OffsetAt(event->position().toPoint()));
-  SetSelection(word.anchor, word.caret);
-  m_sinceDoubleClick.start();
+  const QPoint point = event->position().toPoint();
+  m_box.DoubleClick(point.x(), point.y(), Now());
 }
 
 void CReportView::wheelEvent(QWheelEvent* event) {
-  m_wheelRemainder += event->angleDelta().y();
-  const int steps = m_wheelRemainder / QWheelEvent::DefaultDeltasPerStep;
-  m_wheelRemainder -= steps * QWheelEvent::DefaultDeltasPerStep;
-  ScrollLines(-steps * QApplication::wheelScrollLines());
+  m_box.Wheel(event->angleDelta().y(), QApplication::wheelScrollLines());
   event->accept();
 }
 
 void CReportView::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  QAction* copyAction = menu.addAction(tr("&Copy"), this, &CReportView::copy);
-  copyAction->setEnabled(SelectionStart() != SelectionEnd());
+  menu.addAction(tr("&Copy"), this, &CReportView::copy)->setEnabled(m_box.CanCopy());
   menu.addSeparator();
-  menu.addAction(tr("Select All"), this, &CReportView::selectAll);
+  menu.addAction(tr("Select All"), this, &CReportView::selectAll)->setEnabled(m_box.CanSelectAll());
   menu.exec(event->globalPos());
 }
 

@@ -4,16 +4,15 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <new>
+#include <utility>
 
 #include "app/windows/ReportAccessible.h"
 #include "app/windows/WideText.h"
 
 namespace {
 
-constexpr int kMargin = 2;                // pixels between the border and the text
-constexpr std::size_t kCacheUnits = 512;  // laid-out units kept before the cache starts over
+constexpr int kMargin = 2;  // pixels between the border and the text
 
 // One unit's bytes as characters, each with the offset of the byte it starts at. A unit never
 // cuts a character, and a report shown as UTF-8 is valid UTF-8 throughout.
@@ -95,15 +94,10 @@ LRESULT CALLBACK CReportView::WindowProc(HWND window, UINT message, WPARAM wPara
 }
 
 void CReportView::SetReport(CReportBuffer report) {
-  m_report = std::move(report);
-  m_utf8 = m_report.IsUtf8();
-  m_laid.clear();
-  m_top = Place{m_report.FirstUnit(), 0};
-  m_selection = CReportSelection();
-  m_scale = m_report.GetLength() / 0x7FFF0000 + 1;
-  UpdateScrollBar();
-  UpdateCaret();
-  ::InvalidateRect(m_hWnd, nullptr, TRUE);
+  m_utf8 = report.IsUtf8();
+  m_laid.Clear();
+  m_box.SetReport(std::move(report));
+  Scrolled();
 }
 
 HDC CReportView::FontDC() const {
@@ -118,10 +112,12 @@ void CReportView::ReleaseFontDC(HDC dc) const {
 }
 
 const CReportView::Laid& CReportView::LayOut(const CReportBuffer::Unit& unit) {
-  if (auto found = m_laid.find(unit.start); found != m_laid.end()) return found->second;
-  if (m_laid.size() >= kCacheUnits) m_laid.clear();
+  return m_laid.Of(unit, [this](const CReportBuffer::Unit& unit) { return MakeLayout(unit); });
+}
+
+CReportView::Laid CReportView::MakeLayout(const CReportBuffer::Unit& unit) {
   Laid laid;
-  Decode(m_report.LineBytes(unit.start, unit.end), unit.start, m_utf8, laid.text, laid.offsets);
+  Decode(Report().LineBytes(unit.start, unit.end), unit.start, m_utf8, laid.text, laid.offsets);
   HDC dc = FontDC();
   const int length = static_cast<int>(laid.text.size());
   laid.rowStarts.push_back(0);
@@ -143,45 +139,40 @@ const CReportView::Laid& CReportView::LayOut(const CReportBuffer::Unit& unit) {
   }
   if (length == 0) laid.rowStarts.push_back(0);
   ReleaseFontDC(dc);
-  return m_laid.emplace(unit.start, std::move(laid)).first->second;
+  return laid;
 }
 
-bool CReportView::Next(Place& place) { return NextScreenLine(m_report, place, RowsOf()); }
+int CReportView::VisibleRows() const { return std::max(1, (Height() - 2 * kMargin) / m_rowHeight); }
 
-// The top line that puts the report's last line at the bottom of the view.
-CReportView::Place CReportView::LastTop() { return LastPageTop(m_report, VisibleRows(), RowsOf()); }
+int CReportView::Height() const {
+  RECT client;
+  ::GetClientRect(m_hWnd, &client);
+  return static_cast<int>(client.bottom - client.top);
+}
 
-void CReportView::ScrollTo(Place top) {
-  const Place last = LastTop();
-  m_top = last.IsBefore(top) ? last : top;
+void CReportView::Scrolled() {
   UpdateScrollBar();
   UpdateCaret();
   ::InvalidateRect(m_hWnd, nullptr, TRUE);
 }
 
-void CReportView::ScrollRows(int rows) {
-  ScrollTo(MoveScreenLines(m_report, m_top, rows, RowsOf()));
+void CReportView::SelectionChanged() {
+  UpdateCaret();
+  ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }
-
-int CReportView::VisibleRows() const {
-  RECT client;
-  ::GetClientRect(m_hWnd, &client);
-  return std::max(1, static_cast<int>(client.bottom - client.top - 2 * kMargin) / m_rowHeight);
-}
-
-int CReportView::ValueOf(long long offset) const { return static_cast<int>(offset / m_scale); }
 
 void CReportView::UpdateScrollBar() {
+  const long long length = Report().GetLength();
+  const ScreenLine last = m_box.LastTop();
+  const ScreenLine& top = m_box.Top();
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-  const Place last = LastTop();
   // The thumb's size is what the screen shows of the report's bytes, at least one step.
-  const long long shown = std::max(1LL, (m_report.GetLength() - last.unit.start));
   info.nMin = 0;
-  info.nMax = ValueOf(m_report.GetLength());
-  info.nPage = static_cast<UINT>(std::max(1LL, shown / m_scale));
-  info.nPos = m_top.IsBefore(last) ? ValueOf(m_top.unit.start) : info.nMax;
+  info.nMax = m_box.ValueOf(length);
+  info.nPage = static_cast<UINT>(std::max(1, m_box.ValueOf(length - last.unit.start)));
+  info.nPos = top.IsBefore(last) ? m_box.ValueOf(top.unit.start) : info.nMax;
   if (last.unit.start == 0 && last.row == 0) info.nMax = 0;  // all of it on screen
   ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
 }
@@ -189,45 +180,40 @@ void CReportView::UpdateScrollBar() {
 void CReportView::OnScroll(WORD action) {
   switch (action) {
     case SB_LINEUP:
-      return ScrollRows(-1);
+      return m_box.ScrollRows(-1);
     case SB_LINEDOWN:
-      return ScrollRows(1);
+      return m_box.ScrollRows(1);
     case SB_PAGEUP:
-      return ScrollRows(-std::max(1, VisibleRows() - 1));
+      return m_box.ScrollRows(-m_box.PageRows());
     case SB_PAGEDOWN:
-      return ScrollRows(std::max(1, VisibleRows() - 1));
+      return m_box.ScrollRows(m_box.PageRows());
     case SB_TOP:
-      return ScrollTo(Place{m_report.FirstUnit(), 0});
+      return m_box.ScrollTo(ScreenLine{Report().FirstUnit(), 0});
     case SB_BOTTOM:
-      return ScrollTo(LastTop());
+      return m_box.ScrollTo(m_box.LastTop());
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: {
       SCROLLINFO info{};
       info.cbSize = sizeof info;
       info.fMask = SIF_TRACKPOS;
       ::GetScrollInfo(m_hWnd, SB_VERT, &info);
-      return ScrollTo(Place{m_report.UnitAt(static_cast<long long>(info.nTrackPos) * m_scale), 0});
+      return m_box.ScrollToValue(info.nTrackPos);
     }
     default:
       return;
   }
 }
 
-CReportView::Place CReportView::PlaceOf(long long offset) {
-  Place place{m_report.UnitAt(offset), 0};
-  const Laid& laid = LayOut(place.unit);
-  while (place.row + 1 < laid.Rows() &&
-         laid.offsets[static_cast<std::size_t>(laid.rowStarts[place.row + 1])] <= offset) {
-    ++place.row;
-  }
-  return place;
+long long CReportView::RowStart(const ScreenLine& line) {
+  const Laid& laid = LayOut(line.unit);
+  return laid.offsets[static_cast<std::size_t>(laid.rowStarts[line.row])];
 }
 
-int CReportView::XOf(const Place& place, long long offset) {
-  const Laid& laid = LayOut(place.unit);
-  const int start = laid.rowStarts[static_cast<std::size_t>(place.row)];
+double CReportView::XOf(const ScreenLine& line, long long offset) {
+  const Laid& laid = LayOut(line.unit);
+  const int start = laid.rowStarts[static_cast<std::size_t>(line.row)];
   int end = start;
-  while (end < laid.rowStarts[static_cast<std::size_t>(place.row) + 1] &&
+  while (end < laid.rowStarts[static_cast<std::size_t>(line.row) + 1] &&
          laid.offsets[static_cast<std::size_t>(end)] < offset) {
     ++end;
   }
@@ -240,10 +226,10 @@ int CReportView::XOf(const Place& place, long long offset) {
 
 // The character boundary nearest to `x` on the line; a wrapped line's last one is left to
 // the next line, which starts there.
-long long CReportView::OffsetAtX(const Place& place, int x) {
-  const Laid& laid = LayOut(place.unit);
-  const int start = laid.rowStarts[static_cast<std::size_t>(place.row)];
-  const int end = laid.rowStarts[static_cast<std::size_t>(place.row) + 1];
+long long CReportView::OffsetAtX(const ScreenLine& line, double x) {
+  const Laid& laid = LayOut(line.unit);
+  const int start = laid.rowStarts[static_cast<std::size_t>(line.row)];
+  const int end = laid.rowStarts[static_cast<std::size_t>(line.row) + 1];
   const int count = end - start;
   std::vector<int> extents(static_cast<std::size_t>(count) + 1, 0);
   if (count > 0) {
@@ -254,75 +240,25 @@ long long CReportView::OffsetAtX(const Place& place, int x) {
                             &size);
     ReleaseFontDC(dc);
   }
-  const int last = place.row + 1 < laid.Rows() ? std::max(0, count - 1) : count;
+  const int last = line.row + 1 < laid.Rows() ? std::max(0, count - 1) : count;
   int index = 0;
   while (index < last && (extents[index] + extents[index + 1]) / 2 < x - kMargin) ++index;
   return laid.offsets[static_cast<std::size_t>(start + index)];
 }
 
-long long CReportView::OffsetAt(POINT point) {
-  if (point.y < kMargin) return RowStart(m_top);
-  Place place = m_top;
-  for (int row = (point.y - kMargin) / m_rowHeight; row > 0 && Next(place); --row) {
-  }
-  return OffsetAtX(place, point.x);
-}
-
-long long CReportView::RowStart(const Place& place) {
-  const Laid& laid = LayOut(place.unit);
-  return laid.offsets[static_cast<std::size_t>(laid.rowStarts[place.row])];
-}
-
-long long CReportView::RowEnd(const Place& place) {
-  const Laid& laid = LayOut(place.unit);
-  const int end = laid.rowStarts[static_cast<std::size_t>(place.row) + 1];
-  // Before the space where a wrapped line breaks.
-  const bool wrapped = place.row + 1 < laid.Rows();
-  return laid.offsets[static_cast<std::size_t>(wrapped ? end - 1 : end)];
-}
-
-// The caret `rows` screen lines up or down, as near its column as the line there allows.
-long long CReportView::VerticalMove(int rows) {
-  const Place from = PlaceOf(m_selection.caret);
-  const int x = XOf(from, m_selection.caret);
-  return OffsetAtX(MoveScreenLines(m_report, from, rows, RowsOf()), x);
-}
-
-void CReportView::Select(CReportSelection selection) {
-  const long long length = m_report.GetLength();
-  selection.anchor = std::clamp(selection.anchor, 0LL, length);
-  selection.caret = std::clamp(selection.caret, 0LL, length);
-  m_selection = selection;
-  UpdateCaret();
-  ::InvalidateRect(m_hWnd, nullptr, FALSE);
-}
-
-void CReportView::MoveCaret(long long offset, bool extend) {
-  CReportSelection selection = m_selection;
-  selection.MoveTo(offset, extend);
-  Select(selection);
-  ScrollCaretIntoView();
-}
-
-void CReportView::ScrollCaretIntoView() {
-  const Place caret = PlaceOf(m_selection.caret);
-  if (caret.IsBefore(m_top)) return ScrollTo(caret);
-  const Place bottom = MoveScreenLines(m_report, m_top, VisibleRows() - 1, RowsOf());
-  if (bottom.IsBefore(caret))
-    ScrollTo(MoveScreenLines(m_report, caret, 1 - VisibleRows(), RowsOf()));
+long long CReportView::OffsetAt(int x, int y) {
+  if (y < kMargin) return RowStart(m_box.Top());
+  return OffsetAtX(m_box.LineAtRow((y - kMargin) / m_rowHeight), x);
 }
 
 // The caret where the selection goes on, out of sight when that line is not on screen.
 void CReportView::UpdateCaret() {
   if (!m_hasCaret) return;
-  const Place caret = PlaceOf(m_selection.caret);
-  Place place = m_top;
-  int row = 0;
-  const int rows = VisibleRows();
-  while (row <= rows && place.IsBefore(caret) && Next(place)) ++row;
-  const bool shown = row <= rows && place.unit.start == caret.unit.start && place.row == caret.row;
-  if (shown) {
-    ::SetCaretPos(XOf(caret, m_selection.caret), kMargin + row * m_rowHeight);
+  const long long caret = m_box.Selection().caret;
+  const ScreenLine line = m_box.PlaceOf(caret);
+  const int row = m_box.ScreenRowOf(line);
+  if (row >= 0) {
+    ::SetCaretPos(static_cast<int>(XOf(line, caret)), kMargin + row * m_rowHeight);
   } else {
     ::SetCaretPos(-1000, -1000);
   }
@@ -331,66 +267,33 @@ void CReportView::UpdateCaret() {
 void CReportView::OnKeyDown(WPARAM key) {
   const bool control = ::GetKeyState(VK_CONTROL) < 0;
   const bool shift = ::GetKeyState(VK_SHIFT) < 0;
-  const int page = std::max(1, VisibleRows() - 1);
-  switch (key) {
-    case 'A':
-      if (control) Select(WholeReport(m_report));
-      return;
-    case 'C':
-    case VK_INSERT:
-      if (control) Copy();
-      return;
-    case VK_LEFT:
-      if (control) return MoveCaret(PreviousWordStart(m_report, m_selection.caret), shift);
-      // Without Shift a selection gives way to its start, as in an edit control.
-      if (!shift && !m_selection.IsEmpty()) return MoveCaret(m_selection.Start(), false);
-      return MoveCaret(PreviousCharacter(m_report, m_selection.caret), shift);
-    case VK_RIGHT:
-      if (control) return MoveCaret(NextWordStart(m_report, m_selection.caret), shift);
-      if (!shift && !m_selection.IsEmpty()) return MoveCaret(m_selection.End(), false);
-      return MoveCaret(NextCharacter(m_report, m_selection.caret), shift);
-    case VK_UP:
-    case VK_DOWN:
-      return MoveCaret(VerticalMove(key == VK_UP ? -1 : 1), shift);
-    case VK_PRIOR:
-    case VK_NEXT: {
-      const int rows = key == VK_PRIOR ? -page : page;
-      const long long to = VerticalMove(rows);
-      ScrollRows(rows);
-      return MoveCaret(to, shift);
-    }
-    case VK_HOME:
-      return MoveCaret(control ? 0 : RowStart(PlaceOf(m_selection.caret)), shift);
-    case VK_END:
-      return MoveCaret(control ? m_report.GetLength() : RowEnd(PlaceOf(m_selection.caret)), shift);
-    default:
-      return;
+  using Key = CReportBox::Key;
+  static const std::pair<WPARAM, Key> kKeys[] = {
+      {VK_LEFT, Key::Left},    {VK_RIGHT, Key::Right},   {VK_UP, Key::Up},     {VK_DOWN, Key::Down},
+      {VK_PRIOR, Key::PageUp}, {VK_NEXT, Key::PageDown}, {VK_HOME, Key::Home}, {VK_END, Key::End},
+  };
+  if (key == 'A' && control) return m_box.OnKey(Key::SelectAll, false, false);
+  if ((key == 'C' || key == VK_INSERT) && control) return Copy();
+  for (const auto& [virtualKey, boxKey] : kKeys) {
+    if (key == virtualKey) return m_box.OnKey(boxKey, shift, control);
   }
 }
 
 void CReportView::OnLeftButtonDown(POINT point) {
   ::SetFocus(m_hWnd);
-  // The click after a double click, close by in time and place, selects everything.
-  const DWORD now = static_cast<DWORD>(::GetMessageTime());
-  const bool triple =
-      m_afterDoubleClick && now - m_doubleClickTime <= ::GetDoubleClickTime() &&
-      std::abs(point.x - m_doubleClickPoint.x) <= ::GetSystemMetrics(SM_CXDOUBLECLK) &&
-      std::abs(point.y - m_doubleClickPoint.y) <= ::GetSystemMetrics(SM_CYDOUBLECLK);
-  m_afterDoubleClick = false;
-  if (triple) return Select(WholeReport(m_report));
   ::SetCapture(m_hWnd);
-  m_selecting = true;
-  MoveCaret(OffsetAt(point), ::GetKeyState(VK_SHIFT) < 0);
+  m_box.Press(point.x, point.y, ::GetKeyState(VK_SHIFT) < 0, static_cast<DWORD>(::GetMessageTime()),
+              {::GetDoubleClickTime(), ::GetSystemMetrics(SM_CXDOUBLECLK),
+               ::GetSystemMetrics(SM_CYDOUBLECLK)});
 }
 
 HMENU CReportView::MakeContextMenu() const {
   HMENU menu = ::CreatePopupMenu();
   if (!menu) return nullptr;
-  ::AppendMenuW(menu, MF_STRING | (m_selection.IsEmpty() ? MF_GRAYED : MF_ENABLED), kCopyCommand,
-                L"&Copy");
+  const auto state = [](bool enabled) { return MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED); };
+  ::AppendMenuW(menu, state(m_box.CanCopy()), kCopyCommand, L"&Copy");
   ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-  ::AppendMenuW(menu, MF_STRING | (m_report.IsEmpty() ? MF_GRAYED : MF_ENABLED), kSelectAllCommand,
-                L"Select &All");
+  ::AppendMenuW(menu, state(m_box.CanSelectAll()), kSelectAllCommand, L"Select &All");
   return menu;
 }
 
@@ -409,7 +312,7 @@ void CReportView::OnContextMenu(POINT screen) {
                                          screen.x, screen.y, 0, m_hWnd, nullptr));
   ::DestroyMenu(menu);
   if (command == kCopyCommand) Copy();
-  if (command == kSelectAllCommand) Select(WholeReport(m_report));
+  if (command == kSelectAllCommand) m_box.SelectAll();
 }
 
 void CReportView::OnPaint() {
@@ -424,13 +327,13 @@ void CReportView::OnPaint() {
   const bool focused = ::GetFocus() == m_hWnd;
   const COLORREF selectedText = ::GetSysColor(focused ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT);
   const COLORREF selectedBack = ::GetSysColor(focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
-  const long long from = m_selection.Start();
-  const long long to = m_selection.End();
-  Place place = m_top;
+  const long long from = Selection().Start();
+  const long long to = Selection().End();
+  ScreenLine line = m_box.Top();
   for (int y = kMargin; y < client.bottom; y += m_rowHeight) {
-    const Laid& laid = LayOut(place.unit);
-    const int start = laid.rowStarts[static_cast<std::size_t>(place.row)];
-    const int end = laid.rowStarts[static_cast<std::size_t>(place.row) + 1];
+    const Laid& laid = LayOut(line.unit);
+    const int start = laid.rowStarts[static_cast<std::size_t>(line.row)];
+    const int end = laid.rowStarts[static_cast<std::size_t>(line.row) + 1];
     const auto isSelected = [&](int i) {
       const long long offset = laid.offsets[static_cast<std::size_t>(i)];
       return offset >= from && offset < to;
@@ -449,24 +352,25 @@ void CReportView::OnPaint() {
       x += size.cx;
       i = j;
     }
-    if (!Next(place)) break;
+    if (!NextScreenLine(Report(), line, [this](const auto& unit) { return RowsOf(unit); })) break;
   }
   ::SelectObject(dc, old);
   ::EndPaint(m_hWnd, &paint);
 }
 
 void CReportView::Copy() const {
-  const long long from = m_selection.Start();
-  const long long to = m_selection.End();
+  const long long from = Selection().Start();
+  const long long to = Selection().End();
   if (from == to || !::OpenClipboard(m_hWnd)) return;
   ::EmptyClipboard();
-  const long long units = m_report.TextIndexOf(to) - m_report.TextIndexOf(from);
+  const CReportBuffer& report = Report();
+  const long long units = report.TextIndexOf(to) - report.TextIndexOf(from);
   if (HGLOBAL memory =
           ::GlobalAlloc(GMEM_MOVEABLE, static_cast<SIZE_T>(units + 1) * sizeof(wchar_t))) {
     auto* text = static_cast<wchar_t*>(::GlobalLock(memory));
     bool copied = false;
     try {
-      text[CopyReportText(m_report, from, to, text, units)] = L'\0';
+      text[CopyReportText(report, from, to, text, units)] = L'\0';
       copied = true;
     } catch (const std::bad_alloc&) {
       // The clipboard stays empty.
@@ -486,26 +390,27 @@ void CReportView::Relayout() {
   ::GetTextMetricsW(dc, &metrics);
   m_rowHeight = std::max(1, static_cast<int>(metrics.tmHeight));
   ReleaseFontDC(dc);
-  m_laid.clear();
-  m_top.row = 0;
+  m_laid.Clear();
   if (m_hasCaret) {
     // A caret as tall as the font's lines.
     ::DestroyCaret();
     ::CreateCaret(m_hWnd, nullptr, CaretWidth(), m_rowHeight);
     ::ShowCaret(m_hWnd);
   }
-  ScrollTo(m_top);
+  m_box.Relaid();
 }
 
 LRESULT CReportView::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const CReportBuffer& report = Report();
+  const CReportSelection& selection = Selection();
   switch (message) {
     case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(m_report.TextLength());
+      return static_cast<LRESULT>(report.TextLength());
     case WM_GETTEXT: {
       if (wParam == 0 || lParam == 0) return 0;
       auto* buffer = reinterpret_cast<wchar_t*>(lParam);
-      const long long copied = CopyReportText(m_report, 0, m_report.GetLength(), buffer,
-                                              static_cast<long long>(wParam) - 1);
+      const long long copied =
+          CopyReportText(report, 0, report.GetLength(), buffer, static_cast<long long>(wParam) - 1);
       buffer[copied] = L'\0';
       return static_cast<LRESULT>(copied);
     }
@@ -515,8 +420,8 @@ LRESULT CReportView::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
     case EM_GETSEL: {
-      const long long start = m_report.TextIndexOf(m_selection.Start());
-      const long long end = m_report.TextIndexOf(m_selection.End());
+      const long long start = report.TextIndexOf(selection.Start());
+      const long long end = report.TextIndexOf(selection.End());
       if (wParam) *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(start);
       if (lParam) *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(end);
       return start > 0xFFFF || end > 0xFFFF ? -1 : MAKELRESULT(start, end);
@@ -527,23 +432,23 @@ LRESULT CReportView::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       const auto start = static_cast<int>(wParam);
       const auto end = static_cast<int>(lParam);
       if (start == -1) {
-        Select({m_selection.caret, m_selection.caret});
+        m_box.Select({selection.caret, selection.caret});
         return 0;
       }
-      const long long caret = end < 0 ? m_report.GetLength() : m_report.OffsetOfTextIndex(end);
-      Select({m_report.OffsetOfTextIndex(start), caret});
+      const long long caret = end < 0 ? report.GetLength() : report.OffsetOfTextIndex(end);
+      m_box.Select({report.OffsetOfTextIndex(start), caret});
       return 0;
     }
     case WM_COPY:
       Copy();
       return 0;
     case EM_GETLINECOUNT:
-      return static_cast<LRESULT>(m_report.LineCount());
+      return static_cast<LRESULT>(report.LineCount());
     case EM_LINESCROLL:
-      ScrollRows(static_cast<int>(lParam));
+      m_box.ScrollRows(static_cast<int>(lParam));
       return TRUE;
     case EM_SCROLLCARET:
-      ScrollCaretIntoView();
+      m_box.EnsureVisible(selection.caret);
       return TRUE;
     default:
       return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
@@ -551,6 +456,7 @@ LRESULT CReportView::OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
     case WM_SETFONT:
       m_font = reinterpret_cast<HFONT>(wParam);
@@ -580,13 +486,9 @@ LRESULT CReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
       OnScroll(LOWORD(wParam));
       return 0;
-    case WM_MOUSEWHEEL: {
-      m_wheel += GET_WHEEL_DELTA_WPARAM(wParam);
-      const int notches = m_wheel / WHEEL_DELTA;
-      m_wheel -= notches * WHEEL_DELTA;
-      ScrollRows(-3 * notches);
+    case WM_MOUSEWHEEL:
+      m_box.Wheel(GET_WHEEL_DELTA_WPARAM(wParam), 3);
       return 0;
-    }
     case WM_GETDLGCODE:
       // As an edit control: the arrows are its own, and tabbing in selects all.
       return DLGC_WANTARROWS | DLGC_HASSETSEL;
@@ -594,33 +496,20 @@ LRESULT CReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnKeyDown(wParam);
       return 0;
     case WM_LBUTTONDOWN:
-      OnLeftButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      OnLeftButtonDown(point);
       return 0;
-    case WM_LBUTTONDBLCLK: {
-      const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-      m_afterDoubleClick = true;
-      m_doubleClickTime = static_cast<DWORD>(::GetMessageTime());
-      m_doubleClickPoint = point;
-      Select(WordAt(m_report, OffsetAt(point)));
+    case WM_LBUTTONDBLCLK:
+      m_box.DoubleClick(point.x, point.y, static_cast<DWORD>(::GetMessageTime()));
       return 0;
-    }
     case WM_MOUSEMOVE:
-      if (m_selecting) {
-        const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        RECT client;
-        ::GetClientRect(m_hWnd, &client);
-        // Dragging past an edge scrolls the selection on.
-        if (point.y < 0) ScrollRows(-1);
-        if (point.y >= client.bottom) ScrollRows(1);
-        Select({m_selection.anchor, OffsetAt(point)});
-      }
+      m_box.Drag(point.x, point.y);
       return 0;
     case WM_LBUTTONUP:
-      m_selecting = false;
+      m_box.Release();
       ::ReleaseCapture();
       return 0;
     case WM_CONTEXTMENU:
-      OnContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      OnContextMenu(point);
       return 0;
     case WM_GETOBJECT:
       if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {

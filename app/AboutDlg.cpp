@@ -3,10 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/DialogLayout.h"
+#include "dialog/DialogLayout.h"
 #include "app/DialogUnits.h"
 #include "app/MainIcon.h"
-#include "app/Resource.h"
+#include "dialog/Resource.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("IDD_ABOUT_DIALOG"));

@@ -22,8 +22,6 @@ namespace {
 
 // As the multi-line edit control the box replaces: a small margin around the text.
 constexpr int kMargin = 4;
-bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
 bool IsAscii(std::string_view bytes) {
   return std::all_of(bytes.begin(), bytes.end(),
                      [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
@@ -171,28 +169,17 @@ long long CReportView::OffsetAtX(const ScreenLine& line, double x) {
   return OffsetOf(line.unit, LineOf(line).xToCursor(x));
 }
 
-// Byte offsets and text indexes differ only for UTF-8 beyond ASCII: one index for each
-// character of up to three bytes, two for one of four.
+// Byte offsets and text indexes differ only for UTF-8 beyond ASCII.
 int CReportView::IndexOf(const CReportBuffer::Unit& unit, long long offset) {
   offset = std::clamp(offset, unit.start, unit.end);
   if (LayoutOf(unit).oneBytePerIndex) return int(offset - unit.start);
-  int index = 0;
-  for (char byte : Report().LineBytes(unit.start, offset)) {
-    if (!IsContinuation(byte)) index += static_cast<unsigned char>(byte) >= 0xF0 ? 2 : 1;
-  }
-  return index;
+  return int(Utf16Length(Report().LineBytes(unit.start, offset)));
 }
 
 long long CReportView::OffsetOf(const CReportBuffer::Unit& unit, int index) {
   if (LayoutOf(unit).oneBytePerIndex) return std::min(unit.start + index, unit.end);
   const std::string_view bytes = Report().LineBytes(unit.start, unit.end);
-  int at = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (IsContinuation(bytes[i])) continue;
-    if (at >= index) return unit.start + static_cast<long long>(i);
-    at += static_cast<unsigned char>(bytes[i]) >= 0xF0 ? 2 : 1;
-  }
-  return unit.end;
+  return unit.start + static_cast<long long>(Utf8OffsetOfUtf16Index(bytes, std::size_t(index)));
 }
 
 void CReportView::Relayout() {

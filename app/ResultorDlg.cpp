@@ -18,14 +18,15 @@
 #include <array>
 
 #include "app/AboutDlg.h"
-#include "app/DialogLayout.h"
 #include "app/DialogUnits.h"
 #include "app/MainIcon.h"
 #include "app/MessageText.h"
 #include "app/ReportText.h"
 #include "app/ReportView.h"
-#include "app/Resource.h"
 #include "app/StringTable.h"
+#include "dialog/DialogLayout.h"
+#include "dialog/ProgressPerMille.h"
+#include "dialog/Resource.h"
 
 namespace {
 
@@ -326,11 +327,10 @@ void CResultorDlg::ShowProgress() {
 
 void CResultorDlg::UpdateProgress(long long done, long long total) {
   if (!m_progress) return;
-  // Per mille, as a progress bar counts in int.
-  if (total > 0) {
-    m_progress->setRange(0, 1000);
-    m_progress->setValue(int(std::min(done, total) * 1000 / total));
-  }
+  const int perMille = ProgressPerMille(done, total);
+  if (perMille < 0) return;
+  m_progress->setRange(0, 1000);
+  m_progress->setValue(perMille);
 }
 
 void CResultorDlg::HideProgress() {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/Resource.h"
+#include "dialog/Resource.h"
 
 namespace {
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "text/Utf8Text.h"
+
 namespace {
 
 constexpr std::string_view kCut = "...";
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Where a window that starts at `at` may start: at the next word, or, in a word as long as the
 // window, past the rest of a UTF-8 sequence.
@@ -16,7 +17,7 @@ std::size_t WindowBegin(std::string_view text, std::size_t at, std::size_t limit
   for (std::size_t i = at; i < limit; ++i) {
     if (IsSpace(text[i])) return i + 1;
   }
-  for (int skipped = 0; skipped < 3 && at < limit && IsContinuation(text[at]); ++skipped) ++at;
+  for (int skipped = 0; skipped < 3 && at < limit && IsUtf8Continuation(text[at]); ++skipped) ++at;
   return at;
 }
 
@@ -26,7 +27,7 @@ std::size_t WindowEnd(std::string_view text, std::size_t at, std::size_t limit) 
   for (std::size_t i = at; i > limit; --i) {
     if (IsSpace(text[i - 1])) return i - 1;
   }
-  for (int skipped = 0; skipped < 3 && at > limit && IsContinuation(text[at]); ++skipped) --at;
+  for (int skipped = 0; skipped < 3 && at > limit && IsUtf8Continuation(text[at]); ++skipped) --at;
   return at;
 }
 

@@ -15,14 +15,6 @@ bool IsAscii(std::string_view bytes) {
 
 bool IsUtf8Piece(std::string_view bytes) { return IsAscii(bytes) || IsValidUtf8(bytes); }
 
-bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-// UTF-16 code units of the character whose first byte is `byte`, 0 for a continuation byte.
-int Utf16UnitsAt(char byte) {
-  const auto value = static_cast<unsigned char>(byte);
-  return (value & 0xC0) == 0x80 ? 0 : value >= 0xF0 ? 2 : 1;
-}
-
 }  // namespace
 
 CReportBuffer::CReportBuffer(std::string_view text) { Append(text); }
@@ -107,7 +99,7 @@ long long CReportBuffer::UnitStart(const Piece& piece, long long lineStart, long
     if (byteAt(cut - 1) == ' ') return cut;
   }
   for (long long cut = target; cut > target - kCutWindow; --cut) {
-    if (!IsContinuation(byteAt(cut))) return cut;
+    if (!IsUtf8Continuation(byteAt(cut))) return cut;
   }
   return target;
 }
@@ -209,7 +201,7 @@ long long CReportBuffer::OffsetOfTextIndex(long long index) const {
   };
   long long at = mark->offset;
   // A mark may fall inside a character, whose bytes belong to the mark before.
-  while (IsContinuation(byteAt(at))) ++at;
+  while (IsUtf8Continuation(byteAt(at))) ++at;
   for (long long reached = mark->index;;) {
     const int units = Utf16UnitsAt(byteAt(at));
     // An index inside a surrogate pair stands for the pair's character.
@@ -217,7 +209,7 @@ long long CReportBuffer::OffsetOfTextIndex(long long index) const {
     reached += units;
     do {
       ++at;
-    } while (at < m_length && IsContinuation(byteAt(at)));
+    } while (at < m_length && IsUtf8Continuation(byteAt(at)));
   }
 }
 

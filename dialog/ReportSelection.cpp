@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-namespace {
+#include "text/Utf8Text.h"
 
-bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+namespace {
 
 enum class Kind { Blank, Word, Punctuation };
 
@@ -40,7 +40,7 @@ long long NextCharacter(const CReportBuffer& report, long long offset) {
   const std::string_view rest = report.LineBytes(offset, unit.lineEnd);
   std::size_t step = 1;
   if (report.IsUtf8()) {
-    while (step < rest.size() && IsContinuation(rest[step])) ++step;
+    while (step < rest.size() && IsUtf8Continuation(rest[step])) ++step;
   }
   return offset + static_cast<long long>(step);
 }
@@ -53,7 +53,7 @@ long long PreviousCharacter(const CReportBuffer& report, long long offset) {
   const std::string_view before = report.LineBytes(unit.lineStart, offset);
   std::size_t at = before.size() - 1;
   if (report.IsUtf8()) {
-    while (at > 0 && IsContinuation(before[at])) --at;
+    while (at > 0 && IsUtf8Continuation(before[at])) --at;
   }
   return unit.lineStart + static_cast<long long>(at);
 }

@@ -82,3 +82,19 @@ void AppendWindows1252AsUtf8(std::string& text, std::string_view bytes) {
 std::string ToUtf8(std::string_view bytes) {
   return IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
 }
+
+std::size_t Utf16Length(std::string_view bytes) {
+  std::size_t units = 0;
+  for (const char byte : bytes) units += static_cast<std::size_t>(Utf16UnitsAt(byte));
+  return units;
+}
+
+std::size_t Utf8OffsetOfUtf16Index(std::string_view bytes, std::size_t index) {
+  std::size_t units = 0;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    if (IsUtf8Continuation(bytes[at])) continue;
+    if (units >= index) return at;
+    units += static_cast<std::size_t>(Utf16UnitsAt(bytes[at]));
+  }
+  return bytes.size();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,3 +20,19 @@ void AppendWindows1252AsUtf8(std::string& text, std::string_view bytes);
 
 // The bytes unchanged when they are valid UTF-8, otherwise all of them read as Windows-1252.
 std::string ToUtf8(std::string_view bytes);
+
+// A byte that goes on with a UTF-8 sequence instead of starting a character.
+constexpr bool IsUtf8Continuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The UTF-16 code units, as text boxes count, of the character that UTF-8 byte `byte` starts:
+// two for a four-byte sequence, one for any other, none for a continuation byte.
+constexpr int Utf16UnitsAt(char byte) {
+  return IsUtf8Continuation(byte) ? 0 : static_cast<unsigned char>(byte) >= 0xF0 ? 2 : 1;
+}
+
+// The UTF-16 code units of UTF-8 `bytes`; and the byte where the character at code unit `index`
+// starts, bytes.size() when there is none.
+std::size_t Utf16Length(std::string_view bytes);
+std::size_t Utf8OffsetOfUtf16Index(std::string_view bytes, std::size_t index);

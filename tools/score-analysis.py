@@ -16,7 +16,7 @@ import subprocess
 import sys
 
 REPO = pathlib.Path(__file__).resolve().parent.parent
-SHARED_CORPUS = pathlib.Path(os.environ.get("RESULTOR_CORPUS_DIR", "/work/shared/corpus"))
+SHARED_CORPUS = pathlib.Path(os.environ.get("RESULTOR_CORPUS_DIR", REPO.parent / "shared" / "corpus"))
 # The label file of each folder of the shared corpus; any other folder defaults to results.tsv.
 LABEL_FILES = {"sport-articles": "results.tsv", "more-sports": "more-sports.tsv"}
 COLUMNS = ["file", "excerpt", "score", "side1", "side2", "winner", "kind", "note"]

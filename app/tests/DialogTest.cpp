@@ -14,7 +14,7 @@
 #include <QtTest>
 
 #include "app/AboutDlg.h"
-#include "app/Resource.h"
+#include "dialog/Resource.h"
 #include "app/StringTable.h"
 #include "app/tests/RecordingDlg.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/AboutDlg.h"
-#include "app/DialogLayout.h"
+#include "dialog/DialogLayout.h"
 #include "app/DialogUnits.h"
 #include "app/ResultorDlg.h"
 #include "app/StringTable.h"

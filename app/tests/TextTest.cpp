@@ -7,7 +7,7 @@
 
 #include "app/HelpPage.h"
 #include "app/ReportText.h"
-#include "app/Resource.h"
+#include "dialog/Resource.h"
 #include "app/StringTable.h"
 #include "text/CString.h"
 #include "text/Utf8Text.h"

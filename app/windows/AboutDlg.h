@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Resource.h"
+#include "dialog/Resource.h"
 #include "app/windows/Dialog.h"
 
 // The About box, template IDD_ABOUT_DIALOG: all of it is in the template.

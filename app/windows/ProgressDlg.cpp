@@ -2,15 +2,16 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
+#include "dialog/ProgressPerMille.h"
 
 CProgressDlg::~CProgressDlg() { RemoveMessageFilter(); }
 
 void CProgressDlg::SetProgress(long long done, long long total) {
-  if (total <= 0) return;
+  const int perMille = ProgressPerMille(done, total);
+  if (perMille < 0) return;
   HWND bar = GetDlgItem(IDC_PROGRESS_BAR);
   ::SendMessageW(bar, PBM_SETRANGE32, 0, 1000);
-  ::SendMessageW(bar, PBM_SETPOS, static_cast<WPARAM>(std::min(done, total) * 1000 / total), 0);
+  ::SendMessageW(bar, PBM_SETPOS, static_cast<WPARAM>(perMille), 0);
 }
 
 BOOL CProgressDlg::OnInitDialog() {

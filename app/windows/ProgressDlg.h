@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/Resource.h"
+#include "dialog/Resource.h"
 #include "app/windows/Dialog.h"
 
 // The progress of a long run, template IDD_PROGRESS_DIALOG: a bar, "Cancel" and a close box, in

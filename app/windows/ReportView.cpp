@@ -14,39 +14,6 @@ namespace {
 
 constexpr int kMargin = 2;  // pixels between the border and the text
 
-// One unit's bytes as characters, each with the offset of the byte it starts at. A unit never
-// cuts a character, and a report shown as UTF-8 is valid UTF-8 throughout.
-void Decode(std::string_view bytes, long long start, bool utf8, std::wstring& text,
-            std::vector<long long>& offsets) {
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    unsigned code = lead;
-    std::size_t length = 1;
-    if (utf8 && lead >= 0xC0) {
-      length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-      code = lead & (0x3F >> (length - 1));
-      for (std::size_t k = 1; k < length && i + k < bytes.size(); ++k) {
-        code = (code << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
-      }
-    } else if (!utf8 && lead >= 0x80) {
-      wchar_t wide = 0;
-      ::MultiByteToWideChar(1252, 0, &bytes[i], 1, &wide, 1);
-      code = wide;
-    }
-    // Control characters take no room on screen: shown as spaces, as they are selectable.
-    if (code < 0x20 || code == 0x7F) code = L' ';
-    if (code >= 0x10000) {
-      text += static_cast<wchar_t>(0xD800 + ((code - 0x10000) >> 10));
-      offsets.push_back(start + static_cast<long long>(i));
-      code = 0xDC00 + ((code - 0x10000) & 0x3FF);
-    }
-    text += static_cast<wchar_t>(code);
-    offsets.push_back(start + static_cast<long long>(i));
-    i += length;
-  }
-  offsets.push_back(start + static_cast<long long>(bytes.size()));
-}
-
 int CaretWidth() {
   DWORD width = 1;
   ::SystemParametersInfoW(SPI_GETCARETWIDTH, 0, &width, 0);
@@ -117,7 +84,8 @@ const CReportView::Laid& CReportView::LayOut(const CReportBuffer::Unit& unit) {
 
 CReportView::Laid CReportView::MakeLayout(const CReportBuffer::Unit& unit) {
   Laid laid;
-  Decode(Report().LineBytes(unit.start, unit.end), unit.start, m_utf8, laid.text, laid.offsets);
+  WidenReportUnit(Report().LineBytes(unit.start, unit.end), unit.start, m_utf8, laid.text,
+                  laid.offsets);
   HDC dc = FontDC();
   const int length = static_cast<int>(laid.text.size());
   laid.rowStarts.push_back(0);

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Resource.h"
+#include "dialog/Resource.h"
 #include "app/windows/Dialog.h"
 #include "dialog/DialogBehaviour.h"
 

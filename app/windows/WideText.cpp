@@ -4,6 +4,7 @@
 #include <new>
 
 #include "app/windows/WinApi.h"
+#include "text/Utf8Text.h"
 
 namespace {
 
@@ -24,6 +25,25 @@ std::wstring WidenUtf8(std::string_view utf8) { return Widen(CP_UTF8, utf8); }
 namespace {
 
 constexpr UINT kWindows1252 = 1252;
+
+}  // namespace
+
+void WidenReportUnit(std::string_view bytes, long long start, bool utf8, std::wstring& text,
+                     std::vector<long long>& offsets) {
+  text = Widen(utf8 ? CP_UTF8 : kWindows1252, bytes);
+  std::replace_if(
+      text.begin(), text.end(), [](wchar_t c) { return c < 0x20 || c == 0x7F; }, L' ');
+  offsets.clear();
+  offsets.reserve(text.size() + 1);
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const int units = utf8 ? Utf16UnitsAt(bytes[at]) : 1;
+    offsets.insert(offsets.end(), static_cast<std::size_t>(units),
+                   start + static_cast<long long>(at));
+  }
+  offsets.push_back(start + static_cast<long long>(bytes.size()));
+}
+
+namespace {
 
 // `bytes` decoded onto the end of `text`, a CR of its own as a line end.
 void AppendDecoded(UINT codePage, std::string_view bytes, std::wstring& text) {
@@ -78,7 +98,7 @@ long long CopyReportText(const CReportBuffer& report, long long start, long long
     // A stretch ends before a character that it would cut.
     if (utf8 && start + static_cast<long long>(bytes.size()) < end) {
       std::size_t lead = bytes.size();
-      while (lead > 0 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80) --lead;
+      while (lead > 0 && IsUtf8Continuation(bytes[lead - 1])) --lead;
       if (lead > 0 && static_cast<unsigned char>(bytes[lead - 1]) >= 0xC0) bytes.resize(lead - 1);
     }
     std::wstring wide = Widen(utf8 ? CP_UTF8 : kWindows1252, bytes);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dialog/ReportBuffer.h"
 #include "text/CString.h"
@@ -10,6 +11,14 @@
 
 // UTF-8 to UTF-16; no valid UTF-8 is lost.
 std::wstring WidenUtf8(std::string_view utf8);
+
+// One unit of a report (a line, or a long line's stretch) as the result box draws it: its
+// characters by the report's rule (UTF-8 when `utf8`, else Windows-1252) into `text`, control
+// characters as spaces, as they take no room on screen but stay selectable; and into `offsets`,
+// for each UTF-16 unit, the offset of the byte its character starts at, the unit's first byte
+// being `start`, with the unit's end after the last. The bytes never cut a character.
+void WidenReportUnit(std::string_view bytes, long long start, bool utf8, std::wstring& text,
+                     std::vector<long long>& offsets);
 
 // UTF-16 to UTF-8, for a wide text that goes into one of the messages' byte texts, and for a
 // path, whose bytes the engine opens as UTF-8 (text/FilePath.h).

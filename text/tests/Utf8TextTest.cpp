@@ -98,4 +98,30 @@ TEST(Utf8Text, EveryPairOfBytesGivesValidUtf8) {
   }
 }
 
+// Text boxes count in UTF-16 code units: a four-byte character is two, any other one.
+TEST(Utf8Text, CountsUtf16UnitsAndFindsTheirBytes) {
+  const std::string text = "Caf\xC3\xA9 \xF0\x9F\x8F\x86!";  // é at 3, the trophy at 6, ! at 10
+  const struct {
+    std::size_t units;  // a code unit index
+    std::size_t byte;   // where its character starts
+  } cases[] = {{0, 0}, {3, 3}, {4, 5}, {5, 6}, {6, 10}, {7, 10}, {8, 11}, {99, 11}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf8OffsetOfUtf16Index(text, c.units), c.byte) << "unit " << c.units;
+  }
+  EXPECT_EQ(Utf16Length(text), 8u);
+  EXPECT_EQ(Utf16Length(text.substr(0, 6)), 5u);
+  EXPECT_EQ(Utf16Length(""), 0u);
+  const struct {
+    char byte;
+    bool continuation;
+    int units;
+  } bytes[] = {{'a', false, 1},    {'\xC3', false, 1}, {'\xA9', true, 0},
+               {'\xE2', false, 1}, {'\xF0', false, 2}, {'\x80', true, 0}};
+  for (const auto& b : bytes) {
+    EXPECT_EQ(IsUtf8Continuation(b.byte), b.continuation)
+        << int(static_cast<unsigned char>(b.byte));
+    EXPECT_EQ(Utf16UnitsAt(b.byte), b.units) << int(static_cast<unsigned char>(b.byte));
+  }
+}
+
 }  // namespace

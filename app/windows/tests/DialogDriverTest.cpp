@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/DialogLayout.h"
-#include "app/Resource.h"
+#include "dialog/DialogLayout.h"
+#include "dialog/Resource.h"
 #include "engine/Messages.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"

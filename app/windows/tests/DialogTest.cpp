@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/DialogLayout.h"
+#include "dialog/DialogLayout.h"
 #include "app/windows/DpiLayout.h"
 #include "app/windows/ResultorApp.h"
 #include "app/windows/ResultorDlg.h"

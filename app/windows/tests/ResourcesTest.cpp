@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/DialogLayout.h"
-#include "app/Resource.h"
+#include "dialog/DialogLayout.h"
+#include "dialog/Resource.h"
 
 namespace {
 

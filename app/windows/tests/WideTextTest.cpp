@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/windows/ModulePath.h"
 #include "app/windows/WideText.h"
@@ -25,6 +26,33 @@ TEST(WindowsReportText, DecodedByTheOneRuleWithCrLfLines) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReportDisplayText(CReportBuffer(c.bytes)), c.shown) << c.name;
+  }
+}
+
+// What the result box draws of a unit: each UTF-16 unit with the byte its character starts at.
+TEST(WindowsReportText, AUnitWidensWithTheOffsetOfEachUnit) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool utf8;
+    std::wstring text;
+    std::vector<long long> offsets;
+  } cases[] = {
+      {"UTF-8: two bytes one unit, four bytes two",
+       "\xC3\xA9 \xF0\x9F\x8F\x86!",
+       true,
+       L"\u00E9 \U0001F3C6!",
+       {100, 102, 103, 103, 107, 108}},
+      {"Windows-1252: a byte a unit", "\xE9\x80", false, L"\u00E9\u20AC", {100, 101, 102}},
+      {"control characters shown as spaces", "a\tb\x7F", true, L"a b ", {100, 101, 102, 103, 104}},
+      {"empty", "", true, L"", {100}},
+  };
+  for (const auto& c : cases) {
+    std::wstring text = L"old";
+    std::vector<long long> offsets = {1, 2};
+    WidenReportUnit(c.bytes, 100, c.utf8, text, offsets);
+    EXPECT_EQ(text, c.text) << c.name;
+    EXPECT_EQ(offsets, c.offsets) << c.name;
   }
 }
 

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QStyleHints>
 #include <QTextOption>
 #include <algorithm>
@@ -16,27 +15,13 @@
 #include <new>
 
 #include "app/ReportAccessible.h"
+#include "app/ReportText.h"
 #include "text/Utf8Text.h"
 
 namespace {
 
 // As the multi-line edit control the box replaces: a small margin around the text.
 constexpr int kMargin = 4;
-bool IsAscii(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(),
-                     [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
-}
-
-// The text without the CR of each CR LF, which shows as one line break.
-std::string WithoutCarriageReturns(std::string bytes) {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-    bytes[kept++] = bytes[i];
-  }
-  bytes.resize(kept);
-  return bytes;
-}
 
 // For the third click of a triple click: a monotonic clock in milliseconds.
 long long Now() {
@@ -78,20 +63,13 @@ void CReportView::setPlainText(const QString& text) {
   SetReport(CReportBuffer(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
 }
 
-QString CReportView::Decode(std::string_view bytes) const {
-  if (!m_utf8) return QString::fromStdString(Windows1252ToUtf8(bytes));
-  // A byte order mark inside the report is a character like any other.
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-  return utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+QString CReportView::toPlainText() const {
+  return ReportRangeText(Report(), 0, Report().GetLength());
 }
 
-QString CReportView::TextOf(long long start, long long end) const {
-  return Decode(WithoutCarriageReturns(Report().Bytes(start, end)));
+QString CReportView::selectedText() const {
+  return ReportRangeText(Report(), SelectionStart(), SelectionEnd());
 }
-
-QString CReportView::toPlainText() const { return TextOf(0, Report().GetLength()); }
-
-QString CReportView::selectedText() const { return TextOf(SelectionStart(), SelectionEnd()); }
 
 void CReportView::copy() const {
   if (!m_box.CanCopy()) return;
@@ -134,7 +112,7 @@ CReportView::LaidOut& CReportView::LayoutOf(const CReportBuffer::Unit& unit) {
     const std::string_view bytes = Report().LineBytes(unit.start, unit.end);
     LaidOut laidOut;
     laidOut.oneBytePerIndex = !m_utf8 || IsAscii(bytes);
-    laidOut.layout = std::make_unique<QTextLayout>(Decode(bytes), font());
+    laidOut.layout = std::make_unique<QTextLayout>(DecodeReportBytes(bytes, m_utf8), font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     laidOut.layout->setTextOption(option);

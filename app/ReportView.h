@@ -101,8 +101,6 @@ class CReportView : public QAbstractScrollArea, private CReportBoxView {
   // The character boundary nearest to `point`, or the start of the character under it.
   long long OffsetAt(const QPoint& point,
                      QTextLine::CursorPosition mode = QTextLine::CursorBetweenCharacters);
-  QString Decode(std::string_view bytes) const;
-  QString TextOf(long long start, long long end) const;
 
   CReportBox m_box{*this};
   bool m_utf8 = true;

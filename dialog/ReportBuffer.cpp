@@ -7,12 +7,6 @@
 
 namespace {
 
-bool IsAscii(std::string_view bytes) {
-  unsigned char any = 0;
-  for (const char byte : bytes) any |= static_cast<unsigned char>(byte);
-  return any < 0x80;
-}
-
 bool IsUtf8Piece(std::string_view bytes) { return IsAscii(bytes) || IsValidUtf8(bytes); }
 
 }  // namespace

@@ -98,3 +98,9 @@ std::size_t Utf8OffsetOfUtf16Index(std::string_view bytes, std::size_t index) {
   }
   return bytes.size();
 }
+
+bool IsAscii(std::string_view bytes) {
+  unsigned char any = 0;
+  for (const char byte : bytes) any |= static_cast<unsigned char>(byte);
+  return any < 0x80;
+}

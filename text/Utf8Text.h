@@ -21,6 +21,9 @@ void AppendWindows1252AsUtf8(std::string& text, std::string_view bytes);
 // The bytes unchanged when they are valid UTF-8, otherwise all of them read as Windows-1252.
 std::string ToUtf8(std::string_view bytes);
 
+// True when no byte is above 0x7F, so that every byte is a character of its own.
+bool IsAscii(std::string_view bytes);
+
 // A byte that goes on with a UTF-8 sequence instead of starting a character.
 constexpr bool IsUtf8Continuation(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;

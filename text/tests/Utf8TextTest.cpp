@@ -111,6 +111,9 @@ TEST(Utf8Text, CountsUtf16UnitsAndFindsTheirBytes) {
   EXPECT_EQ(Utf16Length(text), 8u);
   EXPECT_EQ(Utf16Length(text.substr(0, 6)), 5u);
   EXPECT_EQ(Utf16Length(""), 0u);
+  EXPECT_TRUE(IsAscii("Leeds 2-1 Hull\r\n"));
+  EXPECT_FALSE(IsAscii(text));
+  EXPECT_FALSE(IsAscii("\x80"));
   const struct {
     char byte;
     bool continuation;

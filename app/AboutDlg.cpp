@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "dialog/DialogLayout.h"
 #include "app/DialogUnits.h"
 #include "app/MainIcon.h"
+#include "dialog/DialogLayout.h"
 #include "dialog/Resource.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {

@@ -14,9 +14,9 @@
 #include <QtTest>
 
 #include "app/AboutDlg.h"
-#include "dialog/Resource.h"
 #include "app/StringTable.h"
 #include "app/tests/RecordingDlg.h"
+#include "dialog/Resource.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "app/AboutDlg.h"
-#include "dialog/DialogLayout.h"
 #include "app/DialogUnits.h"
 #include "app/ResultorDlg.h"
 #include "app/StringTable.h"
+#include "dialog/DialogLayout.h"
 
 namespace {
 

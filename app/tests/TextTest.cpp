@@ -7,8 +7,8 @@
 
 #include "app/HelpPage.h"
 #include "app/ReportText.h"
-#include "dialog/Resource.h"
 #include "app/StringTable.h"
+#include "dialog/Resource.h"
 #include "text/CString.h"
 #include "text/Utf8Text.h"
 

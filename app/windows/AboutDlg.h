@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialog/Resource.h"
 #include "app/windows/Dialog.h"
+#include "dialog/Resource.h"
 
 // The About box, template IDD_ABOUT_DIALOG: all of it is in the template.
 class CAboutDlg : public CDialog {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "dialog/Resource.h"
 #include "app/windows/Dialog.h"
+#include "dialog/Resource.h"
 
 // The progress of a long run, template IDD_PROGRESS_DIALOG: a bar, "Cancel" and a close box, in
 // a window of its own over the main dialog, which takes no input meanwhile. Modeless: the main

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "dialog/Resource.h"
 #include "app/windows/Dialog.h"
 #include "dialog/DialogBehaviour.h"
+#include "dialog/Resource.h"
 
 class CProgressDlg;
 

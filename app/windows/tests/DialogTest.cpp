@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "dialog/DialogLayout.h"
 #include "app/windows/DpiLayout.h"
 #include "app/windows/ResultorApp.h"
 #include "app/windows/ResultorDlg.h"
+#include "dialog/DialogLayout.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -44,15 +44,15 @@ CReportView::CReportView(QWidget* parent) : QAbstractScrollArea(parent) {
   viewport()->setBackgroundRole(QPalette::Base);
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &CReportView::OnScrollAction);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CReportView::OnScrollValue);
+  m_layout.Reformat(font(), TextArea().width(), fontMetrics().lineSpacing());
   SetReport(CReportBuffer());
 }
 
 CReportView::~CReportView() = default;
 
 void CReportView::SetReport(CReportBuffer report) {
-  m_utf8 = report.IsUtf8();
-  m_layouts.Clear();
   m_box.SetReport(std::move(report));
+  m_layout.Restart();
   UpdateScrollRange();
   Scrolled();
   SelectionChanged();
@@ -107,61 +107,8 @@ int CReportView::VisibleRows() const {
   return std::max(1, TextArea().height() / fontMetrics().lineSpacing());
 }
 
-CReportView::LaidOut& CReportView::LayoutOf(const CReportBuffer::Unit& unit) {
-  return m_layouts.Of(unit, [this](const CReportBuffer::Unit& unit) {
-    const std::string_view bytes = Report().LineBytes(unit.start, unit.end);
-    LaidOut laidOut;
-    laidOut.oneBytePerIndex = !m_utf8 || IsAscii(bytes);
-    laidOut.layout = std::make_unique<QTextLayout>(DecodeReportBytes(bytes, m_utf8), font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    laidOut.layout->setTextOption(option);
-    laidOut.layout->setCacheEnabled(true);
-    const int width = std::max(1, TextArea().width());
-    const int spacing = fontMetrics().lineSpacing();
-    laidOut.layout->beginLayout();
-    for (int y = 0;; y += spacing) {
-      QTextLine line = laidOut.layout->createLine();
-      if (!line.isValid()) break;
-      line.setLineWidth(width);
-      line.setPosition(QPointF(0, y));
-    }
-    laidOut.layout->endLayout();
-    return laidOut;
-  });
-}
-
-int CReportView::RowsOf(const CReportBuffer::Unit& unit) {
-  return LayoutOf(unit).layout->lineCount();
-}
-
-long long CReportView::RowStart(const ScreenLine& line) {
-  return OffsetOf(line.unit, LineOf(line).textStart());
-}
-
-double CReportView::XOf(const ScreenLine& line, long long offset) {
-  return LineOf(line).cursorToX(IndexOf(line.unit, offset));
-}
-
-long long CReportView::OffsetAtX(const ScreenLine& line, double x) {
-  return OffsetOf(line.unit, LineOf(line).xToCursor(x));
-}
-
-// Byte offsets and text indexes differ only for UTF-8 beyond ASCII.
-int CReportView::IndexOf(const CReportBuffer::Unit& unit, long long offset) {
-  offset = std::clamp(offset, unit.start, unit.end);
-  if (LayoutOf(unit).oneBytePerIndex) return int(offset - unit.start);
-  return int(Utf16Length(Report().LineBytes(unit.start, offset)));
-}
-
-long long CReportView::OffsetOf(const CReportBuffer::Unit& unit, int index) {
-  if (LayoutOf(unit).oneBytePerIndex) return std::min(unit.start + index, unit.end);
-  const std::string_view bytes = Report().LineBytes(unit.start, unit.end);
-  return unit.start + static_cast<long long>(Utf8OffsetOfUtf16Index(bytes, std::size_t(index)));
-}
-
 void CReportView::Relayout() {
-  m_layouts.Clear();
+  m_layout.Reformat(font(), TextArea().width(), fontMetrics().lineSpacing());
   UpdateScrollRange();
   m_box.Relaid();
 }
@@ -214,17 +161,17 @@ void CReportView::paintEvent(QPaintEvent*) {
   int y = area.top() - m_box.Top().row * spacing;
   CReportBuffer::Unit unit = m_box.Top().unit;
   do {
-    LaidOut& laidOut = LayoutOf(unit);
+    CReportLayout::LaidOut& laidOut = m_layout.Of(unit);
     QList<QTextLayout::FormatRange> selections;
     if (SelectionStart() < unit.end && SelectionEnd() > unit.start) {
-      selection.start = IndexOf(unit, SelectionStart());
-      selection.length = IndexOf(unit, SelectionEnd()) - selection.start;
+      selection.start = m_layout.IndexOf(unit, SelectionStart());
+      selection.length = m_layout.IndexOf(unit, SelectionEnd()) - selection.start;
       selections.append(selection);
     }
     const QPointF origin(area.left(), y);
     laidOut.layout->draw(&painter, origin, selections);
     if (hasFocus() && unit.start == caretUnit) {
-      laidOut.layout->drawCursor(&painter, origin, IndexOf(unit, CaretOffset()));
+      laidOut.layout->drawCursor(&painter, origin, m_layout.IndexOf(unit, CaretOffset()));
     }
     y += laidOut.layout->lineCount() * spacing;
   } while (y < area.bottom() && Report().NextUnit(unit));
@@ -245,7 +192,7 @@ long long CReportView::OffsetAt(const QPoint& point, QTextLine::CursorPosition m
   const int row =
       point.y() < area.top() ? 0 : (point.y() - area.top()) / fontMetrics().lineSpacing();
   const ScreenLine line = m_box.LineAtRow(row);
-  return OffsetOf(line.unit, LineOf(line).xToCursor(point.x() - area.left(), mode));
+  return m_layout.OffsetAtX(line, point.x() - area.left(), mode);
 }
 
 QRect CReportView::CharacterRect(long long offset) {

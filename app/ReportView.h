@@ -2,12 +2,11 @@
 
 #include <QAbstractScrollArea>
 #include <QTextLayout>
-#include <memory>
 
+#include "app/ReportLayout.h"
 #include "dialog/ReportBox.h"
 #include "dialog/ReportBoxView.h"
 #include "dialog/ReportBuffer.h"
-#include "dialog/UnitLayouts.h"
 
 // The result box: a read-only view of a report of any size. It lays out only the lines on
 // screen (a long line in units of a few kilobytes, CReportBuffer), wraps them at its right edge
@@ -52,9 +51,9 @@ class CReportView : public QAbstractScrollArea, private CReportBoxView {
   // Where the first line on screen starts in the report.
   long long FirstVisibleOffset() const { return m_box.Top().unit.start; }
   // How many lines on screen the line (or long line's unit) at `offset` wraps into.
-  int WrappedLineCount(long long offset) { return RowsOf(Report().UnitAt(offset)); }
+  int WrappedLineCount(long long offset) { return m_layout.Rows(Report().UnitAt(offset)); }
   // How many units are laid out and kept for painting.
-  int LaidOutUnitCount() const { return static_cast<int>(m_layouts.Size()); }
+  int LaidOutUnitCount() const { return static_cast<int>(m_layout.Size()); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -71,26 +70,20 @@ class CReportView : public QAbstractScrollArea, private CReportBoxView {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  struct LaidOut {
-    std::unique_ptr<QTextLayout> layout;
-    bool oneBytePerIndex = true;  // text indexes are byte offsets from the unit's start
-  };
-
   // CReportBoxView
-  int RowsOf(const CReportBuffer::Unit& unit) override;
-  long long RowStart(const ScreenLine& line) override;
-  double XOf(const ScreenLine& line, long long offset) override;
-  long long OffsetAtX(const ScreenLine& line, double x) override;
+  int RowsOf(const CReportBuffer::Unit& unit) override { return m_layout.Rows(unit); }
+  long long RowStart(const ScreenLine& line) override { return m_layout.RowStart(line); }
+  double XOf(const ScreenLine& line, long long offset) override {
+    return m_layout.XOf(line, offset);
+  }
+  long long OffsetAtX(const ScreenLine& line, double x) override {
+    return m_layout.OffsetAtX(line, x);
+  }
   long long OffsetAt(int x, int y) override { return OffsetAt(QPoint(x, y)); }
   int VisibleRows() const override;
   int Height() const override { return viewport()->height(); }
   void SelectionChanged() override;
   void Scrolled() override;
-
-  LaidOut& LayoutOf(const CReportBuffer::Unit& unit);
-  QTextLine LineOf(const ScreenLine& line) { return LayoutOf(line.unit).layout->lineAt(line.row); }
-  int IndexOf(const CReportBuffer::Unit& unit, long long offset);
-  long long OffsetOf(const CReportBuffer::Unit& unit, int index);
 
   void Relayout();
   void UpdateScrollRange();
@@ -103,6 +96,5 @@ class CReportView : public QAbstractScrollArea, private CReportBoxView {
                      QTextLine::CursorPosition mode = QTextLine::CursorBetweenCharacters);
 
   CReportBox m_box{*this};
-  bool m_utf8 = true;
-  CUnitLayouts<LaidOut> m_layouts;
+  CReportLayout m_layout{m_box.Report()};
 };

@@ -3,16 +3,12 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <climits>
 #include <new>
 #include <utility>
 
 #include "app/windows/ReportAccessible.h"
-#include "app/windows/WideText.h"
 
 namespace {
-
-constexpr int kMargin = 2;  // pixels between the border and the text
 
 int CaretWidth() {
   DWORD width = 1;
@@ -61,56 +57,14 @@ LRESULT CALLBACK CReportView::WindowProc(HWND window, UINT message, WPARAM wPara
 }
 
 void CReportView::SetReport(CReportBuffer report) {
-  m_utf8 = report.IsUtf8();
-  m_laid.Clear();
   m_box.SetReport(std::move(report));
+  m_layout.Restart();
   Scrolled();
 }
 
-HDC CReportView::FontDC() const {
-  HDC dc = ::GetDC(m_hWnd);
-  ::SelectObject(dc, m_font ? m_font : ::GetStockObject(DEFAULT_GUI_FONT));
-  return dc;
+int CReportView::VisibleRows() const {
+  return std::max(1, (Height() - 2 * kMargin) / m_layout.RowHeight());
 }
-
-void CReportView::ReleaseFontDC(HDC dc) const {
-  ::SelectObject(dc, ::GetStockObject(SYSTEM_FONT));
-  ::ReleaseDC(m_hWnd, dc);
-}
-
-const CReportView::Laid& CReportView::LayOut(const CReportBuffer::Unit& unit) {
-  return m_laid.Of(unit, [this](const CReportBuffer::Unit& unit) { return MakeLayout(unit); });
-}
-
-CReportView::Laid CReportView::MakeLayout(const CReportBuffer::Unit& unit) {
-  Laid laid;
-  WidenReportUnit(Report().LineBytes(unit.start, unit.end), unit.start, m_utf8, laid.text,
-                  laid.offsets);
-  HDC dc = FontDC();
-  const int length = static_cast<int>(laid.text.size());
-  laid.rowStarts.push_back(0);
-  for (int start = 0; start < length;) {
-    int fit = 0;
-    SIZE size;
-    ::GetTextExtentExPointW(dc, laid.text.data() + start, length - start, std::max(m_width, 1),
-                            &fit, nullptr, &size);
-    int end = start + std::max(fit, 1);
-    if (end < length) {
-      // At the last space that fits, as an edit control wraps, else wherever the room ends.
-      const int space = static_cast<int>(laid.text.rfind(L' ', static_cast<std::size_t>(end)));
-      if (space > start) end = space + 1;
-      // A surrogate pair stays on one line.
-      if (laid.text[end - 1] >= 0xD800 && laid.text[end - 1] < 0xDC00) ++end;
-    }
-    laid.rowStarts.push_back(end);
-    start = end;
-  }
-  if (length == 0) laid.rowStarts.push_back(0);
-  ReleaseFontDC(dc);
-  return laid;
-}
-
-int CReportView::VisibleRows() const { return std::max(1, (Height() - 2 * kMargin) / m_rowHeight); }
 
 int CReportView::Height() const {
   RECT client;
@@ -172,51 +126,9 @@ void CReportView::OnScroll(WORD action) {
   }
 }
 
-long long CReportView::RowStart(const ScreenLine& line) {
-  const Laid& laid = LayOut(line.unit);
-  return laid.offsets[static_cast<std::size_t>(laid.rowStarts[line.row])];
-}
-
-double CReportView::XOf(const ScreenLine& line, long long offset) {
-  const Laid& laid = LayOut(line.unit);
-  const int start = laid.rowStarts[static_cast<std::size_t>(line.row)];
-  int end = start;
-  while (end < laid.rowStarts[static_cast<std::size_t>(line.row) + 1] &&
-         laid.offsets[static_cast<std::size_t>(end)] < offset) {
-    ++end;
-  }
-  HDC dc = FontDC();
-  SIZE size{};
-  ::GetTextExtentPoint32W(dc, laid.text.data() + start, end - start, &size);
-  ReleaseFontDC(dc);
-  return kMargin + static_cast<int>(size.cx);
-}
-
-// The character boundary nearest to `x` on the line; a wrapped line's last one is left to
-// the next line, which starts there.
-long long CReportView::OffsetAtX(const ScreenLine& line, double x) {
-  const Laid& laid = LayOut(line.unit);
-  const int start = laid.rowStarts[static_cast<std::size_t>(line.row)];
-  const int end = laid.rowStarts[static_cast<std::size_t>(line.row) + 1];
-  const int count = end - start;
-  std::vector<int> extents(static_cast<std::size_t>(count) + 1, 0);
-  if (count > 0) {
-    HDC dc = FontDC();
-    int fit = 0;
-    SIZE size;
-    ::GetTextExtentExPointW(dc, laid.text.data() + start, count, INT_MAX, &fit, extents.data() + 1,
-                            &size);
-    ReleaseFontDC(dc);
-  }
-  const int last = line.row + 1 < laid.Rows() ? std::max(0, count - 1) : count;
-  int index = 0;
-  while (index < last && (extents[index] + extents[index + 1]) / 2 < x - kMargin) ++index;
-  return laid.offsets[static_cast<std::size_t>(start + index)];
-}
-
 long long CReportView::OffsetAt(int x, int y) {
   if (y < kMargin) return RowStart(m_box.Top());
-  return OffsetAtX(m_box.LineAtRow((y - kMargin) / m_rowHeight), x);
+  return OffsetAtX(m_box.LineAtRow((y - kMargin) / m_layout.RowHeight()), x);
 }
 
 // The caret where the selection goes on, out of sight when that line is not on screen.
@@ -226,7 +138,7 @@ void CReportView::UpdateCaret() {
   const ScreenLine line = m_box.PlaceOf(caret);
   const int row = m_box.ScreenRowOf(line);
   if (row >= 0) {
-    ::SetCaretPos(static_cast<int>(XOf(line, caret)), kMargin + row * m_rowHeight);
+    ::SetCaretPos(static_cast<int>(XOf(line, caret)), kMargin + row * m_layout.RowHeight());
   } else {
     ::SetCaretPos(-1000, -1000);
   }
@@ -289,7 +201,7 @@ void CReportView::OnPaint() {
   RECT client;
   ::GetClientRect(m_hWnd, &client);
   ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_WINDOW));
-  HGDIOBJ old = ::SelectObject(dc, m_font ? m_font : ::GetStockObject(DEFAULT_GUI_FONT));
+  HGDIOBJ old = ::SelectObject(dc, m_layout.DrawingFont());
   ::SetBkMode(dc, OPAQUE);
   // The selection in the highlight's colours while the box has the focus, in grey without.
   const bool focused = ::GetFocus() == m_hWnd;
@@ -298,8 +210,8 @@ void CReportView::OnPaint() {
   const long long from = Selection().Start();
   const long long to = Selection().End();
   ScreenLine line = m_box.Top();
-  for (int y = kMargin; y < client.bottom; y += m_rowHeight) {
-    const Laid& laid = LayOut(line.unit);
+  for (int y = kMargin; y < client.bottom; y += m_layout.RowHeight()) {
+    const CReportLayout::Laid& laid = m_layout.Of(line.unit);
     const int start = laid.rowStarts[static_cast<std::size_t>(line.row)];
     const int end = laid.rowStarts[static_cast<std::size_t>(line.row) + 1];
     const auto isSelected = [&](int i) {
@@ -326,20 +238,14 @@ void CReportView::OnPaint() {
   ::EndPaint(m_hWnd, &paint);
 }
 
-void CReportView::Relayout() {
+void CReportView::Relayout(HFONT font) {
   RECT client;
   ::GetClientRect(m_hWnd, &client);
-  m_width = std::max(1, static_cast<int>(client.right) - 2 * kMargin);
-  HDC dc = FontDC();
-  TEXTMETRICW metrics;
-  ::GetTextMetricsW(dc, &metrics);
-  m_rowHeight = std::max(1, static_cast<int>(metrics.tmHeight));
-  ReleaseFontDC(dc);
-  m_laid.Clear();
+  m_layout.Reformat(font, static_cast<int>(client.right) - 2 * kMargin);
   if (m_hasCaret) {
     // A caret as tall as the font's lines.
     ::DestroyCaret();
-    ::CreateCaret(m_hWnd, nullptr, CaretWidth(), m_rowHeight);
+    ::CreateCaret(m_hWnd, nullptr, CaretWidth(), m_layout.RowHeight());
     ::ShowCaret(m_hWnd);
   }
   m_box.Relaid();
@@ -349,13 +255,12 @@ LRESULT CReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   switch (message) {
     case WM_SETFONT:
-      m_font = reinterpret_cast<HFONT>(wParam);
-      Relayout();
+      Relayout(reinterpret_cast<HFONT>(wParam));
       return 0;
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(m_font);
+      return reinterpret_cast<LRESULT>(m_layout.Font());
     case WM_SIZE:
-      Relayout();
+      Relayout(m_layout.Font());
       return 0;
     case WM_PAINT:
       OnPaint();
@@ -363,7 +268,7 @@ LRESULT CReportView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return 1;  // painted whole by WM_PAINT
     case WM_SETFOCUS:
-      m_hasCaret = ::CreateCaret(m_hWnd, nullptr, CaretWidth(), m_rowHeight) != FALSE;
+      m_hasCaret = ::CreateCaret(m_hWnd, nullptr, CaretWidth(), m_layout.RowHeight()) != FALSE;
       UpdateCaret();
       if (m_hasCaret) ::ShowCaret(m_hWnd);
       ::InvalidateRect(m_hWnd, nullptr, FALSE);

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
+#include "app/windows/ReportLayout.h"
 #include "app/windows/WinApi.h"
 #include "dialog/ReportBox.h"
 #include "dialog/ReportBoxView.h"
 #include "dialog/ReportBuffer.h"
 #include "dialog/ReportSelection.h"
-#include "dialog/UnitLayouts.h"
 
 // The result box: a read-only multi-line text box over a report of any size, window class
 // kReportViewClass. It lays out only what is on screen (a line, or a long line's unit of a few
@@ -48,28 +45,22 @@ class CReportView : private CReportBoxView {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnEditMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  // A unit decoded, with the byte offset of each character (and of its end), wrapped into
-  // screen lines [rowStarts[i], rowStarts[i + 1]) of characters.
-  struct Laid {
-    std::wstring text;
-    std::vector<long long> offsets;
-    std::vector<int> rowStarts;
-    int Rows() const { return static_cast<int>(rowStarts.size()) - 1; }
-  };
-
   // CReportBoxView
-  int RowsOf(const CReportBuffer::Unit& unit) override { return LayOut(unit).Rows(); }
-  long long RowStart(const ScreenLine& line) override;
-  double XOf(const ScreenLine& line, long long offset) override;
-  long long OffsetAtX(const ScreenLine& line, double x) override;
+  int RowsOf(const CReportBuffer::Unit& unit) override { return m_layout.Rows(unit); }
+  long long RowStart(const ScreenLine& line) override { return m_layout.RowStart(line); }
+  // In the box's pixels, which start a margin left of the text.
+  double XOf(const ScreenLine& line, long long offset) override {
+    return kMargin + m_layout.XOf(line, offset);
+  }
+  long long OffsetAtX(const ScreenLine& line, double x) override {
+    return m_layout.OffsetAtX(line, x - kMargin);
+  }
   long long OffsetAt(int x, int y) override;
   int VisibleRows() const override;
   int Height() const override;
   void SelectionChanged() override;
   void Scrolled() override;
 
-  const Laid& LayOut(const CReportBuffer::Unit& unit);
-  Laid MakeLayout(const CReportBuffer::Unit& unit);
   void OnScroll(WORD action);
   void UpdateScrollBar();
   void UpdateCaret();
@@ -78,16 +69,12 @@ class CReportView : private CReportBoxView {
   void OnContextMenu(POINT screen);
   void OnPaint();
   void Copy() const;
-  void Relayout();
-  HDC FontDC() const;
-  void ReleaseFontDC(HDC dc) const;
+  void Relayout(HFONT font);
+
+  static constexpr int kMargin = 2;  // pixels between the border and the text
 
   HWND m_hWnd;
-  HFONT m_font = nullptr;
-  int m_rowHeight = 16;
-  int m_width = 0;
-  bool m_utf8 = true;
-  CUnitLayouts<Laid> m_laid;
   CReportBox m_box{*this};
+  CReportLayout m_layout{m_box.Report(), m_hWnd};
   bool m_hasCaret = false;
 };

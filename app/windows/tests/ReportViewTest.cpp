@@ -234,6 +234,18 @@ TEST(WindowsReportView, ContextMenuHasCopyAndSelectAll) {
             Items({{L"&Copy", true}, {L"", true}, {L"Select &All", true}}));
 }
 
+// With nothing to select, Select All is greyed as Copy is.
+TEST(WindowsReportView, ContextMenuOfAnEmptyReportOffersNothing) {
+  const ReportBox box("");
+  HMENU menu = box.View().MakeContextMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(::GetMenuItemCount(menu), 3);
+  for (const UINT item : {0u, 2u}) {
+    EXPECT_TRUE(::GetMenuState(menu, item, MF_BYPOSITION) & MF_GRAYED) << "item " << item;
+  }
+  ::DestroyMenu(menu);
+}
+
 // The caret shows where the selection goes on, and only while the box has the focus.
 TEST(WindowsReportView, CaretWhileFocused) {
   const ReportBox box;

@@ -52,4 +52,24 @@ for shape in "${shapes[@]}"; do
 done
 row empty-lines 100
 row dash-x-score 256
+
+# A side list in which one form ("Blues") is shared by 250,000 sides, against the delivered list,
+# each on a document of its two main sides and then 40,000 sentences that name the form: what
+# the sentences cost is the second row of each list less its first.
+shared=$work/shared-form
+mkdir -p "$shared"
+cp "$bin/resultor-report" "$bin/stopwords.dat" "$shared/"
+awk 'BEGIN { print "Blues\nChelsea\n  Blues\nEverton\n  Blues"
+  for (i = 0; i < 250000; i++) printf "S%d\n  Blues\n", i }' > "$shared/sides.dat"
+printf 'Chelsea 1-0 Everton\nChelsea beat Everton 1-0 at home.\n' > "$work/blues-0.txt"
+{ cat "$work/blues-0.txt"; awk 'BEGIN { for (i = 0; i < 40000; i++) printf "The Blues won 1-0. "
+  print "" }'; } > "$work/blues-40000.txt"
+LC_ALL=C hyperfine -N -w 2 -r "$((runs * 3))" --export-csv "$work/shared-form.csv" \
+  -n 'delivered list: 0 sentences' "$bin/resultor-report --analysis context $work/blues-0.txt" \
+  -n 'delivered list: 40000 sentences' "$bin/resultor-report --analysis context $work/blues-40000.txt" \
+  -n 'shared-form list: 0 sentences' "$shared/resultor-report --analysis context $work/blues-0.txt" \
+  -n 'shared-form list: 40000 sentences' "$shared/resultor-report --analysis context $work/blues-40000.txt" \
+  > /dev/null
+awk -F, 'NR > 1 { printf "%-34s median %7.1f ms\n", $1, $4 * 1000 }' "$work/shared-form.csv"
+
 echo "medians of $runs runs; MB/s from processor time, start-up included; load average: $(cut -d' ' -f1-3 /proc/loadavg)"

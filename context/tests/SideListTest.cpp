@@ -81,6 +81,28 @@ TEST(SideList, KnowsANicknameSeveralSidesShareAsAFormOfEach) {
   EXPECT_NE(sides.SideOf("Falcons"), sides.SideOf("Tarnby"));
 }
 
+TEST(SideList, KnowsAFormSharedByAnyNumberOfSidesAndByEachAddingOfLines) {
+  // Ten thousand sides that share one form, and one that lists it twice, read in two parts so
+  // that the table of shared forms grows while the names move.
+  std::string first;
+  std::string second;
+  for (int i = 0; i < 10000; ++i) {
+    (i < 5000 ? first : second) += "Side" + std::to_string(i) + "\n  Blues\n";
+  }
+  second += "Kelso\n  Blues\n  Blues\nWessex\n";
+  SideList sides;
+  sides.AddLines("Blues\n");
+  sides.AddLines(first);
+  sides.AddLines(second);
+  for (const int i : {0, 4999, 5000, 9999}) {
+    EXPECT_TRUE(sides.HasForm("Side" + std::to_string(i), "Blues")) << i;
+    EXPECT_FALSE(sides.HasForm("Side" + std::to_string(i), "Blue")) << i;
+  }
+  EXPECT_TRUE(sides.HasForm("Kelso", "Blues"));
+  EXPECT_FALSE(sides.HasForm("Wessex", "Blues"));
+  EXPECT_FALSE(sides.HasForm("Side10000", "Blues"));
+}
+
 TEST(SideList, HoldsManyNamesAndFindsEachAfterLaterAdditions) {
   SideList sides;
   std::string names;

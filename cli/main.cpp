@@ -159,6 +159,7 @@ int RunReport(int argc, char** argv) {
 #endif
   Arguments arguments;
   if (!ParseArguments(argc, argv, arguments)) {
+    if (!arguments.refusal.empty()) PrintMessage(arguments.refusal.c_str());
     std::fputs(UsageText().c_str(), stderr);
     return 2;
   }

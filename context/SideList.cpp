@@ -164,6 +164,7 @@ void ReadSideFile(const CString& path, SideList& sides, std::vector<Message>& me
   }
   CString text;
   bool complete = true;
+  bool tooLarge = false;
   try {
     file.ReadCappedText(text, kMaxSideListSize);
     // A Ctrl-Z ends a text file; as its last byte it is only the old end-of-file mark.
@@ -173,6 +174,7 @@ void ReadSideFile(const CString& path, SideList& sides, std::vector<Message>& me
     complete = false;
   } catch (const std::length_error&) {
     complete = false;
+    tooLarge = true;
   }
   std::string_view names = text.View();
   if (names.starts_with(kByteOrderMark)) names.remove_prefix(kByteOrderMark.size());
@@ -185,7 +187,10 @@ void ReadSideFile(const CString& path, SideList& sides, std::vector<Message>& me
   // Cut off at the limit or by an error, the last line may be a piece of a name.
   if (!complete) names = LinesBefore(names, names.size());
   sides.AddLines(names);
-  if (!complete) messages.push_back(InformationMessage(IncompleteReadText(path)));
+  if (!complete) {
+    messages.push_back(
+        InformationMessage(tooLarge ? SideListTooLargeText(path) : IncompleteReadText(path)));
+  }
 }
 
 }  // namespace
@@ -201,7 +206,7 @@ LoadedSides LoadSideFile(const CString& path) {
     if (sides) *sides = SideList();
     loaded.outOfMemory = true;
     loaded.messages.clear();
-    loaded.messages.push_back({NotEnoughMemoryText(path), CString(), MessageIcon::Error});
+    loaded.messages.push_back({SideListMemoryText(path), CString(), MessageIcon::Error});
   }
   loaded.sides = std::move(sides);
   return loaded;

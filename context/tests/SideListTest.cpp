@@ -115,7 +115,7 @@ TEST(SideList, HoldsManyNamesAndFindsEachAfterLaterAdditions) {
   EXPECT_FALSE(sides.Contains("Side 1 "));
 }
 
-enum class Told { Nothing, CannotOpen, ReadInPart };
+enum class Told { Nothing, CannotOpen, ReadInPart, TooLarge };
 
 struct LoadCase {
   const char* what;
@@ -195,7 +195,7 @@ std::vector<LoadCase> LoadCases() {
        [](const TempDir& d) { return Written(d, OverTheLimit()); },
        {"Lars Berg"},
        {"Lars", "Lars B"},  // the piece of a name at the limit is no name
-       Told::ReadInPart},
+       Told::TooLarge},
       {"a folder",
        [](const TempDir& d) {
          std::filesystem::create_directory(d.Path() / "sides.dat");
@@ -271,9 +271,11 @@ TEST(LoadSideFile, TellsOnceOfAListThatExistsButCannotBeUsedWhole) {
       continue;
     }
     ASSERT_EQ(loaded.messages.size(), 1u) << c.what;
-    const std::string text = "The file " + path +
-                             (c.told == Told::CannotOpen ? " could not be opened for reading"
-                                                         : " could not be read completely");
+    const std::string text =
+        "The file " + path +
+        (c.told == Told::CannotOpen ? " could not be opened for reading"
+         : c.told == Told::TooLarge ? " could not be read completely: only its first 4 MiB are read"
+                                    : " could not be read completely");
     EXPECT_EQ(loaded.messages[0].text.View(), text) << c.what;
     EXPECT_EQ(loaded.messages[0].caption.View(), "") << c.what;  // the application's name
     EXPECT_EQ(loaded.messages[0].icon, MessageIcon::Information) << c.what;

@@ -2,7 +2,8 @@
 # The shapes that once made the context analysis take time or memory growing faster than the
 # document, at 1 and 8 MB, timed with both analyses: processor seconds (user and system, which a
 # busy machine stretches less than wall time), MB/s and peak resident memory (medians of RUNS
-# runs), then the memory rows at 100 and 256 MB. Called by bench/run.sh, which
+# runs), then the memory rows at 100 and 256 MB, and the cost of a side list whose one form many
+# sides share. Called by bench/run.sh, which
 # builds the programs; on its own: bench/context.sh [BUILD_FOLDER].
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,9 +34,10 @@ document() {  # shape size_mb
 }
 
 shapes=(bare-scores pronoun-subject pronoun-object ownerless-win participles draws long-name
-  random-words comma-prose dash-x-score empty-lines dash-x)
+  random-words comma-prose dash-x-score empty-lines dash-x new-pairs pronoun-scores described-back
+  described-scores ages-no-result)
 printf '%-16s %5s | %8s %8s %8s | %8s %8s %8s | %10s\n' shape MB context_s 'MB/s' 'RSS MB' \
-  clause_s 'MB/s' 'RSS MB' '4xdoc+64'
+  clause_s 'MB/s' 'RSS MB' '1.5xdoc+64'
 row() {  # shape size_mb
   local file size context clause
   file=$(document "$1" "$2")
@@ -45,12 +47,16 @@ row() {  # shape size_mb
   read -r ls lm <<< "$(measure clause "$file")"
   printf '%-16s %5s | %8.2f %8.1f %8.1f | %8.2f %8.1f %8.1f | %10.0f\n' "$1" "$size" "$cs" \
     "$(calc "$size / ($cs > 0.005 ? $cs : 0.005)")" "$(calc "$cm / 1024")" "$ls" \
-    "$(calc "$size / ($ls > 0.005 ? $ls : 0.005)")" "$(calc "$lm / 1024")" "$(calc "4 * $size + 64")"
+    "$(calc "$size / ($ls > 0.005 ? $ls : 0.005)")" "$(calc "$lm / 1024")" "$(calc "1.5 * $size + 64")"
 }
 for shape in "${shapes[@]}"; do
   for size in 1 8; do row "$shape" "$size"; done
 done
 row empty-lines 100
+# What the article model keeps grows with these, up to its bound.
+for shape in new-pairs pronoun-scores described-back described-scores ages-no-result; do
+  row "$shape" 100
+done
 row dash-x-score 256
 
 # A side list in which one form ("Blues") is shared by 250,000 sides, against the delivered list,

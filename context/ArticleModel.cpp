@@ -1,6 +1,7 @@
 #include "context/ArticleModel.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "context/Sentences.h"
 #include "context/Vocabulary.h"
@@ -58,6 +59,9 @@ std::string_view LastWordOf(std::string_view name) {
   return space == std::string_view::npos ? name : name.substr(space + 1);
 }
 
+// Marks a kept text that lies beside the article, not in it: an article is shorter than 2 GiB.
+constexpr std::uint32_t kElsewhere = 1u << 31;
+
 // The traits by name, as the second text of a description's key.
 constexpr std::string_view kTraitNames = "01234";
 static_assert(kTraitNames.size() == kTraitCount);
@@ -87,12 +91,15 @@ ArticleModel::ArticleModel(const SideList& sides)
 
 ArticleModel::Kept ArticleModel::Keep(std::string_view text) {
   if (text.empty()) return {};
-  // Bit 31 marks a text kept beside the article: an article is shorter than 2 GiB.
-  constexpr std::uint32_t kElsewhere = 1u << 31;
-  const auto offset = static_cast<std::size_t>(text.data() - m_text.data());
-  if (!m_text.empty() && text.data() >= m_text.data() && offset + text.size() <= m_text.size() &&
-      offset + text.size() < kElsewhere) {
-    return {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(text.size())};
+  // The pointers of unrelated texts have an order only through std::less.
+  const std::less<const char*> before;
+  const char* end = m_text.data() + m_text.size();
+  if (!m_text.empty() && !before(text.data(), m_text.data()) &&
+      !before(end, text.data() + text.size())) {
+    const auto offset = static_cast<std::size_t>(text.data() - m_text.data());
+    if (offset + text.size() < kElsewhere) {
+      return {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(text.size())};
+    }
   }
   const auto [known, added] = m_elsewhereAt.try_emplace(
       std::string(text), static_cast<std::uint32_t>(m_elsewhere.size()) | kElsewhere);
@@ -102,7 +109,6 @@ ArticleModel::Kept ArticleModel::Keep(std::string_view text) {
 
 std::string_view ArticleModel::View(const Kept& kept) const {
   if (kept.size == 0) return {};
-  constexpr std::uint32_t kElsewhere = 1u << 31;
   if ((kept.at & kElsewhere) != 0) {
     return std::string_view(m_elsewhere).substr(kept.at & ~kElsewhere, kept.size);
   }

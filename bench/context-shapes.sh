@@ -7,6 +7,15 @@ shape=$1
 size=$2
 generator=${3:-build-perf/bin/resultor-generate}
 
+# Lines made by awk's line(i) for i = 0, 1, ... until SIZE bytes; name(i) is a capitalised
+# name of its own for each i.
+lines() {  # awk body of line(i)
+  awk -v size="$size" "function name(i,  s) { s = \"\"; do { s = s sprintf(\"%c\", 97 + i % 26)
+      i = int(i / 26) } while (i > 0); return \"N\" s }
+    function line(i) { $1 }
+    BEGIN { for (i = 0; total < size; i++) { l = line(i); total += length(l) + 1; print l } }"
+}
+
 # A unit repeated, with an optional head, on one line.
 repeat() {  # head unit
   awk -v head="$1" -v unit="$2" -v size="$size" 'BEGIN {
@@ -36,6 +45,11 @@ case $shape in
   empty-lines) head -c "$size" /dev/zero | tr '\0' '\n' ;;
   dash-x) repeat '' '- x ' ;;
   dash-x-score) repeat 'Leeds 2-1 Hull ' '- x ' ;;
+  new-pairs) lines 'return name(2 * i) " 2-1 " name(2 * i + 1)' ;;
+  pronoun-scores) lines 'return name(3 * i) " beat " name(3 * i + 1) " 2-1. He beat " name(3 * i + 2) " 3-1."' ;;
+  described-back) lines 'return name(2 * i) ", " i ", reached the final. The " i "-year-old beat " name(2 * i + 1) " 2-1."' ;;
+  described-scores) lines 'return "Spanish " name(2 * i) ", " i ", beat " name(2 * i + 1) " 2-1."' ;;
+  ages-no-result) lines 'return name(2 * i) ", " i ", beat " name(2 * i + 1) ", " i + 1 ", 2-1."' ;;
   comma-prose)  # prose whose full stops and line ends are commas: one long sentence
     "$generator" "$size" | tr '.\n' ', ' | head -c "$size"
     echo ;;

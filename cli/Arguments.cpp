@@ -122,6 +122,9 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
   // Only an analysis that reads by named rules can name them.
   const RegisteredAnalysis& analysis =
       arguments.analysis.empty() ? Analyses().front() : *FindAnalysis(arguments.analysis);
-  if (arguments.explain && !analysis.explains) return false;
+  if (arguments.explain && !analysis.explains) {
+    arguments.refusal = kExplainRefusedText;
+    return false;
+  }
   return arguments.help || arguments.version || !arguments.documents.empty();
 }

@@ -13,7 +13,13 @@ struct Arguments {
   std::vector<std::string> documents;
   bool help = false;
   bool version = false;
+  // Why the command line was refused, where the usage line alone does not say: one line.
+  std::string refusal;
 };
+
+inline constexpr char kExplainRefusedText[] =
+    "resultor-report: --explain needs --analysis context, whose games name the rule that read "
+    "them";
 
 // The usage line, with every format's name.
 std::string UsageText();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -65,14 +66,25 @@ void AnalyseOne(const DocumentAnalysis& analysis, const GamePrinter& printer,
     }
   };
   const CString path(document);
-  const auto failure = document == "-"
-                           ? analysis.AnalyseStandardInput(path, onGame)
-                           : analysis.AnalyseDocument(path, onGame, {}, NamedFiles::StreamsToo);
+  std::optional<Message> failure;
+  try {
+    failure = document == "-" ? analysis.AnalyseStandardInput(path, onGame)
+                              : analysis.AnalyseDocument(path, onGame, {}, NamedFiles::StreamsToo);
+  } catch (const std::bad_alloc&) {
+    // Memory ran out around the analysis, in the printing of its games: the chunk being printed
+    // goes, which makes room for the message.
+    std::string().swap(bytes);
+    failure = Message{NotEnoughMemoryText(path), CString(), MessageIcon::Error};
+  }
   if (failure) {
     // What was not yet written of a failed document is left out, as the dialog shows nothing;
-    // one of which nothing was written leaves no trace, as with head and tail.
-    bytes.clear();
-    if (handedOn) printer.EndDocument(bytes, document, games, &*failure);
+    // one of which nothing was written leaves no trace, as with head and tail. Where games are
+    // out already, a line says that the report is incomplete.
+    std::string().swap(bytes);
+    if (handedOn) {
+      printer.Incomplete(bytes, document);
+      printer.EndDocument(bytes, document, games, &*failure);
+    }
   } else {
     printer.EndDocument(bytes, document, games, nullptr);
   }
@@ -147,6 +159,7 @@ int RunReport(int argc, char** argv) {
 #endif
   Arguments arguments;
   if (!ParseArguments(argc, argv, arguments)) {
+    if (!arguments.refusal.empty()) PrintMessage(arguments.refusal.c_str());
     std::fputs(UsageText().c_str(), stderr);
     return 2;
   }

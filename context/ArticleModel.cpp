@@ -1,17 +1,12 @@
 #include "context/ArticleModel.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "context/Sentences.h"
 #include "context/Vocabulary.h"
 
 namespace {
-
-std::string KeyOf(const Description& description) {
-  std::string key(1, static_cast<char>('0' + static_cast<int>(description.trait)));
-  key += description.key;
-  return key;
-}
 
 // The first line of `text` at or after `from` that holds a letter, and where it ends.
 std::string_view LineWithWords(std::string_view text, std::size_t& from) {
@@ -64,16 +59,82 @@ std::string_view LastWordOf(std::string_view name) {
   return space == std::string_view::npos ? name : name.substr(space + 1);
 }
 
-// "6-3 6-2|Ruiz": a result's score and the last word of one side's name, which every shorter
-// name of the side ends with.
-std::string PlayedKey(std::string_view side, std::string_view score) {
-  std::string key(score);
-  key += '|';
-  key += LastWordOf(side);
-  return key;
+// Marks a kept text that lies beside the article, not in it: an article is shorter than 2 GiB.
+constexpr std::uint32_t kElsewhere = 1u << 31;
+
+// The traits by name, as the second text of a description's key.
+constexpr std::string_view kTraitNames = "01234";
+static_assert(kTraitNames.size() == kTraitCount);
+std::string_view TraitName(Trait trait) {
+  return kTraitNames.substr(static_cast<std::size_t>(trait), 1);
+}
+
+// What the article model may keep: an eighth of the article's size and 24 MiB, in two
+// generations of records; a record costs up to twice its size (an array grown by doubling) and
+// four slots of the table that finds it. An article of real text keeps all it reads: it holds a
+// result in every few hundred bytes.
+constexpr std::size_t kKeptRoom = 24u << 20;
+template <class Record>
+std::size_t RecordsInGeneration(std::size_t textSize, std::size_t share) {
+  const std::size_t room = (kKeptRoom + textSize / 8) / share / 2;
+  return std::max<std::size_t>(room / (2 * sizeof(Record) + 4 * sizeof(std::uint32_t)), 1024);
 }
 
 }  // namespace
+
+ArticleModel::ArticleModel(const SideList& sides)
+    : m_sides(sides),
+      m_played(RecordsInGeneration<Played>(0, 2)),
+      m_sideOfPerson(RecordsInGeneration<PersonSide>(0, 8)),
+      m_described(RecordsInGeneration<DescribedSides>(0, 8)),
+      m_traitsOf(RecordsInGeneration<TraitsOf>(0, 4)) {}
+
+ArticleModel::Kept ArticleModel::Keep(std::string_view text) {
+  if (text.empty()) return {};
+  // The pointers of unrelated texts have an order only through std::less.
+  const std::less<const char*> before;
+  const char* end = m_text.data() + m_text.size();
+  if (!m_text.empty() && !before(text.data(), m_text.data()) &&
+      !before(end, text.data() + text.size())) {
+    const auto offset = static_cast<std::size_t>(text.data() - m_text.data());
+    if (offset + text.size() < kElsewhere) {
+      return {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(text.size())};
+    }
+  }
+  const auto [known, added] = m_elsewhereAt.try_emplace(
+      std::string(text), static_cast<std::uint32_t>(m_elsewhere.size()) | kElsewhere);
+  if (added) m_elsewhere += text;
+  return {known->second, static_cast<std::uint32_t>(text.size())};
+}
+
+std::string_view ArticleModel::View(const Kept& kept) const {
+  if (kept.size == 0) return {};
+  if ((kept.at & kElsewhere) != 0) {
+    return std::string_view(m_elsewhere).substr(kept.at & ~kElsewhere, kept.size);
+  }
+  return m_text.substr(kept.at, kept.size);
+}
+
+ArticleModel::KeptSide ArticleModel::Keep(const Side& side) {
+  return {Keep(side.name), side.listedAs, side.kind, side.pair};
+}
+
+Side ArticleModel::View(const KeptSide& side) const {
+  return {View(side.name), side.kind, side.listedAs, {}, side.pair};
+}
+
+TextKey ArticleModel::KeyOf(const Played& played) const {
+  return {View(played.score),
+          LastWordOf(View(played.bySecond ? played.second.name : played.first.name))};
+}
+
+TextKey ArticleModel::KeyOf(const PersonSide& person) const { return {View(person.person), {}}; }
+
+TextKey ArticleModel::KeyOf(const DescribedSides& described) const {
+  return {View(described.key), TraitName(described.trait)};
+}
+
+TextKey ArticleModel::KeyOf(const TraitsOf& traits) const { return {View(traits.side), {}}; }
 
 bool SameSide(std::string_view a, std::string_view b) {
   if (a.size() < b.size()) std::swap(a, b);
@@ -82,6 +143,11 @@ bool SameSide(std::string_view a, std::string_view b) {
 }
 
 void ArticleModel::ReadOpening(std::string_view text) {
+  m_text = text;
+  m_played.SetLimit(RecordsInGeneration<Played>(text.size(), 2));
+  m_sideOfPerson.SetLimit(RecordsInGeneration<PersonSide>(text.size(), 8));
+  m_described.SetLimit(RecordsInGeneration<DescribedSides>(text.size(), 8));
+  m_traitsOf.SetLimit(RecordsInGeneration<TraitsOf>(text.size(), 4));
   struct Named {
     Side side;
     bool inHeadline = false;
@@ -148,24 +214,29 @@ std::optional<Side> ArticleModel::OpponentOf(std::string_view side) const {
 }
 
 std::optional<Side> ArticleModel::SideOfPerson(std::string_view person) const {
-  const auto found = m_sideOfPerson.find(std::string(LastWordOf(person)));
-  if (found == m_sideOfPerson.end()) return std::nullopt;
-  return found->second;
+  const PersonSide* found = m_sideOfPerson.Find(
+      {LastWordOf(person), {}}, [&](const PersonSide& record) { return KeyOf(record); });
+  if (!found) return std::nullopt;
+  return View(found->side);
 }
 
 std::optional<Side> ArticleModel::PlayedWith(std::string_view side, std::string_view score) const {
-  const auto found = m_played.find(PlayedKey(side, score));
-  if (found == m_played.end()) return std::nullopt;
-  const auto& [first, second] = found->second;
-  if (SameSide(first.name, side)) return second;
-  if (SameSide(second.name, side)) return first;
+  const Played* found =
+      m_played.Find({score, LastWordOf(side)}, [&](const Played& record) { return KeyOf(record); });
+  if (!found) return std::nullopt;
+  if (SameSide(View(found->first.name), side)) return View(found->second);
+  if (SameSide(View(found->second.name), side)) return View(found->first);
   return std::nullopt;
 }
 
 void ArticleModel::Reported(const Side& first, const Side& second, std::string_view score) {
   if (first.source.empty() && second.source.empty()) {
-    m_played[PlayedKey(first.name, score)] = {first, second};
-    m_played[PlayedKey(second.name, score)] = {first, second};
+    const Played played{Keep(score), Keep(first), Keep(second)};
+    const auto keyOf = [&](const Played& record) { return KeyOf(record); };
+    m_played.Take({score, LastWordOf(first.name)}, keyOf, played) = played;
+    Played bySecond = played;
+    bySecond.bySecond = true;
+    m_played.Take({score, LastWordOf(second.name)}, keyOf, bySecond) = bySecond;
   }
   if (m_mainScore) return;
   const auto main = [&](const Side& named, const Side& side) {
@@ -191,41 +262,53 @@ void ArticleModel::Reported(const Side& first, const Side& second, std::string_v
 }
 
 void ArticleModel::Note(const Description& description, const Side& side, std::size_t at) {
-  m_traitsOf[std::string(LastWordOf(side.name))][static_cast<std::size_t>(description.trait)] =
-      description.key;
-  auto& latest = m_described[KeyOf(description)];
+  const std::string_view word = LastWordOf(side.name);
+  const auto traitsKey = [&](const TraitsOf& record) { return KeyOf(record); };
+  const TraitsOf fresh{Keep(word), {}};
+  m_traitsOf.Take({word, {}}, traitsKey, fresh).keys[static_cast<std::size_t>(description.trait)] =
+      Keep(description.key);
+  const auto describedKey = [&](const DescribedSides& record) { return KeyOf(record); };
+  const DescribedSides none{Keep(description.key), description.trait, {}};
+  auto& latest =
+      m_described.Take({description.key, TraitName(description.trait)}, describedKey, none).latest;
   const auto later = [&](const std::optional<Mention>& known) { return !known || known->at <= at; };
-  if (latest[0] && latest[0]->side.name == side.name) {
+  const auto same = [&](const std::optional<Mention>& known) {
+    return known && View(known->side.name) == side.name;
+  };
+  if (same(latest[0])) {
     latest[0]->at = std::max(latest[0]->at, at);
     return;
   }
-  if (latest[1] && latest[1]->side.name == side.name) {
+  if (same(latest[1])) {
     latest[1]->at = std::max(latest[1]->at, at);
     if (later(latest[0])) std::swap(latest[0], latest[1]);
     return;
   }
   if (later(latest[0])) {
     latest[1] = latest[0];
-    latest[0] = Mention{side, at};
+    latest[0] = Mention{Keep(side), at};
   } else if (later(latest[1])) {
-    latest[1] = Mention{side, at};
+    latest[1] = Mention{Keep(side), at};
   }
 }
 
 std::optional<Side> ArticleModel::Described(const Description& description,
                                             std::string_view other) const {
-  const auto found = m_described.find(KeyOf(description));
-  if (found == m_described.end()) return std::nullopt;
-  for (const auto& known : found->second) {
-    if (known && !SameSide(known->side.name, other)) return known->side;
+  const DescribedSides* found =
+      m_described.Find({description.key, TraitName(description.trait)},
+                       [&](const DescribedSides& record) { return KeyOf(record); });
+  if (!found) return std::nullopt;
+  for (const auto& known : found->latest) {
+    if (known && !SameSide(View(known->side.name), other)) return View(known->side);
   }
   return std::nullopt;
 }
 
 bool ArticleModel::DescribedOtherwise(std::string_view side, const Description& description) const {
-  const auto found = m_traitsOf.find(std::string(LastWordOf(side)));
-  if (found == m_traitsOf.end()) return false;
-  const std::string& key = found->second[static_cast<std::size_t>(description.trait)];
+  const TraitsOf* found = m_traitsOf.Find({LastWordOf(side), {}},
+                                          [&](const TraitsOf& record) { return KeyOf(record); });
+  if (!found) return false;
+  const std::string_view key = View(found->keys[static_cast<std::size_t>(description.trait)]);
   return !key.empty() && key != description.key;
 }
 
@@ -240,7 +323,10 @@ void ArticleModel::Learn(const SentenceModel& model, std::size_t at) {
     if (span->begin >= 2 && model.WordIn(span->begin - 1, WordList::RoleWords)) {
       if (const auto team = model.SpanAt(span->begin - 2); team && !model.NamesNoOne(*team)) {
         if (const Side side = model.SideOf(*team); side.kind == SideKind::Listed) {
-          m_sideOfPerson[std::string(LastWordOf(model.NameOf(*span)))] = side;
+          const std::string_view person = LastWordOf(model.NameOf(*span));
+          const PersonSide named{Keep(person), Keep(side)};
+          m_sideOfPerson.Take(
+              {person, {}}, [&](const PersonSide& record) { return KeyOf(record); }, named) = named;
         }
       }
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "context/Descriptions.h"
+#include "context/LatestByKey.h"
 #include "context/SentenceModel.h"
 #include "context/SideList.h"
 
@@ -17,10 +19,11 @@
 // won 6-2 6-3"). Its main sides are those of the headline and the opening sentence; what it
 // says of each named side (nation, seed, age, rank, "champion") it learns from the sentences
 // the analysis reads anyway, in text order, so a description stands for the latest side so
-// described. Its room grows with the distinct descriptions only.
+// described. Its room grows with the distinct results and descriptions, up to a share of the
+// article's own size: past it, what the article said longest ago is forgotten.
 class ArticleModel {
  public:
-  explicit ArticleModel(const SideList& sides) : m_sides(sides) {}
+  explicit ArticleModel(const SideList& sides);
 
   // Reads the headline (the first line that holds a word) and the opening sentence (the first
   // of the line after it) for the article's main sides, and learns what they say of them.
@@ -61,23 +64,69 @@ class ArticleModel {
   bool DescribedOtherwise(std::string_view side, const Description& description) const;
 
  private:
+  // A text the model keeps: a piece of the article, or of what it keeps beside it (a nation's
+  // key form, or a name from elsewhere), by where it starts and its length. Most of what the
+  // model keeps is names and scores of the article, whose bytes the article holds already.
+  struct Kept {
+    std::uint32_t at = 0;
+    std::uint32_t size = 0;
+  };
+  struct KeptSide {
+    Kept name;
+    std::uint32_t listedAs = 0;
+    SideKind kind = SideKind::NotASide;
+    bool pair = false;
+  };
   struct Mention {
-    Side side;
+    KeptSide side;
     std::size_t at = 0;
   };
+  // The two sides of the latest result with a score that names a side with a last word: the
+  // first's, or the second's.
+  struct Played {
+    Kept score;
+    KeptSide first;
+    KeptSide second;
+    bool bySecond = false;
+  };
+  struct PersonSide {
+    Kept person;  // the last word
+    KeptSide side;
+  };
+  // The latest two sides described by a trait and key, the latest first.
+  struct DescribedSides {
+    Kept key;
+    Trait trait = Trait::Nation;
+    std::array<std::optional<Mention>, 2> latest;
+  };
+  // The latest key of each trait that a side with a last word was described by.
+  struct TraitsOf {
+    Kept side;
+    std::array<Kept, kTraitCount> keys;
+  };
+
   void Note(const Description& description, const Side& side, std::size_t at);
+  Kept Keep(std::string_view text);
+  std::string_view View(const Kept& kept) const;
+  KeptSide Keep(const Side& side);
+  Side View(const KeptSide& side) const;
+  TextKey KeyOf(const Played& played) const;
+  TextKey KeyOf(const PersonSide& person) const;
+  TextKey KeyOf(const DescribedSides& described) const;
+  TextKey KeyOf(const TraitsOf& traits) const;
 
   const SideList& m_sides;
   std::vector<Side> m_main;
   std::optional<std::string> m_mainScore;
-  // Per score and a side's last word, the two sides of the latest result so read.
-  std::unordered_map<std::string, std::array<Side, 2>> m_played;
-  // Per a person's last word, the side the latest "Leeds boss Ian Hale" said.
-  std::unordered_map<std::string, Side> m_sideOfPerson;
-  // Per trait and key, the latest two sides so described, the latest first.
-  std::unordered_map<std::string, std::array<std::optional<Mention>, 2>> m_described;
-  // Per a side's last word and trait, the latest key it was described by.
-  std::unordered_map<std::string, std::array<std::string, kTraitCount>> m_traitsOf;
+  // The article that ReadOpening read; what is kept of it is kept by place.
+  std::string_view m_text;
+  // Texts from elsewhere, each kept once.
+  std::string m_elsewhere;
+  std::unordered_map<std::string, std::uint32_t> m_elsewhereAt;
+  LatestByKey<Played> m_played;
+  LatestByKey<PersonSide> m_sideOfPerson;
+  LatestByKey<DescribedSides> m_described;
+  LatestByKey<TraitsOf> m_traitsOf;
 };
 
 // Whether two names of a side name the same one: equal, or one a word-bounded end of the other

@@ -73,7 +73,7 @@ void SideList::AddLines(std::string_view text) {
       if (!form) {
         m_lastSide = m_slots[slot].side;
       } else if (m_lastSide != 0 && m_slots[slot].side != m_lastSide) {
-        m_sharedForms.emplace(line, m_lastSide);
+        AddSharedForm(line, m_lastSide);
       }
     }
     if (end == std::string_view::npos) break;
@@ -94,9 +94,35 @@ bool SideList::SameSide(std::string_view first, std::string_view second) const {
 bool SideList::HasForm(std::string_view side, std::string_view name) const {
   if (SameSide(side, name)) return true;
   const std::uint32_t number = SideOf(side);
-  if (number == 0) return false;
-  const auto [begin, end] = m_sharedForms.equal_range(std::string(name));
-  return std::any_of(begin, end, [&](const auto& shared) { return shared.second == number; });
+  if (number == 0 || m_sharedCount == 0 || name.empty()) return false;
+  return m_shared[SharedSlotFor(name, number)].length != 0;
+}
+
+std::size_t SideList::SharedSlotFor(std::string_view name, std::uint32_t side) const {
+  const std::size_t mask = m_shared.size() - 1;
+  std::size_t slot = (std::hash<std::string_view>()(name) ^ (side * 0x9E3779B97F4A7C15ull)) & mask;
+  while (m_shared[slot].length != 0 &&
+         (m_shared[slot].side != side || NameIn(m_shared[slot]) != name)) {
+    slot = (slot + 1) & mask;
+  }
+  return slot;
+}
+
+void SideList::AddSharedForm(std::string_view name, std::uint32_t side) {
+  // At most seven in ten slots are taken, as in the table of names.
+  if ((m_sharedCount + 1) * 10 > m_shared.size() * 7) {
+    std::vector<Slot> old(std::max<std::size_t>(m_shared.size() * 2, 16));
+    old.swap(m_shared);
+    m_sharedCount = 0;
+    for (const Slot& slot : old) {
+      if (slot.length != 0) AddSharedForm(NameIn(slot), slot.side);
+    }
+  }
+  const std::size_t slot = SharedSlotFor(name, side);
+  if (m_shared[slot].length != 0) return;
+  m_shared[slot] = {static_cast<std::uint32_t>(name.data() - m_text.data()),
+                    static_cast<std::uint32_t>(name.size()), side};
+  ++m_sharedCount;
 }
 
 std::uint32_t SideList::SideOf(std::string_view name) const {
@@ -138,6 +164,7 @@ void ReadSideFile(const CString& path, SideList& sides, std::vector<Message>& me
   }
   CString text;
   bool complete = true;
+  bool tooLarge = false;
   try {
     file.ReadCappedText(text, kMaxSideListSize);
     // A Ctrl-Z ends a text file; as its last byte it is only the old end-of-file mark.
@@ -147,6 +174,7 @@ void ReadSideFile(const CString& path, SideList& sides, std::vector<Message>& me
     complete = false;
   } catch (const std::length_error&) {
     complete = false;
+    tooLarge = true;
   }
   std::string_view names = text.View();
   if (names.starts_with(kByteOrderMark)) names.remove_prefix(kByteOrderMark.size());
@@ -159,7 +187,10 @@ void ReadSideFile(const CString& path, SideList& sides, std::vector<Message>& me
   // Cut off at the limit or by an error, the last line may be a piece of a name.
   if (!complete) names = LinesBefore(names, names.size());
   sides.AddLines(names);
-  if (!complete) messages.push_back(InformationMessage(IncompleteReadText(path)));
+  if (!complete) {
+    messages.push_back(
+        InformationMessage(tooLarge ? SideListTooLargeText(path) : IncompleteReadText(path)));
+  }
 }
 
 }  // namespace
@@ -175,7 +206,7 @@ LoadedSides LoadSideFile(const CString& path) {
     if (sides) *sides = SideList();
     loaded.outOfMemory = true;
     loaded.messages.clear();
-    loaded.messages.push_back({NotEnoughMemoryText(path), CString(), MessageIcon::Error});
+    loaded.messages.push_back({SideListMemoryText(path), CString(), MessageIcon::Error});
   }
   loaded.sides = std::move(sides);
   return loaded;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Messages.h"
@@ -46,6 +45,10 @@ class SideList {
   std::size_t SlotFor(std::string_view name) const;
   // Moves the names into a table of `size` slots, a power of two.
   void Rehash(std::size_t size);
+  // The slot of m_shared that holds `name` as a form of `side`, or the empty one where it would
+  // go.
+  std::size_t SharedSlotFor(std::string_view name, std::uint32_t side) const;
+  void AddSharedForm(std::string_view name, std::uint32_t side);
 
   // Every name's bytes in one buffer and an open-addressed table of where they are: a list of a
   // million names loads in a fraction of the time, and of the memory, of a set of strings.
@@ -54,8 +57,10 @@ class SideList {
   std::size_t m_count = 0;
   std::uint32_t m_lastSide = 0;  // the side an indented line is a form of; 0 for none
   // A form listed under a side other than the one its name was first: a nickname several
-  // sides share. Few are, and each is kept with every side past the first.
-  std::unordered_multimap<std::string, std::uint32_t> m_sharedForms;
+  // sides share, kept once with every side past the first, in a table of its own keyed by form
+  // and side, so that asking costs the same however many sides share a form.
+  std::vector<Slot> m_shared;
+  std::size_t m_sharedCount = 0;
 };
 
 // The side list beside a program and what the user is to hear of it. A missing file gives an

@@ -98,11 +98,14 @@ std::size_t TieBreakEnd(std::string_view text, std::size_t at) {
   return end < text.size() && text[end] == ')' ? end + 1 : 0;
 }
 
+// A match of the longest kind, best of five sets.
+constexpr int kMaxSets = 5;
+
 // Extends a set score over the sets that follow it ("6-3 6-4", "6-3, 6-4", "1-6,4-6",
-// tie-breaks), and over one unfinished set at the end of them.
-std::size_t SetLineEnd(std::string_view text, std::size_t begin, std::size_t end) {
+// tie-breaks), and over one unfinished set at the end of them; `sets` is how many it holds.
+std::size_t SetLineEnd(std::string_view text, std::size_t begin, std::size_t end, int& sets) {
+  sets = 1;
   if (!IsSetScore(FirstScorePair(text.substr(begin, end - begin)))) return end;
-  int sets = 1;
   std::size_t last = end;
   for (;;) {
     // A tie-break's points belong to the set before them.
@@ -200,8 +203,11 @@ void Tokenise(std::string_view sentence, std::vector<Token>& tokens) {
     std::size_t end = i;
     if (IsDigit(c)) {
       if (const std::size_t scoreEnd = PlainScoreEnd(sentence, i, true)) {
-        token.kind = Token::Kind::Score;
-        end = SetLineEnd(sentence, i, scoreEnd);
+        int sets = 0;
+        end = SetLineEnd(sentence, i, scoreEnd, sets);
+        // More sets than a match has report no match: one mark, which no rule reads, so that
+        // no statement is longer than its bound for a score too long to cut.
+        token.kind = sets > kMaxSets ? Token::Kind::Mark : Token::Kind::Score;
       } else {
         token.kind = Token::Kind::Number;
         end = DigitsEnd(sentence, i);
@@ -248,7 +254,7 @@ void Tokenise(std::string_view sentence, std::vector<Token>& tokens) {
       i = end;
       continue;
     }
-    if (token.kind == Token::Kind::Mark) end = i + (IsTypographic(sentence, i) ? 3 : 1);
+    if (token.kind == Token::Kind::Mark && end == i) end = i + (IsTypographic(sentence, i) ? 3 : 1);
     token.text = sentence.substr(i, end - i);
     tokens.push_back(token);
     i = end;

@@ -81,7 +81,7 @@ void CDialogBehaviour::UseAnalysis(const RegisteredAnalysis& analysis) {
     if (made) m_engine.UseAnalysis(std::move(made));
   } catch (const std::bad_alloc&) {
     // The lists tell of their own loading; this is memory running out around it.
-    Show({NotEnoughMemoryText(SideListBeside(m_view.GetModuleFileName())), CString(),
+    Show({SideListMemoryText(SideListBeside(m_view.GetModuleFileName())), CString(),
           MessageIcon::Error});
   }
 }

@@ -31,6 +31,13 @@ inline CString TooLargeText(const CString& path) {
 inline CString NotEnoughMemoryText(const CString& path) {
   return "There is not enough memory to analyse the file " + path;
 }
+// The side list of the context analysis, larger than the 4 MiB that are read of it.
+inline CString SideListTooLargeText(const CString& path) {
+  return "The file " + path + " could not be read completely: only its first 4 MiB are read";
+}
+inline CString SideListMemoryText(const CString& path) {
+  return "There is not enough memory to load the side list " + path;
+}
 inline CString HelpPageNotShownText(const CString& path) {
   return "The help page " + path + " could not be shown";
 }

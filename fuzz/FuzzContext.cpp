@@ -7,8 +7,12 @@
 // - every result names two different sides, each a piece of the document;
 // - its statement is a piece of the document, or such a piece cut with "..." at either end,
 //   and its score is a piece of the statement;
-// - the report of all results stays within a fixed multiple of the document's size.
+// - the report of all results stays within a fixed multiple of the document's size;
+// - the heap the analysis takes stays within a fixed multiple of the document's size, and within
+//   a share of it plus a constant however many results and descriptions it holds;
+// - the same holds with the list's names made forms that many sides share.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +24,7 @@
 
 #include "context/ContextAnalysis.h"
 #include "context/SideList.h"
+#include "fuzz/HeapPeak.h"
 #include "fuzz/SubstringIndex.h"
 
 namespace {
@@ -28,6 +33,21 @@ namespace {
 // needs a score of its own, so a bounded entry keeps the report in proportion to the input.
 constexpr std::size_t kReportBytesPerDocumentByte = 256;
 constexpr std::size_t kReportBytesBeyond = 4096;
+
+// The heap the analysis may take beyond the document and the list: what it keeps of results and
+// descriptions, in proportion to a short document (a result needs a few bytes of it; 20 times
+// them at most seen) and within a constant and a share of a long one, and a sentence's model.
+constexpr std::size_t kHeapBytesPerDocumentByte = 32;
+constexpr std::size_t kHeapBytesKept = 32 << 20;
+constexpr std::size_t kHeapBytesBeyond = 1 << 20;
+
+std::size_t HeapBound(std::size_t document) {
+  return std::min(kHeapBytesPerDocumentByte * document, kHeapBytesKept + document / 2) +
+         kHeapBytesBeyond;
+}
+
+// Each plain name of the list becomes a form shared by this many sides.
+constexpr int kSharingSides = 64;
 
 [[noreturn]] void Fail(const char* what, std::string_view detail = {}) {
   std::fprintf(stderr, "fuzz check failed: %s %.*s\n", what, static_cast<int>(detail.size()),
@@ -115,6 +135,36 @@ void CheckResult(const ContextResult& result, const SubstringIndex& document) {
   }
 }
 
+// The list's names, each a form of kSharingSides sides of their own: a list shaped as no list
+// the rules were tuned on, whose look-ups must cost what the delivered list's do.
+std::string SharedFormsOf(std::string_view list) {
+  std::string shared;
+  const std::vector<std::string_view> names = PlainNames(list);
+  for (const std::string_view name : names) shared.append(name).append("\n");
+  for (int side = 0; side < kSharingSides && !names.empty(); ++side) {
+    shared.append("Sharing Side ").append(std::to_string(side)).append("\n");
+    for (const std::string_view name : names) shared.append("  ").append(name).append("\n");
+  }
+  return shared;
+}
+
+void Analyse(std::string_view document, const SideList& sides, const SubstringIndex& index) {
+  std::size_t reportSize = 0;
+  const std::size_t before = LiveHeapBytes();
+  ResetHeapPeak();
+  ReadResults(document, sides, [&](const ContextResult& result) {
+    CheckResult(result, index);
+    reportSize += ReportSize(result);
+    if (reportSize > kReportBytesPerDocumentByte * document.size() + kReportBytesBeyond) {
+      Fail("the report outgrows its document");
+    }
+  });
+  const std::size_t taken = HeapPeakBytes() - before;
+  if (taken > HeapBound(document.size())) {
+    Fail("the analysis's heap outgrows its document", std::to_string(taken));
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -124,15 +174,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view list = size >= 2 ? input.substr(2, listLength) : "";
   const std::string_view document = input.substr(size >= 2 ? 2 + listLength : 0);
 
-  const SideList sides = LoadList(list);
+  // What the first analysis makes once for all (the word lists) is not an input's.
+  static const bool warm = [] {
+    ReadResults("Ruiz, 24, beat Soto 6-3 6-2. The Spaniard won.", SideList(),
+                [](const ContextResult&) {});
+    return true;
+  }();
+  (void)warm;
   const SubstringIndex index(document);
-  std::size_t reportSize = 0;
-  ReadResults(document, sides, [&](const ContextResult& result) {
-    CheckResult(result, index);
-    reportSize += ReportSize(result);
-    if (reportSize > kReportBytesPerDocumentByte * document.size() + kReportBytesBeyond) {
-      Fail("the report outgrows its document");
-    }
-  });
+  Analyse(document, LoadList(list), index);
+  if (!list.empty()) {
+    SideList shared;
+    shared.AddLines(SharedFormsOf(list));
+    Analyse(document, shared, index);
+  }
   return 0;
 }

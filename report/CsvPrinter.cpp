@@ -56,6 +56,14 @@ class CsvPrinter : public GamePrinter {
     }
     out += "\r\n";
   }
+  // A row of the document with the text in the statement's column and the others empty.
+  void Incomplete(std::string& out, std::string_view document) const override {
+    std::string room;
+    AppendField(out, InUtf8(document, IsValidUtf8(document), room));
+    out += ',';
+    AppendField(out, kIncompleteReportText);
+    out += m_explain ? ",,,,,,,,\r\n" : ",,,,\r\n";
+  }
 
  private:
   bool m_explain;

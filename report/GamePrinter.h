@@ -20,4 +20,12 @@ class GamePrinter {
   // then what was printed of it since BeginDocument has been thrown away.
   virtual void EndDocument(std::string& /*out*/, std::string_view /*document*/, int /*games*/,
                            const Message* /*failure*/) const {}
+  // Before EndDocument, for a document that failed once some of its games had been written: a
+  // line that says its report is incomplete, in the format's own form, so that a reader that
+  // has the games already knows that some are missing.
+  virtual void Incomplete(std::string& out, std::string_view document) const = 0;
 };
+
+// What the line of an incomplete report says.
+inline constexpr std::string_view kIncompleteReportText =
+    "The report of this document is incomplete.";

@@ -92,6 +92,13 @@ class JsonLinesPrinter : public GamePrinter {
     }
     out += "}\n";
   }
+  // An object of its own: the document, and "incomplete" true.
+  void Incomplete(std::string& out, std::string_view document) const override {
+    out += "{\"document\":";
+    std::string room;
+    AppendJsonString(out, InUtf8(document, IsValidUtf8(document), room));
+    out += ",\"incomplete\":true}\n";
+  }
 
  private:
   bool m_explain;

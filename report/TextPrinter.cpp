@@ -85,6 +85,9 @@ class TextPrinter : public GamePrinter {
   void Game(std::string& out, std::string_view, const GameEntry& game) const override {
     AppendReportEntry(out, game, m_explain);
   }
+  void Incomplete(std::string& out, std::string_view) const override {
+    AppendPieces(out, kIncompleteReportText, "\r\n");
+  }
   void EndDocument(std::string& out, std::string_view, int games,
                    const Message* failure) const override {
     if (!failure && games == 0) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -107,14 +108,25 @@ TEST(AnalysisOption, ExplainAddsTheRuleKeyWordAndSidesInEveryFormat) {
 TEST(AnalysisOption, ExplainWithoutTheContextAnalysisIsAUsageError) {
   TempDir dir;
   const std::string document = dir.Write("match.txt", kDocument);
-  for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{"--explain", document},
-        std::vector<std::string>{"--analysis", "clause", "--explain", document},
-        std::vector<std::string>{"--analysis", "context", "--explain", "--explain", document}}) {
-    const auto result = RunProgram(kProgram, arguments);
-    EXPECT_EQ(result.status, 2) << arguments[1];
+  const std::string why =
+      "resultor-report: --explain needs --analysis context, whose games name the rule that read "
+      "them\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string before;  // what stands before the usage line
+  } cases[] = {
+      {{"--explain", document}, why},
+      {{"--analysis", "clause", "--explain", document}, why},
+      // Given twice, it is refused as any option given twice is.
+      {{"--analysis", "context", "--explain", "--explain", document}, ""},
+  };
+  for (const auto& c : cases) {
+    const auto result = RunProgram(kProgram, c.arguments);
+    EXPECT_EQ(result.status, 2) << c.arguments[1];
     EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(result.err.starts_with("usage: resultor-report")) << result.err;
+    EXPECT_TRUE(result.err.starts_with(c.before + "usage: resultor-report")) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), c.before.empty() ? 1 : 2)
+        << result.err;
   }
 }
 

@@ -139,6 +139,25 @@ TEST(ReadResults, CutsTheStatementOfALongSentenceAroundItsScore) {
   for (const std::string& statement : statements) EXPECT_LE(statement.size(), kMaxStatementLength);
 }
 
+TEST(ReadResults, TakesASetLineOfMoreSetsThanAMatchHasForNoScore) {
+  const struct {
+    int sets;
+    std::size_t results;
+  } cases[] = {{5, 1}, {6, 0}, {3000, 0}, {100000, 0}};
+  for (const auto& c : cases) {
+    std::string text = "Ruiz beat Soto";
+    for (int i = 0; i < c.sets; ++i) text += " 6-3";
+    text += ".";
+    SideList sides;
+    std::size_t results = 0;
+    ReadResults(text, sides, [&](const ContextResult& result) {
+      ++results;
+      EXPECT_LE(result.statement.size(), kMaxStatementLength) << c.sets;
+    });
+    EXPECT_EQ(results, c.results) << c.sets;
+  }
+}
+
 TEST(ReadResults, TellsItsProgressAfterEverySentenceAndWithinALongOne) {
   std::string text = "Ardens beat Wessex 3-1. It rained.\n\nHullbury 2-0 Oxley Town\n";
   const std::size_t shortPart = text.size();

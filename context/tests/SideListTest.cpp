@@ -81,6 +81,28 @@ TEST(SideList, KnowsANicknameSeveralSidesShareAsAFormOfEach) {
   EXPECT_NE(sides.SideOf("Falcons"), sides.SideOf("Tarnby"));
 }
 
+TEST(SideList, KnowsAFormSharedByAnyNumberOfSidesAndByEachAddingOfLines) {
+  // Ten thousand sides that share one form, and one that lists it twice, read in two parts so
+  // that the table of shared forms grows while the names move.
+  std::string first;
+  std::string second;
+  for (int i = 0; i < 10000; ++i) {
+    (i < 5000 ? first : second) += "Side" + std::to_string(i) + "\n  Blues\n";
+  }
+  second += "Kelso\n  Blues\n  Blues\nWessex\n";
+  SideList sides;
+  sides.AddLines("Blues\n");
+  sides.AddLines(first);
+  sides.AddLines(second);
+  for (const int i : {0, 4999, 5000, 9999}) {
+    EXPECT_TRUE(sides.HasForm("Side" + std::to_string(i), "Blues")) << i;
+    EXPECT_FALSE(sides.HasForm("Side" + std::to_string(i), "Blue")) << i;
+  }
+  EXPECT_TRUE(sides.HasForm("Kelso", "Blues"));
+  EXPECT_FALSE(sides.HasForm("Wessex", "Blues"));
+  EXPECT_FALSE(sides.HasForm("Side10000", "Blues"));
+}
+
 TEST(SideList, HoldsManyNamesAndFindsEachAfterLaterAdditions) {
   SideList sides;
   std::string names;
@@ -93,7 +115,7 @@ TEST(SideList, HoldsManyNamesAndFindsEachAfterLaterAdditions) {
   EXPECT_FALSE(sides.Contains("Side 1 "));
 }
 
-enum class Told { Nothing, CannotOpen, ReadInPart };
+enum class Told { Nothing, CannotOpen, ReadInPart, TooLarge };
 
 struct LoadCase {
   const char* what;
@@ -173,7 +195,7 @@ std::vector<LoadCase> LoadCases() {
        [](const TempDir& d) { return Written(d, OverTheLimit()); },
        {"Lars Berg"},
        {"Lars", "Lars B"},  // the piece of a name at the limit is no name
-       Told::ReadInPart},
+       Told::TooLarge},
       {"a folder",
        [](const TempDir& d) {
          std::filesystem::create_directory(d.Path() / "sides.dat");
@@ -249,9 +271,11 @@ TEST(LoadSideFile, TellsOnceOfAListThatExistsButCannotBeUsedWhole) {
       continue;
     }
     ASSERT_EQ(loaded.messages.size(), 1u) << c.what;
-    const std::string text = "The file " + path +
-                             (c.told == Told::CannotOpen ? " could not be opened for reading"
-                                                         : " could not be read completely");
+    const std::string text =
+        "The file " + path +
+        (c.told == Told::CannotOpen ? " could not be opened for reading"
+         : c.told == Told::TooLarge ? " could not be read completely: only its first 4 MiB are read"
+                                    : " could not be read completely");
     EXPECT_EQ(loaded.messages[0].text.View(), text) << c.what;
     EXPECT_EQ(loaded.messages[0].caption.View(), "") << c.what;  // the application's name
     EXPECT_EQ(loaded.messages[0].icon, MessageIcon::Information) << c.what;

@@ -45,6 +45,9 @@ TEST(Tokenise, MakesOneTokenOfEachScoreAndOfATennisSetLine) {
       {"won 6-3 3-0 2-1", "won [6-3 3-0] [2-1]"},
       // A bracket that is not a tie-break's points belongs to no set.
       {"won 7-6 (/) 6-3", "won [7-6] ( / ) [6-3]"},
+      // Five sets at most, as in a match of the longest kind; a line of more reports none.
+      {"won 6-3 4-6 6-3 3-6 7-5 at last", "won [6-3 4-6 6-3 3-6 7-5] at last"},
+      {"won 6-3 6-3 6-3 6-3 6-3 6-3 here", "won 6-3 6-3 6-3 6-3 6-3 6-3 here"},
       // Two football scores side by side stay two results.
       {"2-1 3-0", "[2-1] [3-0]"},
       // Not scores: a formation, an age, a decimal.

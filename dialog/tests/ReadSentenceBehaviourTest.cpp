@@ -61,7 +61,7 @@ TEST(DialogBehaviour, SideListThatCannotBeUsedWholeIsToldOfOnce) {
     bool folder;
     const char* told;
   } cases[] = {
-      {"read in part", false, " could not be read completely"},
+      {"more than 4 MiB", false, " could not be read completely: only its first 4 MiB are read"},
       {"a folder", true, " could not be opened for reading"},
   };
   for (const auto& c : cases) {

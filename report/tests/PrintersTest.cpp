@@ -203,3 +203,32 @@ TEST(Printers, NotExplainedPrintAsIfTheGamesHadNoExplanation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Printers, SayThatAReportIsIncompleteInEachFormatsOwnForm) {
+  const struct {
+    const char* format;
+    bool explain;
+    std::string line;
+  } cases[] = {
+      {"text", false, "The report of this document is incomplete.\r\n"},
+      {"jsonl", false, "{\"document\":\"odd, \\\"names\\\".txt\",\"incomplete\":true}\n"},
+      {"csv", false,
+       "\"odd, \"\"names\"\".txt\",The report of this document is incomplete.,,,,\r\n"},
+      // As many columns as an explained game row.
+      {"csv", true,
+       "\"odd, \"\"names\"\".txt\",The report of this document is incomplete.,,,,,,,,\r\n"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    MakePrinter(c.format, true, c.explain)->Incomplete(out, "odd, \"names\".txt");
+    EXPECT_EQ(out, c.line) << c.format;
+  }
+  // The JSON line is an object of its own.
+  std::string json;
+  MakePrinter("jsonl", true)->Incomplete(json, "week1.txt");
+  EXPECT_TRUE(nlohmann::json::parse(json).at("incomplete").get<bool>());
+}
+
+}  // namespace

@@ -654,7 +654,8 @@ TEST(ContextSideList, MemoryRunningOutWhileItLoadsGivesOneMessage) {
   const ProgramResult run = RunProgram(program, arguments, limited);
   EXPECT_EQ(run.status, 1) << "aborted";
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-  EXPECT_NE(run.err.find("not enough memory"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err, "There is not enough memory to load the side list " +
+                         (dir.Path() / "sides.dat").string() + "\n");
 }
 
 }  // namespace

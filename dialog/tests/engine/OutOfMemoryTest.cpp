@@ -16,10 +16,11 @@
 
 namespace {
 
+// `what` is what ran out of memory: "analyse the file" or "load the side list".
 void ExpectOneMemoryMessage(const std::vector<Message>& messages, const std::string& path,
-                            long index) {
+                            long index, const std::string& what = "analyse the file") {
   ASSERT_EQ(messages.size(), 1u) << "allocation " << index;
-  EXPECT_EQ(messages[0].text.View(), "There is not enough memory to analyse the file " + path)
+  EXPECT_EQ(messages[0].text.View(), "There is not enough memory to " + what + " " + path)
       << "allocation " << index;
   EXPECT_EQ(messages[0].caption.View(), "");  // the application's name
   EXPECT_EQ(messages[0].icon, MessageIcon::Error);
@@ -153,7 +154,7 @@ TEST(OutOfMemory, AtAnyAllocationLoadingTheSideListEmptiesTheList) {
       ASSERT_TRUE(loaded.sides) << "allocation " << index;
       EXPECT_TRUE(loaded.sides->IsEmpty()) << "allocation " << index;
     }
-    ExpectOneMemoryMessage(loaded.messages, path, index);
+    ExpectOneMemoryMessage(loaded.messages, path, index, "load the side list");
     if (HasFailure()) break;
   }
 }

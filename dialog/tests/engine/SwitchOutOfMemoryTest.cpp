@@ -67,7 +67,7 @@ TEST(OutOfMemory, AtAnyAllocationCheckingReadWholeSentenceGivesTheMessage) {
     EXPECT_TRUE(fired) << "allocation " << index;
     EXPECT_FALSE(escaped) << "an exception escaped at allocation " << index;
     EXPECT_EQ(view.messages,
-              std::vector<std::string>{"There is not enough memory to analyse the file " + list})
+              std::vector<std::string>{"There is not enough memory to load the side list " + list})
         << "allocation " << index;
     // Checked again, the item finds the list.
     view.messages.clear();

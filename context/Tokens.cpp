@@ -209,8 +209,10 @@ void Tokenise(std::string_view sentence, std::vector<Token>& tokens) {
                IsDigit(sentence[end + 1])) {
           end = DigitsEnd(sentence, end + 1);
         }
-        // "25-year-old" and "49-match" are words, and so is a formation such as "4-4-2".
-        if (end + 1 < sentence.size() && sentence[end] == '-' && IsLetterAt(sentence, end + 1)) {
+        // "25-year-old" and "49-match" are words, and so is a formation such as "4-4-2", and a
+        // name or an ordinal that starts with digits ("76ers", "6th").
+        if (IsLetterAt(sentence, end) ||
+            (end + 1 < sentence.size() && sentence[end] == '-' && IsLetterAt(sentence, end + 1))) {
           token.kind = Token::Kind::Word;
         }
         while (end + 1 < sentence.size() && sentence[end] == '-' && IsDigit(sentence[end + 1])) {

@@ -182,6 +182,14 @@ TEST(EnglishWordLists, HoldEachWordInExactlyItsLists) {
       {"of", {WinNounPrepositions, NameConnectors, MeasureWordsBefore}},
       {"favourite", {RoleWords, MeasureUnitsAfter}},
       {"Unless", {HypotheticalWords}},
+      {"topped", {WinVerbs}},
+      {"took down", {WinPhrases}},
+      {"score of", {MatchEndPhrases}},
+      {"Center", {CompetitionOrGroundWords}},
+      {"run", {RunningScoreAfter}},
+      {"quarter", {GamePartWords}},
+      {"outscored", {GamePartWords}},
+      {"FG", {GamePartWords}},
       {"Leeds", {}},
   };
   for (const WordCase& c : cases) {

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "context/ContextAnalysis.h"
+#include "context/NotAResult.h"
+#include "context/Records.h"
+
+namespace {
+
+// Each result as "first vs second, score, winner", with a side list of made-up sides.
+std::vector<std::string> Results(const std::string& text) {
+  SideList sides;
+  sides.AddLines("Hull Hawks\n  Hawks\n  Hull\nLeeds Lions\n  Lions\nYork 76ers\n  76ers\n");
+  std::vector<std::string> results;
+  ReadResults(text, sides, [&](const ContextResult& result) {
+    std::string winner = "draw";
+    if (result.outcome == GameOutcome::FirstTeamWon) winner = result.firstTeam;
+    if (result.outcome == GameOutcome::SecondTeamWon) winner = result.secondTeam;
+    results.push_back(result.firstTeam + " vs " + result.secondTeam + ", " +
+                      std::string(result.score) + ", " + winner);
+  });
+  return results;
+}
+
+struct TextCase {
+  std::string text;
+  std::vector<std::string> results;
+};
+
+// The tokens' texts, scores in brackets.
+std::string Remaining(const std::string& sentence) {
+  std::vector<Token> tokens = Tokenise(sentence);
+  DropRecordsAfterSides(tokens);
+  std::string out;
+  for (const Token& token : tokens) {
+    if (!out.empty()) out += ' ';
+    const bool score = token.kind == Token::Kind::Score;
+    if (score) out += '[';
+    out.append(token.text);
+    if (score) out += ']';
+  }
+  return out;
+}
+
+TEST(DropRecordsAfterSides, TakesOutARecordInBracketsRightAfterAName) {
+  const struct {
+    std::string sentence;
+    std::string tokens;
+  } cases[] = {
+      {"Hull Hawks (30-12) beat Leeds (19-23) 95-88", "Hull Hawks beat Leeds [95-88]"},
+      {"the Heat's (34-42) hopes", "the Heat hopes"},
+      {"the Wizards ' (14-15) streak", "the Wizards ' streak"},
+      // Not after a name: a figure in brackets of its own stays, and so does one after a score.
+      {"they won (2-1) again", "they won ( [2-1] ) again"},
+      {"Hull won 104-96 (24-27) today", "Hull won [104-96] ( [24-27] ) today"},
+      // Not a record alone in its brackets.
+      {"Leeds (2-1 on aggregate)", "Leeds ( [2-1] on aggregate )"},
+      {"Leeds (2)", "Leeds ( 2 )"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Remaining(c.sentence), c.tokens) << c.sentence;
+}
+
+TEST(ReadResults, ReadsAResultPastTheRecordsAfterItsSides) {
+  const TextCase cases[] = {
+      {"The Hull Hawks (30-12) beat the Leeds Lions (19-23) 95-88 on Friday.",
+       {"Hull Hawks vs Leeds Lions, 95-88, Hull Hawks"}},
+      {"The Hull Hawks (30-12) defeated the host Leeds Lions (22-31) 101-90, Saturday night.",
+       {"Hull Hawks vs Leeds Lions, 101-90, Hull Hawks"}},
+      {"The Leeds Lions (19-23) fell to the Hull Hawks (30-12) 95-88 on Friday.",
+       {"Hull Hawks vs Leeds Lions, 95-88, Hull Hawks"}},
+      // The name ends at the record: the day after it is no part of it.
+      {"The Hull Hawks (30-12) defeated the Leeds Lions (19-23) Sunday at home, 98-91.",
+       {"Hull Hawks vs Leeds Lions, 98-91, Hull Hawks"}},
+      // A listed name that starts with digits.
+      {"The York 76ers (4-14) beat the Leeds Lions 99-97.",
+       {"York 76ers vs Leeds Lions, 99-97, York 76ers"}},
+      // A record alone is no result.
+      {"The Hull Hawks (30-12) rested on Friday.", {}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
+}
+
+TEST(ReadResults, ReadsTheVerbsAndScoresOfAmericanRecaps) {
+  const TextCase cases[] = {
+      {"The Hull Hawks took down the Lions on Tuesday, 112-109.",
+       {"Hull Hawks vs Lions, 112-109, Hull Hawks"}},
+      {"The Hull Hawks topped the Leeds Lions 95-88.",
+       {"Hull Hawks vs Leeds Lions, 95-88, Hull Hawks"}},
+      {"The Hull Hawks knocked off the York 76ers by a score of 101-99.",
+       {"Hull Hawks vs York 76ers, 101-99, Hull Hawks"}},
+      {"The Lions slid past the Hawks 101-98 on Sunday.", {"Lions vs Hawks, 101-98, Lions"}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
+}
+
+// The first score token of the sentence.
+std::size_t FirstScore(const SentenceModel& model) {
+  for (std::size_t i = 0; i < model.Size(); ++i) {
+    if (model.IsScore(i)) return i;
+  }
+  ADD_FAILURE() << "no score in: " << model.Text();
+  return 0;
+}
+
+TEST(IsNotAResult, TellsRunsQuartersHalvesShootingAndCountsFromResults) {
+  const SideList sides;
+  const struct {
+    std::string sentence;
+    bool notAResult;
+  } cases[] = {
+      {"Hull went on a 12-2 run in the second.", true},
+      {"The Lions outscored the Hawks 31-18 in the third.", true},
+      {"Hull out-scoring the Lions 33-18 won it.", true},
+      {"Hull won the third quarter 29-20.", true},
+      {"Leeds led 29-20 in the fourth quarter.", true},
+      {"Cole hit five of his shots (5-9 FG).", true},
+      {"The Lions faced a 58-49 halftime deficit.", true},
+      {"Hull won the rebounding battle, 50-38.", true},
+      // Results: a round of a cup, a run that the result ended, a half-time row in the owner's
+      // game.
+      {"Leeds beat Hull 2-1 in the third round.", false},
+      {"Leeds beat Hull 2-1 to end their losing run.", false},
+      {"They spoke of a half-time row during Leeds' 2-1 win over Hull.", false},
+      {"Hull beat Leeds by a score of 95-88.", false},
+  };
+  for (const auto& c : cases) {
+    const SentenceModel model(c.sentence, sides);
+    EXPECT_EQ(IsNotAResult(model, FirstScore(model)), c.notAResult) << c.sentence;
+  }
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 
 #include "context/Descriptions.h"
 #include "context/NotAResult.h"
+#include "context/RecapRules.h"
+#include "context/RuleParts.h"
 #include "context/TennisRules.h"
 #include "context/ToldResults.h"
 #include "context/Vocabulary.h"
@@ -30,7 +32,8 @@ bool StopsNearbyWords(const Token& mark) {
 }
 
 std::span<const std::size_t> WordsBefore(const SentenceModel& model, std::size_t score) {
-  return model.WordsBefore(score, kVerbReach, StopsNearbyWords);
+  const std::size_t reach = TrailsItsClause(model, score) ? kTrailingScoreReach : kVerbReach;
+  return model.WordsBefore(score, reach, StopsNearbyWords);
 }
 
 std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span) {
@@ -795,6 +798,7 @@ constexpr ResultRule kRules[] = {
     {"draw-verb", 30, ReadDrawVerb},
     {"won-verb", 20, ReadWonVerb},
     {"result-noun", 10, ReadResultNoun},
+    {"trailing-result-noun", 9, ReadTrailingResultNoun},
     {"retirement", 65, ReadRetirement},
     {"result-line", 75, ReadResultLine},
     {"series-verb", 5, ReadSeriesVerb},
@@ -841,6 +845,19 @@ std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::siz
 }
 
 std::span<const ResultRule> ResultRules() { return kRules; }
+
+std::optional<Side> OpponentAfterWord(const SentenceModel& model, std::size_t from,
+                                      std::size_t until, WordList prepositions,
+                                      const ReadingContext& context) {
+  return OpponentAfter(model, from, until, prepositions, context);
+}
+
+std::optional<Reading> ResultReading(const SentenceModel& model, std::size_t score,
+                                     std::optional<Side> subject, std::optional<Side> other,
+                                     Relation relation, std::size_t key,
+                                     const ReadingContext& context) {
+  return MakeReading(model, score, std::move(subject), std::move(other), relation, key, context);
+}
 
 std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
                                   const ReadingContext& context) {

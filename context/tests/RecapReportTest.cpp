@@ -95,6 +95,28 @@ TEST(ReadResults, ReadsTheVerbsAndScoresOfAmericanRecaps) {
   for (const TextCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
 }
 
+TEST(ReadResults, ReadsAScoreThatClosesItsClauseByTheClauseBeforeIt) {
+  const TextCase cases[] = {
+      // A verb far before the score.
+      {"The Hull Hawks (31-12) held on Wednesday night to defeat the Leeds Lions (14-32) at the "
+       "Riverside Arena, 114-107.",
+       {"Hull Hawks vs Leeds Lions, 114-107, Hull Hawks"}},
+      {"The Leeds Lions fell to the Hull Hawks on Tuesday night at the Riverside Arena, 108-104.",
+       {"Hull Hawks vs Leeds Lions, 108-104, Hull Hawks"}},
+      // A result noun before it, owned by the side the sentence is about.
+      {"The Hull Hawks (62-12) picked up a road win over the Leeds Lions (41-33) despite resting "
+       "their stars at the Riverside Arena, 101-87.",
+       {"Hull Hawks vs Leeds Lions, 101-87, Hull Hawks"}},
+      {"The Leeds Lions suffered a home loss Thursday to the Hull Hawks at the Riverside Arena, "
+       "95-89.",
+       {"Hull Hawks vs Leeds Lions, 95-89, Hull Hawks"}},
+      // Not past another score, nor when a noun after the score tells its own result.
+      {"The Hull Hawks beat the Lions 99-98 on Monday and then led at the break, 50-41.",
+       {"Hull Hawks vs Lions, 99-98, Hull Hawks"}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
+}
+
 // The first score token of the sentence.
 std::size_t FirstScore(const SentenceModel& model) {
   for (std::size_t i = 0; i < model.Size(); ++i) {

@@ -183,6 +183,8 @@ TEST(EnglishWordLists, HoldEachWordInExactlyItsLists) {
       {"favourite", {RoleWords, MeasureUnitsAfter}},
       {"Unless", {HypotheticalWords}},
       {"topped", {WinVerbs}},
+      {"defeat", {WinVerbs, LossNouns}},
+      {"out-rebounded", {GamePartWords}},
       {"took down", {WinPhrases}},
       {"score of", {MatchEndPhrases}},
       {"Center", {CompetitionOrGroundWords}},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "context/Clauses.h"
 #include "context/Descriptions.h"
 #include "context/NotAResult.h"
 #include "context/RecapRules.h"
@@ -280,6 +281,9 @@ std::optional<Side> OpeningSide(const SentenceModel& model, const ReadingContext
 std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
                               const ReadingContext& context, std::string_view other = {}) {
   const bool participle = model.Word(verb).ends_with("ing");
+  if (!participle) {
+    if (auto shared = CoordinatedVerbSubject(model, verb)) return shared;
+  }
   if (participle || model.WordIn(0, WordList::ClauseOpeners)) {
     if (auto subject = OpeningClauseSubject(model, verb)) return subject;
   }
@@ -310,8 +314,10 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
     }
     if (model.WordIn(i, WordList::RelativePronouns)) return RelativeSubject(model, i, context);
     if (SkippableBeforeVerb(model, i)) continue;
-    // "Rotherham, from the second level, beat them": past the aside to the name before it.
-    if (afterComma && !model.SpanAt(i)) {
+    if (const auto before = afterComma ? NameBeforeResultAside(model, i) : std::nullopt) {
+      i = *before;
+    } else if (afterComma && !model.SpanAt(i)) {
+      // "Rotherham, from the second level, beat them": past the aside to the name before it.
       for (std::size_t c = i; c > 1 && i - c < kAsideReach; --c) {
         if (model.IsMark(c - 1, ",") && model.SpanAt(c - 2)) {
           i = c - 2;
@@ -761,6 +767,9 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     } else if (span && !model.NamesNoOne(*span) && model.SideOf(*span).kind != SideKind::NotASide) {
       // "June's 51-15 hammering": a month or a ground owns no result.
       owner = model.SideOf(*span);
+    } else if (const auto receiver =
+                   relation == Relation::Drawn ? std::nullopt : ResultReceiver(model, score)) {
+      owner = model.SideOf(*receiver);
     } else if (other && context.article &&
                context.article->MayBeMainMatch(model.Tokens()[score].text) &&
                context.article->OpponentOf(other->name)) {

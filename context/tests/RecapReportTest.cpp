@@ -6,22 +6,14 @@
 #include "context/ContextAnalysis.h"
 #include "context/NotAResult.h"
 #include "context/Records.h"
+#include "context/tests/ResultStrings.h"
 
 namespace {
 
 // Each result as "first vs second, score, winner", with a side list of made-up sides.
 std::vector<std::string> Results(const std::string& text) {
-  SideList sides;
-  sides.AddLines("Hull Hawks\n  Hawks\n  Hull\nLeeds Lions\n  Lions\nYork 76ers\n  76ers\n");
-  std::vector<std::string> results;
-  ReadResults(text, sides, [&](const ContextResult& result) {
-    std::string winner = "draw";
-    if (result.outcome == GameOutcome::FirstTeamWon) winner = result.firstTeam;
-    if (result.outcome == GameOutcome::SecondTeamWon) winner = result.secondTeam;
-    results.push_back(result.firstTeam + " vs " + result.secondTeam + ", " +
-                      std::string(result.score) + ", " + winner);
-  });
-  return results;
+  return ResultStrings(text,
+                       "Hull Hawks\n  Hawks\n  Hull\nLeeds Lions\n  Lions\nYork 76ers\n  76ers\n");
 }
 
 struct TextCase {

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "context/tests/ResultStrings.h"
+
+namespace {
+
+struct TextCase {
+  std::string text;
+  std::vector<std::string> results;
+};
+
+// Each score is read from the clause that holds it.
+TEST(ReadResults, ReadsEachScoreByTheClauseThatHoldsIt) {
+  const TextCase cases[] = {
+      // A verb after "and" shares the subject of the verb before it.
+      {"Leeds beat Hull 2-1 and lost 3-0 to York.",
+       {"Leeds vs Hull, 2-1, Leeds", "York vs Leeds, 3-0, York"}},
+      {"Leeds were beaten 3-0 by York and drew 1-1 with Hull.",
+       {"York vs Leeds, 3-0, York", "Leeds vs Hull, 1-1, draw"}},
+      // An aside that holds a result of its own is a clause apart.
+      {"Leeds, beaten 3-0 by York, beat Hull 2-1.",
+       {"York vs Leeds, 3-0, York", "Leeds vs Hull, 2-1, Leeds"}},
+      // An aside without a score still stands between a name and its verb.
+      {"Leeds, York's neighbours, beat Hull 2-1.", {"Leeds vs Hull, 2-1, Leeds"}},
+      // The half-time score stays unreported.
+      {"Munster beat Leinster 21-19 after trailing 10-6 at half-time.",
+       {"Munster vs Leinster, 21-19, Munster"}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(ResultStrings(c.text, ""), c.results) << c.text;
+}
+
+TEST(ReadResults, GivesAResultToTheSideItIsGivenTo) {
+  const TextCase cases[] = {
+      {"Tom Cole's double capped a three-run eighth inning and gave the Hull Hawks a 6-4 victory "
+       "over the Lions on Tuesday night.",
+       {"Hull Hawks vs Lions, 6-4, Hull Hawks"}},
+      {"Hale's goal earned Leeds a 2-1 win over Hull.", {"Leeds vs Hull, 2-1, Leeds"}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(ResultStrings(c.text, ""), c.results) << c.text;
+}
+
+TEST(ReadResults, ReadsANameJoinedByAnAmpersand) {
+  const TextCase cases[] = {
+      {"Brighton & Hove Albion beat Crystal Palace 1-0.",
+       {"Brighton & Hove Albion vs Crystal Palace, 1-0, Brighton & Hove Albion"}},
+  };
+  // Crystal Palace is a ground too: as a side it is listed.
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(ResultStrings(c.text, "Crystal Palace\n"), c.results) << c.text;
+  }
+}
+
+}  // namespace

@@ -511,10 +511,17 @@ std::optional<Reading> VerbReading(const SentenceModel& model, std::size_t score
 
 std::optional<Reading> ReadBareForm(const SentenceModel& model, std::size_t score,
                                     const ReadingContext& /*context*/) {
-  if (score == 0 || model.Tokens()[score - 1].possessive) return std::nullopt;
-  const auto first = model.SpanAt(score - 1);
-  const auto second = model.SpanAt(score + 1);
-  if (!first || !second || second->begin != score + 1) return std::nullopt;
+  // A name in quotes: "\"York\" 0-0 Bury".
+  const std::size_t before = score > 1 && model.IsMark(score - 1, "\"") ? score - 2 : score - 1;
+  const std::size_t after = model.IsMark(score + 1, "\"") ? score + 2 : score + 1;
+  if (score == 0) return std::nullopt;
+  const auto first = model.SpanAt(before);
+  const auto second = model.SpanAt(after);
+  if (!first || !second || second->begin != after) return std::nullopt;
+  // "Wales' 11-9 win over England" is the noun's; "Real Madrid's 3-1 Barcelona" names two sides.
+  if (model.Tokens()[before].possessive && !model.CanBeSide(model.SideOf(*second))) {
+    return std::nullopt;
+  }
   return MakeReading(model, score, model.SideOf(*first), model.SideOf(*second), Relation::InOrder,
                      score, {});
 }
@@ -738,8 +745,12 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     } else {
       continue;
     }
-    // "a 6-1 6-1 win for Cole over Ruiz": the side right after "for" owns the result.
-    const auto beneficiary = Beneficiary(model, noun + 1);
+    // "a 6-1 6-1 win for Cole over Ruiz", "a 40-3 defeat followed for Fiji": the side right
+    // after "for" owns the result.
+    auto beneficiary = Beneficiary(model, noun + 1);
+    if (!beneficiary && !model.Word(noun + 1).empty() && !model.Tokens()[noun + 1].capitalised) {
+      beneficiary = Beneficiary(model, noun + 2);
+    }
     const std::size_t after = beneficiary ? beneficiary->end : noun + 1;
     auto other = OpponentAfter(model, after, after + 3, prepositions, context);
     // "a 45-6 humiliation of Italy": the side after "of" suffered it; "a 51-15 hammering by

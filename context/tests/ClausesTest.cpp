@@ -53,4 +53,22 @@ TEST(ReadResults, ReadsANameJoinedByAnAmpersand) {
   }
 }
 
+TEST(ReadResults, ReadsTheBareFormOfQuotedAndPossessiveNames) {
+  const TextCase cases[] = {
+      {"\"York\" 0-0 Bury", {"York vs Bury, 0-0, draw"}},
+      {"Real Madrid's 3-1 Barcelona", {"Real Madrid vs Barcelona, 3-1, Real Madrid"}},
+      // A possessive before a noun of a result is the noun's owner.
+      {"Arsenal's 5-1 Champions League win over Hull", {"Arsenal vs Hull, 5-1, Arsenal"}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(ResultStrings(c.text, ""), c.results) << c.text;
+}
+
+TEST(ReadResults, GivesAResultNounToTheSideItIsForPastAVerb) {
+  const TextCase cases[] = {
+      {"Wales met Fiji in Cardiff on Saturday. A heavy 40-3 defeat followed for Fiji.",
+       {"Wales vs Fiji, 40-3, Wales"}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(ResultStrings(c.text, ""), c.results) << c.text;
+}
+
 }  // namespace

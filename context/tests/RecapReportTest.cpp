@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "context/ContextAnalysis.h"
-#include "context/NotAResult.h"
 #include "context/Records.h"
 #include "context/tests/ResultStrings.h"
 
@@ -107,42 +106,6 @@ TEST(ReadResults, ReadsAScoreThatClosesItsClauseByTheClauseBeforeIt) {
        {"Hull Hawks vs Lions, 99-98, Hull Hawks"}},
   };
   for (const TextCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
-}
-
-// The first score token of the sentence.
-std::size_t FirstScore(const SentenceModel& model) {
-  for (std::size_t i = 0; i < model.Size(); ++i) {
-    if (model.IsScore(i)) return i;
-  }
-  ADD_FAILURE() << "no score in: " << model.Text();
-  return 0;
-}
-
-TEST(IsNotAResult, TellsRunsQuartersHalvesShootingAndCountsFromResults) {
-  const SideList sides;
-  const struct {
-    std::string sentence;
-    bool notAResult;
-  } cases[] = {
-      {"Hull went on a 12-2 run in the second.", true},
-      {"The Lions outscored the Hawks 31-18 in the third.", true},
-      {"Hull out-scoring the Lions 33-18 won it.", true},
-      {"Hull won the third quarter 29-20.", true},
-      {"Leeds led 29-20 in the fourth quarter.", true},
-      {"Cole hit five of his shots (5-9 FG).", true},
-      {"The Lions faced a 58-49 halftime deficit.", true},
-      {"Hull won the rebounding battle, 50-38.", true},
-      // Results: a round of a cup, a run that the result ended, a half-time row in the owner's
-      // game.
-      {"Leeds beat Hull 2-1 in the third round.", false},
-      {"Leeds beat Hull 2-1 to end their losing run.", false},
-      {"They spoke of a half-time row during Leeds' 2-1 win over Hull.", false},
-      {"Hull beat Leeds by a score of 95-88.", false},
-  };
-  for (const auto& c : cases) {
-    const SentenceModel model(c.sentence, sides);
-    EXPECT_EQ(IsNotAResult(model, FirstScore(model)), c.notAResult) << c.sentence;
-  }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "context/RuleParts.h"
 
 bool TrailsItsClause(const SentenceModel& model, std::size_t score) {
-  if (score == 0 || !model.IsMark(score - 1, ",")) return false;
+  const bool afterComma = score > 0 && model.IsMark(score - 1, ",");
+  // "beat the Lions in blowout fashion Tuesday by a score of 114-87"
+  const bool endOfMatch = score > 1 && model.PhraseAt(score - 2, WordList::MatchEndPhrases);
+  if (!afterComma && !endOfMatch) return false;
   if (model.WordIn(score + 1, WordList::WinNouns) || model.WordIn(score + 1, WordList::LossNouns) ||
       model.WordIn(score + 1, WordList::DrawNouns)) {
     return false;

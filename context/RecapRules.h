@@ -8,9 +8,9 @@
 // result, in tokens: a recap writes the day, the ground and the records first.
 inline constexpr std::size_t kTrailingScoreReach = 24;
 
-// "The Hull Hawks took down the Lions on Tuesday, 112-109.": a score after a comma that closes
-// its clause, with no result noun after it and no other score within reach before it, is the
-// result of the clause before it.
+// "The Hull Hawks took down the Lions on Tuesday, 112-109.": a score after a comma or "a score
+// of" that closes its clause, with no result noun after it and no other score within reach before
+// it, is the result of the clause before it.
 bool TrailsItsClause(const SentenceModel& model, std::size_t score);
 
 // "The Hull Hawks picked up a road win over the Lions at the Arena, 95-88": a score that closes

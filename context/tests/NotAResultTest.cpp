@@ -80,6 +80,8 @@ TEST(IsNotAResult, TellsRunsQuartersHalvesShootingAndCountsFromResults) {
       {"Leeds beat Hull 2-1 to end their losing run.", false},
       {"They spoke of a half-time row during Leeds' 2-1 win over Hull.", false},
       {"Hull beat Leeds by a score of 95-88.", false},
+      // Extra innings end a game.
+      {"Hull beat Leeds 7-3 in the 10th inning.", false},
   };
   for (const auto& c : cases) {
     const SentenceModel model(c.sentence, sides);

@@ -94,6 +94,9 @@ TEST(ReadResults, ReadsAScoreThatClosesItsClauseByTheClauseBeforeIt) {
        {"Hull Hawks vs Leeds Lions, 114-107, Hull Hawks"}},
       {"The Leeds Lions fell to the Hull Hawks on Tuesday night at the Riverside Arena, 108-104.",
        {"Hull Hawks vs Leeds Lions, 108-104, Hull Hawks"}},
+      {"The Hull Hawks beat the Leeds Lions in blowout fashion on Tuesday night by a score of "
+       "114-87.",
+       {"Hull Hawks vs Leeds Lions, 114-87, Hull Hawks"}},
       // A result noun before it, owned by the side the sentence is about.
       {"The Hull Hawks (62-12) picked up a road win over the Leeds Lions (41-33) despite resting "
        "their stars at the Riverside Arena, 101-87.",

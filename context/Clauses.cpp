@@ -14,6 +14,12 @@ bool IsResultVerb(const SentenceModel& model, std::size_t i) {
   return model.PhraseAt(i, WordList::WinPhrases);
 }
 
+constexpr WordListSet kPrepositions =
+    Bit(WordList::WinNounPrepositions) | Bit(WordList::LossNounPrepositions) |
+    Bit(WordList::DrawNounPrepositions) | Bit(WordList::LossPrepositions) |
+    Bit(WordList::PassivePrepositions) | Bit(WordList::WinPrepositions) |
+    Bit(WordList::DrawPrepositions) | Bit(WordList::NameConnectors);
+
 bool IsHelper(const SentenceModel& model, std::size_t i) {
   return model.WordIn(i, WordList::Auxiliaries) || model.WordIn(i, WordList::PassiveHelpers);
 }
@@ -58,12 +64,30 @@ std::optional<Span> ResultReceiver(const SentenceModel& model, std::size_t score
   std::size_t verb = span->begin - 1;
   if (model.Word(verb) == "the" && verb > 0) --verb;
   const Token& token = model.Tokens()[verb];
-  constexpr WordListSet kPrepositions =
-      Bit(WordList::WinNounPrepositions) | Bit(WordList::LossNounPrepositions) |
-      Bit(WordList::DrawNounPrepositions) | Bit(WordList::LossPrepositions) |
-      Bit(WordList::PassivePrepositions) | Bit(WordList::WinPrepositions) |
-      Bit(WordList::DrawPrepositions) | Bit(WordList::NameConnectors);
   if (token.kind != Token::Kind::Word || token.capitalised || (token.lists & kPrepositions) != 0) {
+    return std::nullopt;
+  }
+  return span;
+}
+
+std::optional<Span> WithClauseSubject(const SentenceModel& model, std::size_t score) {
+  if (score < 3 || !model.WordIn(score - 1, WordList::NounDeterminers) ||
+      model.Word(score - 2) != "with") {
+    return std::nullopt;
+  }
+  // Back to the clause's start: a mark, or a word that opens a clause ("as", "after").
+  std::size_t start = score - 2;
+  while (start > 0 && score - start < 2 * kClauseReach &&
+         model.Tokens()[start - 1].kind != Token::Kind::Mark &&
+         !model.WordIn(start - 1, WordList::ClauseOpeners)) {
+    --start;
+  }
+  if (start > 0 && score - start >= 2 * kClauseReach) return std::nullopt;
+  // Its subject opens it: "he guided his side to the title with a 2-0 win" names none.
+  if (model.Word(start) == "the") ++start;
+  const auto span = model.SpanAt(start);
+  if (!span || span->begin != start || model.NamesNoOne(*span) ||
+      !model.CanBeSide(model.SideOf(*span))) {
     return std::nullopt;
   }
   return span;

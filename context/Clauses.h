@@ -16,6 +16,10 @@ std::optional<Side> CoordinatedVerbSubject(const SentenceModel& model, std::size
 // token before its opening comma, when a name ends there.
 std::optional<std::size_t> NameBeforeResultAside(const SentenceModel& model, std::size_t last);
 
+// "as the Hull Hawks moved clear of Leeds with a 7-3 win": the subject of the clause that "with a"
+// before the score at `score` ends, the name that opens it.
+std::optional<Span> WithClauseSubject(const SentenceModel& model, std::size_t score);
+
 // "gave the Hull Hawks a 6-4 victory", "handed Leeds a 3-0 defeat": the name between a verb and
 // the article before the score at `score` receives the result that the noun after it tells.
 std::optional<Span> ResultReceiver(const SentenceModel& model, std::size_t score);

@@ -781,6 +781,8 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     } else if (const auto receiver =
                    relation == Relation::Drawn ? std::nullopt : ResultReceiver(model, score)) {
       owner = model.SideOf(*receiver);
+    } else if (const auto subject = WithClauseSubject(model, score)) {
+      owner = model.SideOf(*subject);
     } else if (other && context.article &&
                context.article->MayBeMainMatch(model.Tokens()[score].text) &&
                context.article->OpponentOf(other->name)) {

@@ -38,6 +38,11 @@ TEST(ReadResults, GivesAResultToTheSideItIsGivenTo) {
        "over the Lions on Tuesday night.",
        {"Hull Hawks vs Lions, 6-4, Hull Hawks"}},
       {"Hale's goal earned Leeds a 2-1 win over Hull.", {"Leeds vs Hull, 2-1, Leeds"}},
+      // The subject of the clause that holds the result owns it, not a side it names after a
+      // preposition, nor the player of the clause before.
+      {"Tom Cole hit a two-run homer in the ninth inning as the Hull Hawks moved six games ahead "
+       "of Leeds with a 7-3 win over the Lions.",
+       {"Hull Hawks vs Lions, 7-3, Hull Hawks"}},
   };
   for (const TextCase& c : cases) EXPECT_EQ(ResultStrings(c.text, ""), c.results) << c.text;
 }

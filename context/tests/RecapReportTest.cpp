@@ -82,6 +82,8 @@ TEST(ReadResults, ReadsTheVerbsAndScoresOfAmericanRecaps) {
       {"The Hull Hawks knocked off the York 76ers by a score of 101-99.",
        {"Hull Hawks vs York 76ers, 101-99, Hull Hawks"}},
       {"The Lions slid past the Hawks 101-98 on Sunday.", {"Lions vs Hawks, 101-98, Lions"}},
+      {"The Lions dropped a 99-98 game to the Hawks.", {"Hawks vs Lions, 99-98, Hawks"}},
+      {"The Hawks cruised to a 120-99 blowout of the Lions.", {"Hawks vs Lions, 120-99, Hawks"}},
   };
   for (const TextCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
 }

@@ -15,12 +15,12 @@ SKIPPED = 77
 # (first, last): (entries with both sides and the winner right, entries wrong in any way).
 FLOORS = {
     (1, 200): (47, 1),  # the rules were shaped on these
-    (201, 300): (33, 4),  # and scored here only after they were done
+    (201, 300): (34, 3),  # and scored here only after they were done
 }
 # The same for the game recaps, each scored against its game's final result.
 RECAP_FLOORS = {
-    ("nba-001", "nba-400"): (115, 9),  # the rules were shaped on these
-    ("nba-401", "nba-717"): (80, 9),  # and scored here only after they were done
+    ("nba-001", "nba-400"): (289, 8),  # the rules were shaped on these
+    ("nba-401", "nba-717"): (230, 8),  # and scored here only after they were done
 }
 
 

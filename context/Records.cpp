@@ -25,8 +25,10 @@ bool IsRecordAt(const std::vector<Token>& tokens, std::size_t open) {
 }  // namespace
 
 void DropRecordsAfterSides(std::vector<Token>& tokens) {
+  // Most sentences hold no record: nothing moves before the first.
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < tokens.size();) {
+  while (kept < tokens.size() && !IsRecordAt(tokens, kept)) ++kept;
+  for (std::size_t i = kept; i < tokens.size();) {
     if (IsRecordAt(tokens, i)) {
       i += 3;
       continue;

@@ -45,8 +45,6 @@ void SentenceModel::Read(std::string_view text) {
       if (IsDigit(token.text.front()) && m_sides.Contains(token.text)) token.capitalised = true;
       token.lists = lists.ListsOf(token.text);
       if (token.lists & Bit(WordList::TennisWords)) m_tennis = true;
-    } else if (token.kind == Token::Kind::Mark) {
-      token.lists = lists.ListsOf(token.text);  // "&" joins a name: "Brighton & Hove Albion"
     }
   }
   DropRecordsAfterSides(m_tokens);

@@ -62,8 +62,7 @@ class SentenceModel {
     if (index >= m_tokens.size() || m_tokens[index].kind != Token::Kind::Word) return {};
     return m_tokens[index].text;
   }
-  // Whether the word at `index` is in the list of words `list` (never for any other token but a
-  // mark that a list holds, "&").
+  // Whether the word at `index` is in the list of words `list` (never for any other token).
   bool WordIn(std::size_t index, WordList list) const {
     return index < m_tokens.size() && (m_tokens[index].lists & Bit(list)) != 0;
   }

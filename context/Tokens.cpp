@@ -251,6 +251,8 @@ void Tokenise(std::string_view sentence, std::vector<Token>& tokens) {
       continue;
     }
     if (token.kind == Token::Kind::Mark) end = i + (IsTypographic(sentence, i) ? 3 : 1);
+    // "&" stands for a word, "and", inside a name: "Brighton & Hove Albion".
+    if (c == '&') token.kind = Token::Kind::Word;
     token.text = sentence.substr(i, end - i);
     tokens.push_back(token);
     i = end;

@@ -511,10 +511,10 @@ std::optional<Reading> VerbReading(const SentenceModel& model, std::size_t score
 
 std::optional<Reading> ReadBareForm(const SentenceModel& model, std::size_t score,
                                     const ReadingContext& /*context*/) {
+  if (score == 0) return std::nullopt;
   // A name in quotes: "\"York\" 0-0 Bury".
   const std::size_t before = score > 1 && model.IsMark(score - 1, "\"") ? score - 2 : score - 1;
   const std::size_t after = model.IsMark(score + 1, "\"") ? score + 2 : score + 1;
-  if (score == 0) return std::nullopt;
   const auto first = model.SpanAt(before);
   const auto second = model.SpanAt(after);
   if (!first || !second || second->begin != after) return std::nullopt;

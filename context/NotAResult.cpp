@@ -23,9 +23,8 @@ bool IsDate(const SentenceModel& model, std::size_t score) {
 bool IsMeasure(const SentenceModel& model, std::size_t score) {
   const bool unitAfter = model.WordIn(score + 1, WordList::MeasureUnitsAfter);
   // "by a score of 95-88" is how the game ended.
-  const bool endOfMatch = score > 1 && model.PhraseAt(score - 2, WordList::MatchEndPhrases);
-  const bool measureBefore =
-      score > 0 && model.WordIn(score - 1, WordList::MeasureWordsBefore) && !endOfMatch;
+  const bool measureBefore = score > 0 && model.WordIn(score - 1, WordList::MeasureWordsBefore) &&
+                             !(score > 1 && model.PhraseAt(score - 2, WordList::MatchEndPhrases));
   return unitAfter || measureBefore;
 }
 

@@ -47,7 +47,8 @@ void SentenceModel::Read(std::string_view text) {
       if (token.lists & Bit(WordList::TennisWords)) m_tennis = true;
     }
   }
-  DropRecordsAfterSides(m_tokens);
+  // A search for a bracket costs less than a look at every token.
+  if (text.find('(') != std::string_view::npos) DropRecordsAfterSides(m_tokens);
   m_spanOf.assign(m_tokens.size(), -1);
   const auto capitalised = [&](std::size_t i) {
     return i < m_tokens.size() && m_tokens[i].kind == Token::Kind::Word && m_tokens[i].capitalised;

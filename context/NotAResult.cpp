@@ -1,5 +1,6 @@
 #include "context/NotAResult.h"
 
+#include "context/GameFigures.h"
 #include "context/Vocabulary.h"
 
 namespace {
@@ -21,7 +22,9 @@ bool IsDate(const SentenceModel& model, std::size_t score) {
 
 bool IsMeasure(const SentenceModel& model, std::size_t score) {
   const bool unitAfter = model.WordIn(score + 1, WordList::MeasureUnitsAfter);
-  const bool measureBefore = score > 0 && model.WordIn(score - 1, WordList::MeasureWordsBefore);
+  // "by a score of 95-88" is how the game ended.
+  const bool measureBefore = score > 0 && model.WordIn(score - 1, WordList::MeasureWordsBefore) &&
+                             !(score > 1 && model.PhraseAt(score - 2, WordList::MatchEndPhrases));
   return unitAfter || measureBefore;
 }
 
@@ -51,5 +54,6 @@ bool IsNotAResult(const SentenceModel& model, std::size_t score) {
   if (IsSetLine(text)) return false;  // a set line is always a match
   const ScorePair pair = FirstScorePair(text);
   return IsYearRange(pair) || IsInnings(pair) || IsEvenChance(pair) || IsDate(model, score) ||
-         IsMeasure(model, score) || IsRunningScore(model, score) || IsHypothetical(model, score);
+         IsMeasure(model, score) || IsRunningScore(model, score) || IsHypothetical(model, score) ||
+         IsGameFigure(model, score);
 }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "context/Clauses.h"
 #include "context/Descriptions.h"
 #include "context/NotAResult.h"
+#include "context/RecapRules.h"
+#include "context/RuleParts.h"
 #include "context/TennisRules.h"
 #include "context/ToldResults.h"
 #include "context/Vocabulary.h"
@@ -30,7 +33,8 @@ bool StopsNearbyWords(const Token& mark) {
 }
 
 std::span<const std::size_t> WordsBefore(const SentenceModel& model, std::size_t score) {
-  return model.WordsBefore(score, kVerbReach, StopsNearbyWords);
+  const std::size_t reach = TrailsItsClause(model, score) ? kTrailingScoreReach : kVerbReach;
+  return model.WordsBefore(score, reach, StopsNearbyWords);
 }
 
 std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span) {
@@ -277,6 +281,9 @@ std::optional<Side> OpeningSide(const SentenceModel& model, const ReadingContext
 std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
                               const ReadingContext& context, std::string_view other = {}) {
   const bool participle = model.Word(verb).ends_with("ing");
+  if (!participle) {
+    if (auto shared = CoordinatedVerbSubject(model, verb)) return shared;
+  }
   if (participle || model.WordIn(0, WordList::ClauseOpeners)) {
     if (auto subject = OpeningClauseSubject(model, verb)) return subject;
   }
@@ -307,8 +314,10 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
     }
     if (model.WordIn(i, WordList::RelativePronouns)) return RelativeSubject(model, i, context);
     if (SkippableBeforeVerb(model, i)) continue;
-    // "Rotherham, from the second level, beat them": past the aside to the name before it.
-    if (afterComma && !model.SpanAt(i)) {
+    if (const auto before = afterComma ? NameBeforeResultAside(model, i) : std::nullopt) {
+      i = *before;
+    } else if (afterComma && !model.SpanAt(i)) {
+      // "Rotherham, from the second level, beat them": past the aside to the name before it.
       for (std::size_t c = i; c > 1 && i - c < kAsideReach; --c) {
         if (model.IsMark(c - 1, ",") && model.SpanAt(c - 2)) {
           i = c - 2;
@@ -502,10 +511,17 @@ std::optional<Reading> VerbReading(const SentenceModel& model, std::size_t score
 
 std::optional<Reading> ReadBareForm(const SentenceModel& model, std::size_t score,
                                     const ReadingContext& /*context*/) {
-  if (score == 0 || model.Tokens()[score - 1].possessive) return std::nullopt;
-  const auto first = model.SpanAt(score - 1);
-  const auto second = model.SpanAt(score + 1);
-  if (!first || !second || second->begin != score + 1) return std::nullopt;
+  if (score == 0) return std::nullopt;
+  // A name in quotes: "\"York\" 0-0 Bury".
+  const std::size_t before = score > 1 && model.IsMark(score - 1, "\"") ? score - 2 : score - 1;
+  const std::size_t after = model.IsMark(score + 1, "\"") ? score + 2 : score + 1;
+  const auto first = model.SpanAt(before);
+  const auto second = model.SpanAt(after);
+  if (!first || !second || second->begin != after) return std::nullopt;
+  // "Wales' 11-9 win over England" is the noun's; "Real Madrid's 3-1 Barcelona" names two sides.
+  if (model.Tokens()[before].possessive && !model.CanBeSide(model.SideOf(*second))) {
+    return std::nullopt;
+  }
   return MakeReading(model, score, model.SideOf(*first), model.SideOf(*second), Relation::InOrder,
                      score, {});
 }
@@ -729,8 +745,12 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     } else {
       continue;
     }
-    // "a 6-1 6-1 win for Cole over Ruiz": the side right after "for" owns the result.
-    const auto beneficiary = Beneficiary(model, noun + 1);
+    // "a 6-1 6-1 win for Cole over Ruiz", "a 40-3 defeat followed for Fiji": the side right
+    // after "for" owns the result.
+    auto beneficiary = Beneficiary(model, noun + 1);
+    if (!beneficiary && !model.Word(noun + 1).empty() && !model.Tokens()[noun + 1].capitalised) {
+      beneficiary = Beneficiary(model, noun + 2);
+    }
     const std::size_t after = beneficiary ? beneficiary->end : noun + 1;
     auto other = OpponentAfter(model, after, after + 3, prepositions, context);
     // "a 45-6 humiliation of Italy": the side after "of" suffered it; "a 51-15 hammering by
@@ -758,6 +778,11 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     } else if (span && !model.NamesNoOne(*span) && model.SideOf(*span).kind != SideKind::NotASide) {
       // "June's 51-15 hammering": a month or a ground owns no result.
       owner = model.SideOf(*span);
+    } else if (const auto receiver =
+                   relation == Relation::Drawn ? std::nullopt : ResultReceiver(model, score)) {
+      owner = model.SideOf(*receiver);
+    } else if (const auto subject = WithClauseSubject(model, score)) {
+      owner = model.SideOf(*subject);
     } else if (other && context.article &&
                context.article->MayBeMainMatch(model.Tokens()[score].text) &&
                context.article->OpponentOf(other->name)) {
@@ -795,6 +820,7 @@ constexpr ResultRule kRules[] = {
     {"draw-verb", 30, ReadDrawVerb},
     {"won-verb", 20, ReadWonVerb},
     {"result-noun", 10, ReadResultNoun},
+    {"trailing-result-noun", 9, ReadTrailingResultNoun},
     {"retirement", 65, ReadRetirement},
     {"result-line", 75, ReadResultLine},
     {"series-verb", 5, ReadSeriesVerb},
@@ -841,6 +867,19 @@ std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::siz
 }
 
 std::span<const ResultRule> ResultRules() { return kRules; }
+
+std::optional<Side> OpponentAfterWord(const SentenceModel& model, std::size_t from,
+                                      std::size_t until, WordList prepositions,
+                                      const ReadingContext& context) {
+  return OpponentAfter(model, from, until, prepositions, context);
+}
+
+std::optional<Reading> ResultReading(const SentenceModel& model, std::size_t score,
+                                     std::optional<Side> subject, std::optional<Side> other,
+                                     Relation relation, std::size_t key,
+                                     const ReadingContext& context) {
+  return MakeReading(model, score, std::move(subject), std::move(other), relation, key, context);
+}
 
 std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
                                   const ReadingContext& context) {

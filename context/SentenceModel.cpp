@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "context/Records.h"
 #include "context/Vocabulary.h"
+#include "text/CharacterClass.h"
 
 namespace {
 
@@ -28,7 +30,6 @@ void SentenceModel::Read(std::string_view text) {
   m_text = text;
   Tokenise(text, m_tokens);
   m_spans.clear();
-  m_spanOf.assign(m_tokens.size(), -1);
   m_tennis = false;
   m_setLine = false;
   m_sideOfSpan.clear();
@@ -40,12 +41,22 @@ void SentenceModel::Read(std::string_view text) {
   for (Token& token : m_tokens) {
     if (token.kind == Token::Kind::Score && IsSetLine(token.text)) m_tennis = m_setLine = true;
     if (token.kind == Token::Kind::Word) {
+      // A listed name that starts with digits ("76ers") is a name as a capitalised one is.
+      if (IsDigit(token.text.front()) && m_sides.Contains(token.text)) token.capitalised = true;
       token.lists = lists.ListsOf(token.text);
       if (token.lists & Bit(WordList::TennisWords)) m_tennis = true;
     }
   }
+  // A search for a bracket costs less than a look at every token.
+  if (text.find('(') != std::string_view::npos) DropRecordsAfterSides(m_tokens);
+  m_spanOf.assign(m_tokens.size(), -1);
   const auto capitalised = [&](std::size_t i) {
     return i < m_tokens.size() && m_tokens[i].kind == Token::Kind::Word && m_tokens[i].capitalised;
+  };
+  // A record taken out between two words ("Leeds Lions (19-23) Friday") parts two names.
+  const auto bracketBetween = [&](std::size_t last, std::size_t next) {
+    const std::size_t end = m_tokens[last].at + m_tokens[last].text.size();
+    return m_text.substr(end, m_tokens[next].at - end).find('(') != std::string_view::npos;
   };
   for (std::size_t i = 0; i < m_tokens.size();) {
     if (!capitalised(i)) {
@@ -59,7 +70,7 @@ void SentenceModel::Read(std::string_view text) {
              WordIn(next, WordList::NameConnectors)) {
         ++next;
       }
-      if (!capitalised(next)) break;
+      if (!capitalised(next) || bracketBetween(span.end - 1, next)) break;
       // "of the" belongs inside a name; "Leeds the" does not start one.
       if (next > span.end && Word(span.end) == "the") break;
       span.end = next + 1;

@@ -215,8 +215,10 @@ void Tokenise(std::string_view sentence, std::vector<Token>& tokens) {
                IsDigit(sentence[end + 1])) {
           end = DigitsEnd(sentence, end + 1);
         }
-        // "25-year-old" and "49-match" are words, and so is a formation such as "4-4-2".
-        if (end + 1 < sentence.size() && sentence[end] == '-' && IsLetterAt(sentence, end + 1)) {
+        // "25-year-old" and "49-match" are words, and so is a formation such as "4-4-2", and a
+        // name or an ordinal that starts with digits ("76ers", "6th").
+        if (IsLetterAt(sentence, end) ||
+            (end + 1 < sentence.size() && sentence[end] == '-' && IsLetterAt(sentence, end + 1))) {
           token.kind = Token::Kind::Word;
         }
         while (end + 1 < sentence.size() && sentence[end] == '-' && IsDigit(sentence[end + 1])) {
@@ -255,6 +257,8 @@ void Tokenise(std::string_view sentence, std::vector<Token>& tokens) {
       continue;
     }
     if (token.kind == Token::Kind::Mark && end == i) end = i + (IsTypographic(sentence, i) ? 3 : 1);
+    // "&" stands for a word, "and", inside a name: "Brighton & Hove Albion".
+    if (c == '&') token.kind = Token::Kind::Word;
     token.text = sentence.substr(i, end - i);
     tokens.push_back(token);
     i = end;

@@ -79,6 +79,7 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::PairNouns, "pair-nouns", Shape::Word, false},
     WordListSchema{WordList::MatchEndPhrases, "match-end-phrases", Shape::Phrase, false},
     WordListSchema{WordList::EarlierMeetings, "earlier-meetings", Shape::Phrase, false},
+    WordListSchema{WordList::GamePartWords, "game-part-words", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {

@@ -130,9 +130,11 @@ enum class WordList {
   MatchEndPhrases,
   // "previous meeting": after "their", a result of the same two sides before this one.
   EarlierMeetings,
+  // "run", "quarter", "halftime", "outscored", "rebounding": a score beside them tells a part of
+  // a game or a statistic, not how it ended.
+  GamePartWords,
 };
-inline constexpr std::size_t kWordListCount =
-    static_cast<std::size_t>(WordList::EarlierMeetings) + 1;
+inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::GamePartWords) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf).
 using WordListSet = std::uint64_t;
 static_assert(kWordListCount <= 64, "a word's lists are one bit each of a WordListSet");

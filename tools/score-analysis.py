@@ -6,6 +6,10 @@ folder, matches every entry to a label of the folder's label file in tools/label
 many entries name both sides right, the winner right, the precision and the recall, which entries
 have no label and which labelled results no entry reports.
 tools/labels/README.md describes the label files and the matching rule.
+
+A folder of game recaps (one game a file) is scored against its results table instead
+(results.tsv in the folder, or --results): recall over the recaps whose text writes the final
+score, precision over the entries but those that give another game's whole result.
 """
 
 import argparse
@@ -14,6 +18,9 @@ import os
 import pathlib
 import subprocess
 import sys
+
+import score_recaps
+from score_recaps import describe, share, stem
 
 REPO = pathlib.Path(__file__).resolve().parent.parent
 SHARED_CORPUS = pathlib.Path(os.environ.get("RESULTOR_CORPUS_DIR", REPO.parent / "shared" / "corpus"))
@@ -151,12 +158,6 @@ def judge(entry, label):
     return teams, winner_right
 
 
-def describe(entry):
-    winner = entry["winner"] if entry["winner"] is not None else "(draw)"
-    return "%s | %s | %s v %s | %s | %s" % (
-        entry["file"], entry["statement"], entry["team1"], entry["team2"], entry["score"], winner)
-
-
 def percent(count, total):
     return "%d (%.1f %%)" % (count, 100.0 * count / total) if total else "%d" % count
 
@@ -208,14 +209,6 @@ def summary(names, labels, judged):
     return "\n".join(lines)
 
 
-def share(count, total):
-    return "%d of %d (%.1f %%)" % (count, total, 100.0 * count / total) if total else "0 of 0"
-
-
-def stem(name):
-    return name[:-len(".txt")] if name.endswith(".txt") else name
-
-
 def parse_arguments():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--report", type=pathlib.Path, default=REPO / "build/bin/resultor-report",
@@ -231,6 +224,9 @@ def parse_arguments():
                             "corpus is $RESULTOR_CORPUS_DIR, default /work/shared/corpus)")
     parser.add_argument("--labels", type=pathlib.Path,
                         help="the label file (default: the folder's own in tools/labels)")
+    parser.add_argument("--results", type=pathlib.Path,
+                        help="score the folder as game recaps against this results table "
+                             "(default: the folder's results.tsv, when it has one and no --labels)")
     parser.add_argument("--from", dest="first", type=bound,
                         help="first article: a file name, or a number N for NNN.txt (default: the first)")
     parser.add_argument("--to", dest="last", type=bound,
@@ -239,6 +235,10 @@ def parse_arguments():
     args = parser.parse_args()
     if args.corpus is None:
         args.corpus = SHARED_CORPUS / (args.folder or "sport-articles")
+    if args.results is None and args.labels is None and (args.corpus / "results.tsv").is_file():
+        args.results = args.corpus / "results.tsv"
+    if args.results and args.labels:
+        parser.error("--results and --labels score in different ways: give one")
     if args.labels is None:
         args.labels = REPO / "tools/labels" / LABEL_FILES.get(args.corpus.name, "results.tsv")
     if args.first and args.last and args.first > args.last:
@@ -268,11 +268,31 @@ def select_articles(corpus, first, last):
     return names
 
 
+def score_recaps_folder(args, names, documents):
+    """The recap figures of the articles named; every one needs its game in the table."""
+    try:
+        games = score_recaps.load_games(args.results)
+    except score_recaps.TableProblem as problem:
+        raise Failure(str(problem))
+    absent = [name for name in names if name not in games]
+    if absent:
+        raise Failure("%s has no game for %s" % (args.results, ", ".join(absent)))
+    texts = {}
+    for name, document in zip(names, documents):
+        texts[name] = read_article(document)
+        if texts[name] is None:
+            raise Failure("cannot read %s as UTF-8" % document)
+    return score_recaps.summary(names, games, texts, run_report(args, documents))
+
+
 def main():
     args = parse_arguments()
     try:
         names = select_articles(args.corpus, args.first, args.last)
         documents = [args.corpus / name for name in names]
+        if args.results:
+            print(score_recaps_folder(args, names, documents))
+            return 0
         labels = [l for l in load_labels(args.labels, args.corpus) if l.file in names]
         judged = []
         for entry in run_report(args, documents):

@@ -8,22 +8,13 @@
 #include "context/ContextAnalysis.h"
 #include "context/SentenceModel.h"
 #include "context/Statement.h"
+#include "context/tests/ResultStrings.h"
 
 namespace {
 
 // Each result as "first vs second, score, winner" ("draw" for none).
 std::vector<std::string> Results(const std::string& text) {
-  SideList sides;
-  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\n");
-  std::vector<std::string> results;
-  ReadResults(text, sides, [&](const ContextResult& result) {
-    std::string winner = "draw";
-    if (result.outcome == GameOutcome::FirstTeamWon) winner = result.firstTeam;
-    if (result.outcome == GameOutcome::SecondTeamWon) winner = result.secondTeam;
-    results.push_back(result.firstTeam + " vs " + result.secondTeam + ", " +
-                      std::string(result.score) + ", " + winner);
-  });
-  return results;
+  return ResultStrings(text, "Hullbury\nOxley Town\nArdens\nWessex\n");
 }
 
 struct TextCase {

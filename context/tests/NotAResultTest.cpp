@@ -60,4 +60,33 @@ TEST(IsNotAResult, TellsYearsDatesMeasuresChancesAndRunningScoresFromResults) {
   }
 }
 
+TEST(IsNotAResult, TellsRunsQuartersHalvesShootingAndCountsFromResults) {
+  const SideList sides;
+  const struct {
+    std::string sentence;
+    bool notAResult;
+  } cases[] = {
+      {"Hull went on a 12-2 run in the second.", true},
+      {"The Lions outscored the Hawks 31-18 in the third.", true},
+      {"Hull out-scoring the Lions 33-18 won it.", true},
+      {"Hull won the third quarter 29-20.", true},
+      {"Leeds led 29-20 in the fourth quarter.", true},
+      {"Cole hit five of his shots (5-9 FG).", true},
+      {"The Lions faced a 58-49 halftime deficit.", true},
+      {"Hull won the rebounding battle, 50-38.", true},
+      // Results: a round of a cup, a run that the result ended, a half-time row in the owner's
+      // game.
+      {"Leeds beat Hull 2-1 in the third round.", false},
+      {"Leeds beat Hull 2-1 to end their losing run.", false},
+      {"They spoke of a half-time row during Leeds' 2-1 win over Hull.", false},
+      {"Hull beat Leeds by a score of 95-88.", false},
+      // Extra innings end a game.
+      {"Hull beat Leeds 7-3 in the 10th inning.", false},
+  };
+  for (const auto& c : cases) {
+    const SentenceModel model(c.sentence, sides);
+    EXPECT_EQ(IsNotAResult(model, FirstScore(model)), c.notAResult) << c.sentence;
+  }
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -292,11 +295,87 @@ TEST(LoadSideFile, TheDeliveredListHoldsSidesOfEachSport) {
   EXPECT_FALSE(loaded.sides->Contains("# National sides"));
   // Nicknames: one club's is a form of it, a shared one a form of each that has it.
   EXPECT_TRUE(loaded.sides->SameSide("Australia", "Wallabies"));
-  EXPECT_TRUE(loaded.sides->SameSide("Tottenham Hotspur", "Spurs"));
+  EXPECT_TRUE(loaded.sides->SameSide("Arsenal", "Gunners"));
+  EXPECT_TRUE(loaded.sides->HasForm("Tottenham Hotspur", "Spurs"));  // San Antonio's too
   EXPECT_TRUE(loaded.sides->HasForm("Chelsea", "Blues"));
   EXPECT_TRUE(loaded.sides->HasForm("Everton", "Blues"));
   EXPECT_FALSE(loaded.sides->SameSide("Chelsea", "Everton"));
   EXPECT_FALSE(loaded.sides->HasForm("Arsenal", "Blues"));
+}
+
+TEST(LoadSideFile, TheDeliveredListKnowsTheMajorLeaguesAsPagesNameThem) {
+  const LoadedSides loaded = LoadSideFile(DELIVERED_SIDE_LIST);
+  ASSERT_TRUE(loaded.messages.empty());
+  // A side and a form a page writes for it: a city, a nickname, a short form.
+  const struct {
+    const char* side;
+    const char* form;
+  } forms[] = {
+      {"Toronto Raptors", "Raptors"},
+      {"Philadelphia 76ers", "Sixers"},
+      {"Portland Trail Blazers", "Blazers"},
+      {"Oklahoma City Thunder", "OKC"},
+      {"Boston Red Sox", "Red Sox"},
+      {"St. Louis Cardinals", "St Louis"},
+      {"New England Patriots", "Patriots"},
+      {"Green Bay Packers", "Green Bay"},
+      {"Montreal Canadiens", "Habs"},
+      {"Brighton & Hove Albion", "Brighton"},
+      {"Heart of Midlothian", "Hearts"},
+      {"Atletico Madrid", "Atletico"},
+      {"Borussia Monchengladbach", "Gladbach"},
+      {"Paris Saint-Germain", "PSG"},
+      {"Leeds Rhinos", "Rhinos"},
+      {"South Sydney Rabbitohs", "Souths"},
+      {"New Zealand", "Black Caps"},
+      {"West Indies", "Windies"},
+  };
+  for (const auto& c : forms) {
+    EXPECT_TRUE(loaded.sides->SameSide(c.side, c.form)) << c.side << " / " << c.form;
+  }
+  // A city or nickname of several franchises is a form of each, never one side's alone.
+  const struct {
+    const char* form;
+    const char* first;
+    const char* second;
+  } shared[] = {
+      {"New York", "New York Knicks", "New York Yankees"},
+      {"Los Angeles", "Los Angeles Lakers", "Los Angeles Clippers"},
+      {"Kings", "Sacramento Kings", "Los Angeles Kings"},
+      {"Rangers", "New York Rangers", "Texas Rangers"},
+      {"Giants", "New York Giants", "San Francisco Giants"},
+      {"Spurs", "San Antonio Spurs", "Tottenham Hotspur"},
+  };
+  for (const auto& c : shared) {
+    EXPECT_TRUE(loaded.sides->HasForm(c.first, c.form)) << c.form;
+    EXPECT_TRUE(loaded.sides->HasForm(c.second, c.form)) << c.form;
+    EXPECT_FALSE(loaded.sides->SameSide(c.first, c.form)) << c.form;
+    EXPECT_FALSE(loaded.sides->SameSide(c.first, c.second)) << c.form;
+  }
+}
+
+TEST(LoadSideFile, EveryFormOfSeveralSidesInTheDeliveredListHasALineOfItsOwnBeforeThem) {
+  const LoadedSides loaded = LoadSideFile(DELIVERED_SIDE_LIST);
+  ASSERT_TRUE(loaded.messages.empty());
+  std::ifstream file(DELIVERED_SIDE_LIST);
+  std::map<std::string, std::set<std::string>> sidesOf;  // a name's sides, by their own name
+  std::set<std::string> ownLines;                        // names on a line of their own so far
+  std::set<std::string> late;                            // shared, but its own line came after
+  std::string side;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const bool form = line[0] == ' ' || line[0] == '\t';
+    const std::string name = line.substr(line.find_first_not_of(" \t"));
+    if (!form) {
+      side = name;
+      ownLines.insert(name);
+    }
+    if (sidesOf[name].insert(side).second && sidesOf[name].size() > 1 && form &&
+        !ownLines.contains(name)) {
+      late.insert(name);
+    }
+  }
+  EXPECT_TRUE(late.empty()) << *late.begin();
 }
 
 TEST(LoadSidesBeside, ReadsTheListInTheProgramsFolder) {

@@ -53,6 +53,8 @@ TEST(Tokenise, MakesOneTokenOfEachScoreAndOfATennisSetLine) {
       // Not scores: a formation, an age, a decimal.
       {"a 4-4-2 system", "a 4-4-2 system"},
       {"the 25-year-old ran 7.96", "the 25-year-old ran 7.96"},
+      // A name or an ordinal that starts with digits is one word.
+      {"the York 76ers lost their 6th", "the York 76ers lost their 6th"},
       {"Dunmore\xE2\x80\x93Oxley 3\xE2\x80\x93"
        "1",
        "Dunmore \xE2\x80\x93 Oxley [3\xE2\x80\x93"

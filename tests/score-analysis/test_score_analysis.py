@@ -123,6 +123,66 @@ class NamedFolder(unittest.TestCase):
                 self.assertNotIn("Traceback", result.stderr)
 
 
+def score_recaps(*extra):
+    """The script on the fixture's folder of game recaps, scored against its results table."""
+    command = [sys.executable, str(SCRIPT), "--report", str(FIXTURE / "fake-report.py"),
+               "--corpus", str(FIXTURE / "recaps")]
+    return subprocess.run(command + list(extra), capture_output=True, text=True, timeout=60)
+
+
+class Recaps(unittest.TestCase):
+    def test_final_scores_right_wrong_and_another_games_result(self):
+        result = score_recaps()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.splitlines(), [
+            "recaps recap-001 to recap-004 (4 files): 3 write the final score",
+            "entries: 5 (1 of another game's result, not counted)",
+            "precision: 2 of 4 (50.0 %), recall: 2 of 3 (66.7 %)",
+            "wrong entries: 2",
+            "  recap-001.txt | Hull went on a 12-2 run in the third. | Hull v Lions | 12-2 | Hull",
+            "  recap-002.txt | Leeds lost 99-101. | Leeds v Blazers | 99-101 | Leeds",
+            "another game's result: 1",
+            "  recap-001.txt | The Lions had beaten York 104-99 on Monday. | Lions v York | 104-99 | Lions",
+            "final results missed: 1",
+            "  recap-003.txt | York Owls 80-88 Hull Hawks",
+        ])
+
+    def test_a_range_counts_only_its_recaps(self):
+        result = score_recaps("--from", "recap-002", "--to", "recap-002")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("precision: 1 of 2 (50.0 %), recall: 1 of 1 (100.0 %)", result.stdout)
+
+    def test_bad_tables_fail_with_one_message(self):
+        good = (FIXTURE / "recaps/results.tsv").read_text(encoding="utf-8")
+        header, body = good.split("\n", 1)
+        cases = [
+            ("header", "file\thome\n" + body, "the first line must be the header"),
+            ("points", good.replace("\t95\t88\t", "\t95\tx\t"), "line 2: points must be whole numbers"),
+            ("winner", good.replace("88\tHull Hawks", "88\tLeeds Lions"),
+             "line 2: the winner must be the team with more points"),
+            ("twice", good + good.splitlines()[1] + "\n", "line 6: recap-001.txt given twice"),
+            ("same team", good.replace("Hull Hawks\tLeeds Lions", "Hull Hawks\tHull Hawks"),
+             "line 2: two different teams are needed"),
+            ("recap without game", header + "\n" + body.split("\n", 1)[1],
+             "has no game for recap-001.txt"),
+        ]
+        with tempfile.TemporaryDirectory() as scratch:
+            table = pathlib.Path(scratch) / "results.tsv"
+            for name, text, message in cases:
+                with self.subTest(name):
+                    table.write_text(text, encoding="utf-8")
+                    result = score_recaps("--results", str(table))
+                    self.assertEqual(result.returncode, 1)
+                    self.assertIn(message, result.stderr)
+                    self.assertNotIn("Traceback", result.stderr)
+
+    def test_labels_and_results_together_are_a_usage_error(self):
+        result = score_recaps("--labels", str(FIXTURE / "labels.tsv"),
+                              "--results", str(FIXTURE / "recaps/results.tsv"))
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("give one", result.stderr)
+
+
 class BadLabels(unittest.TestCase):
     GOOD = (FIXTURE / "labels.tsv").read_text(encoding="utf-8")
     HEADER, BODY = GOOD.split("\n", 1)

@@ -16,9 +16,10 @@ constexpr long long kMaxDocumentSize = CString::kMaxLength;  // 2 GiB less one b
 std::optional<CString> ReadDocument(const CString& path, bool standardInput, NamedFiles named,
                                     const std::function<bool()>& keepReading) {
   CStdioFile file;
-  const unsigned flags =
-      CStdioFile::typeText | (named == NamedFiles::StreamsToo ? CStdioFile::readStreams : 0u);
-  const bool opened = standardInput ? file.OpenStandardInput(path) : file.Open(path, flags);
+  // Documents are saved as editors save them, a UTF-16 one with its byte order mark.
+  const unsigned flags = CStdioFile::typeText | CStdioFile::readByteOrderMark |
+                         (named == NamedFiles::StreamsToo ? CStdioFile::readStreams : 0u);
+  const bool opened = standardInput ? file.OpenStandardInput(path, flags) : file.Open(path, flags);
   if (!opened) throw CFileException(path);
   // Refused before reading, so that an oversized file costs no time and no memory; a pipe, whose
   // size is not known, and a file that grows meet the read limit instead.

@@ -72,6 +72,9 @@ long long RegularFileSize(int descriptor) {
 namespace {
 
 constexpr unsigned kBufferSize = 1u << 16;
+// UTF-16 is read in pieces whose UTF-8 always fits the buffer.
+constexpr unsigned kRawSize = kBufferSize / 2;
+static_assert(Utf16Decoder::MaxOutput(kRawSize) <= kBufferSize);
 constexpr char kEndOfFile = '\x1A';  // Ctrl-Z ends a text file
 
 }  // namespace
@@ -82,13 +85,20 @@ CStdioFile::~CStdioFile() {
   if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
 }
 
-bool CStdioFile::Open(const CString& path, unsigned flags) {
-  if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
-  m_descriptor = -1;
+void CStdioFile::Reset(unsigned flags) {
   m_begin = m_end = 0;
   m_atEnd = false;
   m_bytesRead = 0;
   m_readLimit = kNoReadLimit;
+  m_beyondLimit = false;
+  m_encoding = (flags & readByteOrderMark) != 0 ? Encoding::Unread : Encoding::AsItIs;
+  m_decoder.reset();
+}
+
+bool CStdioFile::Open(const CString& path, unsigned flags) {
+  if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
+  m_descriptor = -1;
+  Reset(flags);
   const NativePath name(path);
   if (!name.IsValid()) return false;
   const int descriptor = OpenForReading(name);
@@ -105,12 +115,9 @@ bool CStdioFile::Open(const CString& path, unsigned flags) {
   return true;
 }
 
-bool CStdioFile::OpenStandardInput(const CString& name) {
+bool CStdioFile::OpenStandardInput(const CString& name, unsigned flags) {
   if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
-  m_begin = m_end = 0;
-  m_atEnd = false;
-  m_bytesRead = 0;
-  m_readLimit = kNoReadLimit;
+  Reset(flags);
   m_descriptor = DuplicateStandardInput();
   m_path = name;
   return m_descriptor >= 0;
@@ -118,26 +125,90 @@ bool CStdioFile::OpenStandardInput(const CString& name) {
 
 void CStdioFile::SetReadLimit(long long bytes) { m_readLimit = bytes; }
 
+long CStdioFile::ReadFileBytes(char* buffer, unsigned size) {
+  long count;
+  do {
+    count = ReadBytes(m_descriptor, buffer, size);
+  } while (count < 0 && errno == EINTR);
+  if (count < 0) throw CFileException(m_path);
+  return count;
+}
+
+long CStdioFile::ReadStart(unsigned wanted) {
+  // Enough bytes to tell a mark by, which a pipe may hand out one at a time; no more than UTF-16
+  // may need to be decoded from.
+  const unsigned size = std::min(std::max(wanted, 3u), kRawSize);
+  long count = 0;
+  while (count < 3) {
+    const long more = ReadFileBytes(m_buffer.get() + count, size - static_cast<unsigned>(count));
+    if (more == 0) break;
+    count += more;
+  }
+  m_encoding = Encoding::AsItIs;
+  const auto* start = reinterpret_cast<const unsigned char*>(m_buffer.get());
+  if (count >= 3 && start[0] == 0xEF && start[1] == 0xBB && start[2] == 0xBF) {
+    if (count == 3) return ReadFileBytes(m_buffer.get(), wanted);
+    std::memmove(m_buffer.get(), m_buffer.get() + 3, count - 3);
+    return count - 3;
+  }
+  const bool little = count >= 2 && start[0] == 0xFF && start[1] == 0xFE;
+  const bool big = count >= 2 && start[0] == 0xFE && start[1] == 0xFF;
+  if (!little && !big) return count;
+  m_encoding = Encoding::Utf16;
+  m_decoder.emplace(little ? Utf16Decoder::ByteOrder::LittleEndian
+                           : Utf16Decoder::ByteOrder::BigEndian);
+  m_rawBuffer = std::make_unique<char[]>(kRawSize);
+  std::memcpy(m_rawBuffer.get(), m_buffer.get() + 2, count - 2);
+  const std::size_t written = m_decoder->Decode(m_rawBuffer.get(), count - 2, m_buffer.get());
+  return written > 0 ? static_cast<long>(written) : ReadUtf16();
+}
+
+long CStdioFile::ReadUtf16() {
+  // A piece that only completes a held byte or surrogate gives nothing yet, which is no end.
+  for (;;) {
+    const long count = ReadFileBytes(m_rawBuffer.get(), kRawSize);
+    if (count == 0) {
+      m_atEnd = true;
+      return static_cast<long>(m_decoder->Finish(m_buffer.get()));
+    }
+    const std::size_t written = m_decoder->Decode(m_rawBuffer.get(), count, m_buffer.get());
+    if (written > 0) return static_cast<long>(written);
+  }
+}
+
 bool CStdioFile::FillBuffer() {
+  if (m_beyondLimit) throw std::length_error("file beyond its read limit");
   if (m_atEnd) return false;
   // At the limit one more byte is asked for, so that a file of exactly the limit ends normally
   // and every line within the limit has been handed out before the limit raises.
   const long long allowed = m_readLimit - m_bytesRead;
   const unsigned wanted =
       allowed > 0 ? static_cast<unsigned>(std::min<long long>(kBufferSize, allowed)) : 1;
-  long count;
-  do {
-    count = ReadBytes(m_descriptor, m_buffer.get(), wanted);
-  } while (count < 0 && errno == EINTR);
-  if (count < 0) throw CFileException(m_path);
+  long count = 0;
+  switch (m_encoding) {
+    case Encoding::Unread:
+      count = ReadStart(wanted);
+      break;
+    case Encoding::AsItIs:
+      count = ReadFileBytes(m_buffer.get(), wanted);
+      break;
+    case Encoding::Utf16:
+      count = ReadUtf16();
+      break;
+  }
   if (const void* stop = std::memchr(m_buffer.get(), kEndOfFile, count)) {
     count = static_cast<const char*>(stop) - m_buffer.get();
     m_atEnd = true;
   } else if (count == 0) {
     m_atEnd = true;
   }
+  // Decoded text may overshoot the limit: what lies within it is handed out first.
+  if (m_bytesRead + count > m_readLimit) {
+    count = static_cast<long>(m_readLimit - m_bytesRead);
+    if (count <= 0) throw std::length_error("file beyond its read limit");
+    m_beyondLimit = true;
+  }
   m_bytesRead += count;
-  if (m_bytesRead > m_readLimit) throw std::length_error("file beyond its read limit");
   m_begin = 0;
   m_end = static_cast<std::size_t>(count);
   return count > 0;

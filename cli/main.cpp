@@ -40,6 +40,13 @@ void PrintMessage(const CString& text) {
   std::fputc('\n', stderr);
 }
 
+// A failure as the command tells it: the message, and after it the system's reason, as grep does.
+std::string CommandText(const Message& failure) {
+  std::string text(failure.text.View());
+  if (!failure.reason.IsEmpty()) text += ": " + std::string(failure.reason.View());
+  return text;
+}
+
 // Once this much of a document's output has gathered, it is handed on to be written; at most
 // kPendingChunks of them wait for a slow reader.
 constexpr std::size_t kWriteChunk = 1 << 16;
@@ -77,7 +84,7 @@ void AnalyseOne(const DocumentAnalysis& analysis, const GamePrinter& printer,
     printer.EndDocument(bytes, document, games, nullptr);
   }
   output.Write(index, std::move(bytes));
-  output.Finish(index, failure ? std::string(failure->text.View()) : std::string());
+  output.Finish(index, failure ? CommandText(*failure) : std::string());
 }
 
 void AnalyseGuarded(const DocumentAnalysis& analysis, const GamePrinter& printer,

@@ -1,5 +1,6 @@
 #include "engine/DocumentAnalysis.h"
 
+#include <cerrno>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -19,8 +20,13 @@ std::optional<CString> ReadDocument(const CString& path, bool standardInput, Nam
   // Documents are saved as editors save them, a UTF-16 one with its byte order mark.
   const unsigned flags = CStdioFile::typeText | CStdioFile::readByteOrderMark |
                          (named == NamedFiles::StreamsToo ? CStdioFile::readStreams : 0u);
-  const bool opened = standardInput ? file.OpenStandardInput(path, flags) : file.Open(path, flags);
-  if (!opened) throw CFileException(path);
+  CFileException error(path);
+  const bool opened =
+      standardInput ? file.OpenStandardInput(path, flags) : file.Open(path, flags, &error);
+  if (!opened) {
+    if (standardInput) error = CFileException(path, CFileException::genericException, errno);
+    throw error;
+  }
   // Refused before reading, so that an oversized file costs no time and no memory; a pipe, whose
   // size is not known, and a file that grows meet the read limit instead.
   if (file.GetLength() > kMaxDocumentSize) throw std::length_error("document too large");
@@ -69,8 +75,10 @@ std::optional<Message> DocumentAnalysis::Analyse(const CString& path, bool stand
     }
     ReadText(view, onGame, onTextProgress);
     return std::nullopt;
-  } catch (const CFileException&) {
-    return Failure(CannotOpenFileText(path), kFileOpenFailedCaption);
+  } catch (const CFileException& error) {
+    Message failure = Failure(CannotOpenFileText(path), kFileOpenFailedCaption);
+    failure.reason = FileErrorReason(error);
+    return failure;
   } catch (const std::length_error&) {
     return Failure(TooLargeText(path));
   } catch (const std::bad_alloc&) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "text/FilePath.h"
@@ -12,6 +13,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 namespace {
 int OpenForReading(const NativePath& path) { return ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY); }
 int ReadBytes(int descriptor, char* buffer, unsigned size) {
@@ -23,11 +25,29 @@ int DuplicateStandardInput() {
   if (descriptor >= 0) ::_setmode(descriptor, _O_BINARY);  // the text-mode rule is our own
   return descriptor;
 }
-bool IsReadable(int descriptor, bool streamsToo) {
+// Windows answers "access denied" for a folder and a file held open alike; the C library's errno
+// tells neither, the system's last error and the name's attributes do.
+CFileException::Cause WhyNotOpened(const NativePath& path) {
+  const DWORD error = ::GetLastError();
+  if (errno == ENOENT) return CFileException::fileNotFound;
+  if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
+    return CFileException::sharingViolation;
+  }
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return CFileException::isFolder;
+  }
+  if (errno == EACCES) return CFileException::accessDenied;
+  return CFileException::genericException;
+}
+std::optional<CFileException::Cause> WhyUnreadable(int descriptor, bool streamsToo) {
   struct _stat64 status;
-  if (::_fstat64(descriptor, &status) != 0) return false;
+  if (::_fstat64(descriptor, &status) != 0) return CFileException::genericException;
   const auto kind = status.st_mode & _S_IFMT;
-  return kind == _S_IFREG || (streamsToo && (kind == _S_IFIFO || kind == _S_IFCHR));
+  if (kind == _S_IFREG || (streamsToo && (kind == _S_IFIFO || kind == _S_IFCHR))) {
+    return std::nullopt;
+  }
+  return kind == _S_IFDIR ? CFileException::isFolder : CFileException::notRegularFile;
 }
 void ReadWithWaiting(int /*descriptor*/) {}  // nothing here opens without waiting
 long long RegularFileSize(int descriptor) {
@@ -50,11 +70,28 @@ long ReadBytes(int descriptor, char* buffer, unsigned size) {
 }
 int CloseDescriptor(int descriptor) { return ::close(descriptor); }
 int DuplicateStandardInput() { return ::fcntl(0, F_DUPFD_CLOEXEC, 0); }
-bool IsReadable(int descriptor, bool streamsToo) {
+CFileException::Cause WhyNotOpened(const NativePath& /*path*/) {
+  switch (errno) {
+    case ENOENT:
+    case ENOTDIR:
+      return CFileException::fileNotFound;
+    case EACCES:
+    case EPERM:
+      return CFileException::accessDenied;
+    case ENXIO:  // a socket
+      return CFileException::notRegularFile;
+    default:
+      return CFileException::genericException;
+  }
+}
+std::optional<CFileException::Cause> WhyUnreadable(int descriptor, bool streamsToo) {
   struct stat status;
-  if (::fstat(descriptor, &status) != 0) return false;
-  return S_ISREG(status.st_mode) ||
-         (streamsToo && (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode)));
+  if (::fstat(descriptor, &status) != 0) return CFileException::genericException;
+  if (S_ISREG(status.st_mode) ||
+      (streamsToo && (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode)))) {
+    return std::nullopt;
+  }
+  return S_ISDIR(status.st_mode) ? CFileException::isFolder : CFileException::notRegularFile;
 }
 // Once open, a pipe's reads wait for its writer's data rather than failing with EAGAIN.
 void ReadWithWaiting(int descriptor) {
@@ -95,19 +132,28 @@ void CStdioFile::Reset(unsigned flags) {
   m_decoder.reset();
 }
 
-bool CStdioFile::Open(const CString& path, unsigned flags) {
+bool CStdioFile::Open(const CString& path, unsigned flags, CFileException* error) {
   if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
   m_descriptor = -1;
   Reset(flags);
+  const auto fail = [&](CFileException::Cause cause, int osError) {
+    if (error) *error = CFileException(path, cause, osError);
+    return false;
+  };
   const NativePath name(path);
-  if (!name.IsValid()) return false;
+  // No file has such a name.
+  if (!name.IsValid()) return fail(CFileException::fileNotFound, 0);
   const int descriptor = OpenForReading(name);
-  if (descriptor < 0) return false;
+  if (descriptor < 0) {
+    const int osError = errno;
+    return fail(WhyNotOpened(name), osError);
+  }
   // A device or a FIFO could block or never end (/dev/zero), which only a reader that can wait
   // and has a read limit asks for; a directory holds no text.
-  if (!IsReadable(descriptor, (flags & readStreams) != 0)) {
+  if (const auto cause = WhyUnreadable(descriptor, (flags & readStreams) != 0)) {
+    const int osError = errno;
     CloseDescriptor(descriptor);
-    return false;
+    return fail(*cause, osError);
   }
   ReadWithWaiting(descriptor);
   m_descriptor = descriptor;
@@ -130,7 +176,7 @@ long CStdioFile::ReadFileBytes(char* buffer, unsigned size) {
   do {
     count = ReadBytes(m_descriptor, buffer, size);
   } while (count < 0 && errno == EINTR);
-  if (count < 0) throw CFileException(m_path);
+  if (count < 0) throw CFileException(m_path, CFileException::genericException, errno);
   return count;
 }
 
@@ -282,7 +328,7 @@ void CStdioFile::Close() {
   if (m_descriptor < 0) return;
   const int result = CloseDescriptor(m_descriptor);
   m_descriptor = -1;
-  if (result != 0) throw CFileException(m_path);
+  if (result != 0) throw CFileException(m_path, CFileException::genericException, errno);
 }
 
 long long CStdioFile::GetLength() const {

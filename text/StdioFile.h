@@ -9,15 +9,32 @@
 #include "text/CString.h"
 #include "text/Utf16Decoder.h"
 
-// Raised by a read or close failure (not by a failed open, which is only a false result).
+// Raised by a read or close failure (not by a failed open, which is only a false result, though
+// Open fills one in to tell why). The cause is the system's reason, for those who show it.
 class CFileException : public std::runtime_error {
  public:
-  explicit CFileException(const CString& path)
-      : std::runtime_error("file error on " + std::string(path.View())), m_path(path) {}
+  enum Cause {
+    genericException,  // another error, whose errno m_osError holds (0 when none is known)
+    fileNotFound,
+    isFolder,
+    sharingViolation,  // another program holds the file open and shares it with no one
+    accessDenied,
+    notRegularFile,  // a device, a FIFO or a socket that is not to be read
+  };
+
+  explicit CFileException(const CString& path, Cause cause = genericException, int osError = 0)
+      : std::runtime_error("file error on " + std::string(path.View())),
+        m_path(path),
+        m_cause(cause),
+        m_osError(osError) {}
   const CString& GetPath() const { return m_path; }
+  Cause GetCause() const { return m_cause; }
+  int GetOsError() const { return m_osError; }
 
  private:
   CString m_path;
+  Cause m_cause;
+  int m_osError;
 };
 
 // A text file read line by line, by the text-mode rule: CR LF reads as LF, a lone CR is an
@@ -47,8 +64,9 @@ class CStdioFile {
   // Opens an existing regular file for reading, without waiting; with readStreams a FIFO or a
   // character device too. Only text mode exists, so typeText changes nothing. A missing file, a
   // denied access or a file of another kind (a directory, or without readStreams a device or a
-  // FIFO) gives false, never an exception. On Windows the path's bytes are UTF-8 (NativePath).
-  bool Open(const CString& path, unsigned flags = modeRead);
+  // FIFO) gives false, never an exception; `error`, when given, then tells why. On Windows the
+  // path's bytes are UTF-8 (NativePath).
+  bool Open(const CString& path, unsigned flags = modeRead, CFileException* error = nullptr);
   // Reads the process's standard input (a pipe or a file) instead; `name` stands for it in
   // errors. Standard input itself stays open for others. Of `flags` only readByteOrderMark
   // counts.

@@ -115,7 +115,8 @@ TEST(WindowsReportCommand, OpensPathsInAnyScript) {
     const std::string missing = path + ".old";
     const auto failed = RunProgram(Program(), {missing});
     EXPECT_EQ(failed.status, 1) << c.name;
-    EXPECT_EQ(failed.err, Message("The file " + missing + " could not be opened for reading"))
+    EXPECT_EQ(failed.err, Message("The file " + missing +
+                                  " could not be opened for reading: No such file or directory"))
         << c.name;
   }
 }
@@ -126,13 +127,23 @@ TEST(WindowsReportCommand, UnreadableDocumentsGiveTheirMessage) {
   fs::resize_file(huge, (2ull << 30) + 16);  // sparse where the file system allows
   const std::string missing = (dir.Path() / "no such file.txt").string();
   const std::string folder = dir.Path().string();
+  // Held open, as an editor may hold it, by a handle that shares it with no one.
+  const std::string held = dir.Write("held.txt", "Leeds 2-1 Hull\r\n");
+  const HANDLE holder = CreateFileW(fs::path(held).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  const std::string cannotOpen = " could not be opened for reading: ";
   const struct {
     const char* name;
     std::string path;
     std::string message;
   } cases[] = {
-      {"missing file", missing, "The file " + missing + " could not be opened for reading"},
-      {"directory", folder, "The file " + folder + " could not be opened for reading"},
+      {"missing file", missing, "The file " + missing + cannotOpen + "No such file or directory"},
+      {"missing folder", folder + "\\no\\file.txt",
+       "The file " + folder + "\\no\\file.txt" + cannotOpen + "No such file or directory"},
+      {"directory", folder, "The file " + folder + cannotOpen + "Is a directory"},
+      {"held open by another program", held,
+       "The file " + held + cannotOpen + "In use by another program"},
       {"over 2 GiB", huge, "The file " + huge + " is too large to analyse"},
   };
   for (const auto& c : cases) {
@@ -141,6 +152,7 @@ TEST(WindowsReportCommand, UnreadableDocumentsGiveTheirMessage) {
     EXPECT_EQ(result.out, "") << c.name;
     EXPECT_EQ(result.err, Message(c.message)) << c.name;
   }
+  CloseHandle(holder);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 // reads whole sentences and the side list beside the program.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -90,13 +93,48 @@ TEST_P(HostileInput, FilesThatHoldNoGame) {
   EXPECT_EQ(RunReport({dir.Write("empty.txt", "")}).out, "Sorry, no info could be found.");
 }
 
+// Each with the system's reason after the message, as grep gives it.
 TEST_P(HostileInput, PathsThatCannotBeReadGiveOneMessage) {
   const TempDir dir;
-  const std::string missing = (dir.Path() / "no such file.txt").string();
-  for (const std::string& path : {dir.Path().string(), missing}) {
-    SCOPED_TRACE(path);
-    ExpectFailure(RunReport({path}), "The file " + path + " could not be opened for reading");
+  const std::string file = dir.Write("week1.txt", "Leeds 2-1 Hull\n");
+  const std::string socket = (dir.Path() / "socket").string();
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socket.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {dir.Path().string(), "Is a directory"},
+      {(dir.Path() / "no such file.txt").string(), "No such file or directory"},
+      {file + "/under a file.txt", "No such file or directory"},
+      {socket, "Not a regular file"},
+      {"/proc/self/mem", "Input/output error"},  // opens, then fails to read
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    ExpectFailure(RunReport({c.path}),
+                  "The file " + c.path + " could not be opened for reading: " + c.reason);
   }
+  ::close(listening);
+
+  // The superuser may read every file: it asks as nobody instead.
+  const std::string locked = dir.Write("locked.txt", "Leeds 2-1 Hull\n");
+  ::chmod(locked.c_str(), 0);
+  std::string program = RESULTOR_REPORT;
+  std::vector<std::string> arguments = {"--analysis", GetParam(), locked};
+  if (::geteuid() == 0) {
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/setpriv")) << "util-linux's setpriv";
+    ::chmod(dir.Path().c_str(), 0755);
+    arguments.insert(arguments.begin(),
+                     {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+    program = "/usr/bin/setpriv";
+  }
+  ExpectFailure(RunProgram(program, arguments),
+                "The file " + locked + " could not be opened for reading: Permission denied");
 }
 
 TEST_P(HostileInput, PathWithSpacesAndNonAsciiBytes) {

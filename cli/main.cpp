@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/Arguments.h"
+#include "cli/ConsoleOutput.h"
 #include "cli/DirectOutput.h"
 #include "cli/OrderedOutput.h"
 #include "cli/ReportStreams.h"
@@ -35,10 +36,7 @@
 
 namespace {
 
-void PrintMessage(const CString& text) {
-  std::fwrite(text.View().data(), 1, text.View().size(), stderr);
-  std::fputc('\n', stderr);
-}
+void PrintMessage(const CString& text) { WriteOutput(stderr, std::string(text.View()) + "\n"); }
 
 // A failure as the command tells it: the message, and after it the system's reason, as grep does.
 std::string CommandText(const Message& failure) {
@@ -154,7 +152,7 @@ int RunReport(int argc, char** argv) {
 #endif
   Arguments arguments;
   if (!ParseArguments(argc, argv, arguments)) {
-    std::fputs(UsageText().c_str(), stderr);
+    WriteOutput(stderr, UsageText());
     return 2;
   }
   if (arguments.help || arguments.version) {
@@ -166,7 +164,7 @@ int RunReport(int argc, char** argv) {
   if (std::any_of(arguments.documents.begin(), arguments.documents.end(),
                   [](const std::string& document) { return document.empty(); })) {
     PrintMessage(kEnterFilenameText);
-    std::fputs(UsageText().c_str(), stderr);
+    WriteOutput(stderr, UsageText());
     return 2;
   }
 

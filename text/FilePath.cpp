@@ -65,3 +65,15 @@ bool PathExists(const CString& path) {
   // Anything else (no access to a folder on the way, a loop of links) leaves something there.
   return errno != ENOENT && errno != ENOTDIR;
 }
+
+bool IsFolder(const CString& path) {
+  const NativePath native(path);
+  if (!native.IsValid() || path.IsEmpty()) return false;
+#ifdef _WIN32
+  struct _stat64 status;
+  return ::_wstat64(native.c_str(), &status) == 0 && (status.st_mode & _S_IFDIR) != 0;
+#else
+  struct stat status;
+  return ::stat(native.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+#endif
+}

@@ -70,8 +70,9 @@ bool IsFolder(const CString& path) {
   const NativePath native(path);
   if (!native.IsValid() || path.IsEmpty()) return false;
 #ifdef _WIN32
-  struct _stat64 status;
-  return ::_wstat64(native.c_str(), &status) == 0 && (status.st_mode & _S_IFDIR) != 0;
+  // The C library's stat finds no folder whose name ends in a separator.
+  const DWORD attributes = ::GetFileAttributesW(native.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 #else
   struct stat status;
   return ::stat(native.c_str(), &status) == 0 && S_ISDIR(status.st_mode);

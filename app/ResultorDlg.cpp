@@ -163,7 +163,7 @@ void CResultorDlg::OnInitDialog() {
       menu->addSeparator();
       menu->addAction(DecodeReportText(aboutItem))->setData(ID_SYS_ABOUT);
     }
-    // Off at start: nothing of an earlier run is kept. At most one is checked.
+    // At most one is checked: the one of the last run, once the lists are loaded.
     menu->addSeparator();
     auto* group = new QActionGroup(menu);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -183,6 +183,10 @@ void CResultorDlg::OnInitDialog() {
   m_editDocument->setFocus();
   // Last, so that a message about the list comes before the dialog appears.
   m_behaviour.OnInitDialog();
+  const int kept = m_choices.AnalysisItem();
+  if (kept >= 0 && static_cast<std::size_t>(kept) < m_analysisItems.size()) {
+    m_analysisItems[static_cast<std::size_t>(kept)]->setChecked(true);
+  }
   // The given document's run, with its progress or message, comes over the dialog shown.
   if (!m_givenDocument.isEmpty()) {
     QMetaObject::invokeMethod(
@@ -213,11 +217,16 @@ void CResultorDlg::OnSysCommand(unsigned id) {
 }
 
 void CResultorDlg::OnBrowse() {
-  const QString path = GetOpenFileName();
+  const CString folder = m_choices.BrowseFolder(FileNameBytes(m_editDocument->text()));
+  const QString path = GetOpenFileName(FileNameText(folder));
   if (!path.isEmpty()) m_editDocument->setText(path);
 }
 
-void CResultorDlg::OnGetResult() { m_behaviour.OnGetResult(FileNameBytes(m_editDocument->text())); }
+void CResultorDlg::OnGetResult() {
+  const CString path = FileNameBytes(m_editDocument->text());
+  if (!m_behaviour.IsRunning()) m_choices.KeepDocument(path);
+  m_behaviour.OnGetResult(path);
+}
 
 // While the group moves the check from one item to another, each step is told; the last leaves
 // the one checked.
@@ -227,6 +236,7 @@ void CResultorDlg::OnAnalysisItem() {
     if (m_analysisItems[i]->isChecked()) checked = static_cast<int>(i);
   }
   m_behaviour.OnAnalysisItem(checked);
+  m_choices.KeepAnalysisItem(checked);
 }
 
 void CResultorDlg::keyPressEvent(QKeyEvent* event) {
@@ -293,9 +303,9 @@ void CResultorDlg::ShowMessageBox(const QString& text, const QString& caption,
   box.exec();
 }
 
-QString CResultorDlg::GetOpenFileName() {
+QString CResultorDlg::GetOpenFileName(const QString& folder) {
   const QString path =
-      QFileDialog::getOpenFileName(this, QString(), QString(), QString::fromLatin1(kOpenFilter));
+      QFileDialog::getOpenFileName(this, QString(), folder, QString::fromLatin1(kOpenFilter));
   return QDir::toNativeSeparators(path);
 }
 

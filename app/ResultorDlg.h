@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/SettingsStore.h"
 #include "dialog/DialogBehaviour.h"
 #include "dialog/DialogView.h"
+#include "dialog/RememberedChoices.h"
 
 class QAction;
 class QLineEdit;
@@ -38,8 +40,9 @@ class CResultorDlg : public QDialog, private CDialogView {
   // The nested modal loops (message boxes, the open-file dialog, the window menu), kept
   // separate so that tests can answer them without a user.
   virtual void ShowMessageBox(const QString& text, const QString& caption, QMessageBox::Icon icon);
-  // The chosen file's full path, or the empty text when the user cancels.
-  virtual QString GetOpenFileName();
+  // The chosen file's full path, or the empty text when the user cancels; the dialog opens at
+  // `folder`, or where the system likes when it is empty.
+  virtual QString GetOpenFileName(const QString& folder);
   // The chosen entry, or nullptr when the menu is dismissed.
   virtual QAction* ExecSystemMenu(QMenu& menu, const QPoint& globalPosition);
 
@@ -84,5 +87,7 @@ class CResultorDlg : public QDialog, private CDialogView {
   bool m_inputEnabled = true;
   QPointer<QWidget> m_focusBeforeRun;
   QPointer<QProgressDialog> m_progress;
+  CQtSettingsStore m_settings;
+  CRememberedChoices m_choices{m_settings};
   CDialogBehaviour m_behaviour;  // last: its run ends before the controls go
 };

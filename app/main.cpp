@@ -1,7 +1,8 @@
 // resultor: the dialog program. Its one argument, when given, is a document to analyse at once;
 // its exit status is always 0 once the dialog has run, and 1 when there is no display to run it
-// on.
+// on or no platform plugin to reach it with.
 
+#include <QRegularExpression>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr char kNoDisplay[] = "resultor: no display found; set DISPLAY or run under xvfb-run\n";
+// Debian's package of the platform plugins, which Qt's GUI library only recommends.
+constexpr char kPluginPackage[] = " (on Debian they are in the package qt6-qpa-plugins)\n";
 
 // Without this check the toolkit aborts with several lines about platform plugins.
 bool HasDisplay() {
@@ -53,10 +56,28 @@ class DisplayConnectionGuard {
 
   static void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-      std::fputs(kNoDisplay, stderr);
+      std::fputs(WhyNotStarted().c_str(), stderr);
       std::_Exit(1);
     }
     s_held.push_back({type, context.category ? context.category : "", text});
+  }
+
+  // A display that does not answer is told by its platform plugin, which then fails to load;
+  // a plugin that is missing, or cannot load for a library it lacks, is told only as that.
+  static std::string WhyNotStarted() {
+    std::string plugin;
+    for (const Held& message : s_held) {
+      if (message.category.starts_with("qt.qpa.") && message.category != "qt.qpa.plugin" &&
+          message.text.contains(QLatin1String("display"), Qt::CaseInsensitive)) {
+        return kNoDisplay;
+      }
+      static const QRegularExpression named(QStringLiteral("Qt platform plugin \"([^\"]*)\""));
+      const QRegularExpressionMatch match = named.match(message.text);
+      if (match.hasMatch()) plugin = match.captured(1).toStdString();
+    }
+    if (plugin.empty()) return kNoDisplay;
+    return "resultor: the Qt platform plugin \"" + plugin + "\" could not be loaded" +
+           kPluginPackage;
   }
 
   static inline QtMessageHandler s_previous = nullptr;

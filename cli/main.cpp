@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/Arguments.h"
+#include "cli/ConsoleOutput.h"
 #include "cli/DirectOutput.h"
 #include "cli/OrderedOutput.h"
 #include "cli/ReportStreams.h"
@@ -36,9 +37,13 @@
 
 namespace {
 
-void PrintMessage(const CString& text) {
-  std::fwrite(text.View().data(), 1, text.View().size(), stderr);
-  std::fputc('\n', stderr);
+void PrintMessage(const CString& text) { WriteOutput(stderr, std::string(text.View()) + "\n"); }
+
+// A failure as the command tells it: the message, and after it the system's reason, as grep does.
+std::string CommandText(const Message& failure) {
+  std::string text(failure.text.View());
+  if (!failure.reason.IsEmpty()) text += ": " + std::string(failure.reason.View());
+  return text;
 }
 
 // Once this much of a document's output has gathered, it is handed on to be written; at most
@@ -89,7 +94,7 @@ void AnalyseOne(const DocumentAnalysis& analysis, const GamePrinter& printer,
     printer.EndDocument(bytes, document, games, nullptr);
   }
   output.Write(index, std::move(bytes));
-  output.Finish(index, failure ? std::string(failure->text.View()) : std::string());
+  output.Finish(index, failure ? CommandText(*failure) : std::string());
 }
 
 void AnalyseGuarded(const DocumentAnalysis& analysis, const GamePrinter& printer,
@@ -160,7 +165,7 @@ int RunReport(int argc, char** argv) {
   Arguments arguments;
   if (!ParseArguments(argc, argv, arguments)) {
     if (!arguments.refusal.empty()) PrintMessage(arguments.refusal.c_str());
-    std::fputs(UsageText().c_str(), stderr);
+    WriteOutput(stderr, UsageText());
     return 2;
   }
   if (arguments.help || arguments.version) {
@@ -172,7 +177,7 @@ int RunReport(int argc, char** argv) {
   if (std::any_of(arguments.documents.begin(), arguments.documents.end(),
                   [](const std::string& document) { return document.empty(); })) {
     PrintMessage(kEnterFilenameText);
-    std::fputs(UsageText().c_str(), stderr);
+    WriteOutput(stderr, UsageText());
     return 2;
   }
 

@@ -23,9 +23,37 @@ function(resultor_install_program target)
   install(FILES ${link_dir}/${name} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
 
+# resultor_windows_text(FILE NAME OUT): on Windows, where Notepad before Windows 10 shows a file
+# of LF lines as one line, a copy of the text FILE with CR LF line ends, named NAME, in OUT;
+# elsewhere FILE itself. The programs read either.
+function(resultor_windows_text file name out)
+  get_filename_component(source ${file} ABSOLUTE)
+  if(NOT WIN32)
+    set(${out} ${source} PARENT_SCOPE)
+    return()
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  file(READ ${source} text)
+  string(REPLACE "\r\n" "\n" text "${text}")
+  string(REPLACE "\n" "\r\n" text "${text}")
+  set(copy ${PROJECT_BINARY_DIR}/crlf/${name})
+  set(written "")
+  if(EXISTS ${copy})
+    file(READ ${copy} written)
+  endif()
+  if(NOT written STREQUAL text)
+    file(WRITE ${copy} "${text}")
+  endif()
+  set(${out} ${copy} PARENT_SCOPE)
+endfunction()
+
 # resultor_install_data(FILE...): data that a program finds beside itself.
 function(resultor_install_data)
-  install(FILES ${ARGN} DESTINATION ${RESULTOR_INSTALL_PROGRAMDIR})
+  foreach(file IN LISTS ARGN)
+    get_filename_component(name ${file} NAME)
+    resultor_windows_text(${file} ${name} installed)
+    install(FILES ${installed} DESTINATION ${RESULTOR_INSTALL_PROGRAMDIR})
+  endforeach()
 endfunction()
 
 # resultor_install_stop_words(FILE): the stop-word list. On Linux it is a setting that users edit,

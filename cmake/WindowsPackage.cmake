@@ -1,11 +1,12 @@
 # The Windows packages, made by CPack from the install rules: `cpack` in the Windows build folder
 # makes resultor-VERSION-win64.zip and the installer resultor-VERSION-win64.exe (NSIS).
-install(FILES packaging/windows/README.txt DESTINATION .)
-install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
+resultor_windows_text(packaging/windows/README.txt README.txt readme)
+resultor_windows_text(LICENSE LICENSE.txt licence)
+install(FILES ${readme} ${licence} DESTINATION .)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME Resultor)
-set(CPACK_PACKAGE_VENDOR Resultor)
+set(CPACK_PACKAGE_VENDOR "The Resultor authors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VERSION_MAJOR ${PROJECT_VERSION_MAJOR})
 set(CPACK_PACKAGE_VERSION_MINOR ${PROJECT_VERSION_MINOR})

@@ -1,5 +1,6 @@
 #include "engine/DocumentAnalysis.h"
 
+#include <cerrno>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -16,10 +17,16 @@ constexpr long long kMaxDocumentSize = CString::kMaxLength;  // 2 GiB less one b
 std::optional<CString> ReadDocument(const CString& path, bool standardInput, NamedFiles named,
                                     const std::function<bool()>& keepReading) {
   CStdioFile file;
-  const unsigned flags =
-      CStdioFile::typeText | (named == NamedFiles::StreamsToo ? CStdioFile::readStreams : 0u);
-  const bool opened = standardInput ? file.OpenStandardInput(path) : file.Open(path, flags);
-  if (!opened) throw CFileException(path);
+  // Documents are saved as editors save them, a UTF-16 one with its byte order mark.
+  const unsigned flags = CStdioFile::typeText | CStdioFile::readByteOrderMark |
+                         (named == NamedFiles::StreamsToo ? CStdioFile::readStreams : 0u);
+  CFileException error(path);
+  const bool opened =
+      standardInput ? file.OpenStandardInput(path, flags) : file.Open(path, flags, &error);
+  if (!opened) {
+    if (standardInput) error = CFileException(path, CFileException::genericException, errno);
+    throw error;
+  }
   // Refused before reading, so that an oversized file costs no time and no memory; a pipe, whose
   // size is not known, and a file that grows meet the read limit instead.
   if (file.GetLength() > kMaxDocumentSize) throw std::length_error("document too large");
@@ -68,8 +75,10 @@ std::optional<Message> DocumentAnalysis::Analyse(const CString& path, bool stand
     }
     ReadText(view, onGame, onTextProgress);
     return std::nullopt;
-  } catch (const CFileException&) {
-    return Failure(CannotOpenFileText(path), kFileOpenFailedCaption);
+  } catch (const CFileException& error) {
+    Message failure = Failure(CannotOpenFileText(path), kFileOpenFailedCaption);
+    failure.reason = FileErrorReason(error);
+    return failure;
   } catch (const std::length_error&) {
     return Failure(TooLargeText(path));
   } catch (const std::bad_alloc&) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <system_error>
+
 #include "text/CString.h"
+#include "text/StdioFile.h"
 
 // Every text with which a failure reaches the user, whether the dialog shows it in a message box
 // or the command writes it to standard error.
@@ -8,11 +11,13 @@
 enum class MessageIcon { None, Information, Error };
 
 // One message for the user. An empty caption stands for the application's name, which only the
-// program that shows the message knows.
+// program that shows the message knows. `reason` is the system's, when it gave one: the command
+// tells it after the text, as grep does; a dialog's message box shows the text alone.
 struct Message {
   CString text;
   CString caption;
   MessageIcon icon = MessageIcon::None;
+  CString reason = CString();
 };
 
 inline constexpr char kEnterFilenameText[] = "Enter a filename before trying it.";
@@ -21,6 +26,25 @@ inline constexpr char kFileOpenFailedCaption[] = "File Open Failed";
 
 inline CString CannotOpenFileText(const CString& path) {
   return "The file " + path + " could not be opened for reading";
+}
+// Why a file could not be opened or read, in the words the C library uses where it has them.
+inline CString FileErrorReason(const CFileException& error) {
+  switch (error.GetCause()) {
+    case CFileException::fileNotFound:
+      return "No such file or directory";
+    case CFileException::isFolder:
+      return "Is a directory";
+    case CFileException::sharingViolation:
+      return "In use by another program";
+    case CFileException::accessDenied:
+      return "Permission denied";
+    case CFileException::notRegularFile:
+      return "Not a regular file";
+    case CFileException::genericException:
+      break;
+  }
+  if (error.GetOsError() == 0) return CString();
+  return CString(std::generic_category().message(error.GetOsError()));
 }
 inline CString IncompleteReadText(const CString& path) {
   return "The file " + path + " could not be read completely";

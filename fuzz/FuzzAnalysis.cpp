@@ -52,11 +52,13 @@ std::string WriteFile(const char* name, std::string_view bytes) {
   return path;
 }
 
-// The document text by the line-reading rule: every line followed by one LF. The engine reads it
-// in one go, which must give the same bytes as reading line by line.
+// The document text by the line-reading rule: every line followed by one LF, read as the engine
+// reads a document (a byte order mark says the encoding). The engine reads it in one go, which
+// must give the same bytes as reading line by line.
 CString ReadText(const std::string& path) {
+  constexpr unsigned kAsADocument = CStdioFile::typeText | CStdioFile::readByteOrderMark;
   CStdioFile byLine;
-  if (!byLine.Open(CString(path.c_str()))) Fail("cannot reopen the document");
+  if (!byLine.Open(CString(path.c_str()), kAsADocument)) Fail("cannot reopen the document");
   CString text;
   CString line;
   while (byLine.ReadString(line)) {
@@ -64,7 +66,7 @@ CString ReadText(const std::string& path) {
     text += '\n';
   }
   CStdioFile whole;
-  if (!whole.Open(CString(path.c_str()))) Fail("cannot reopen the document");
+  if (!whole.Open(CString(path.c_str()), kAsADocument)) Fail("cannot reopen the document");
   CString wholeText;
   whole.ReadText(wholeText);
   if (!(wholeText == text)) Fail("ReadText differs from ReadString");

@@ -65,3 +65,16 @@ bool PathExists(const CString& path) {
   // Anything else (no access to a folder on the way, a loop of links) leaves something there.
   return errno != ENOENT && errno != ENOTDIR;
 }
+
+bool IsFolder(const CString& path) {
+  const NativePath native(path);
+  if (!native.IsValid() || path.IsEmpty()) return false;
+#ifdef _WIN32
+  // The C library's stat finds no folder whose name ends in a separator.
+  const DWORD attributes = ::GetFileAttributesW(native.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+#else
+  struct stat status;
+  return ::stat(native.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+#endif
+}

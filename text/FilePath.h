@@ -39,3 +39,5 @@ class NativePath {
 
 // Whether anything, of any kind, is at `path`: false only when nothing is there to open.
 bool PathExists(const CString& path);
+// Whether `path` names a folder that is there.
+bool IsFolder(const CString& path);

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh dpkg-dev lintian appstream
+tools/install-deps.sh dpkg-dev lintian appstream libglib2.0-bin
 cmake --preset release > /dev/null
 cmake --build --preset release -j"$(nproc)"
 rm -f build/resultor_*.deb
@@ -32,6 +32,32 @@ grep -qx 'License: Expat' "$copyright" &&
   echo "package.sh: $copyright does not carry LICENSE" >&2
   exit 1
 }
+# The Qt platform plugins are a dependency, not only a recommendation of Qt's GUI library.
+depends=$(dpkg-deb --field "$package" Depends)
+grep -qE '(^|, )qt6-qpa-plugins(,|$)' <<< "$depends" || {
+  echo "package.sh: the Depends lack qt6-qpa-plugins: $depends" >&2
+  exit 1
+}
+# Installed, the program is offered under "Open with" but is no default application: its entry
+# claims no MIME type, so the desktop's trigger puts it in no MIME cache, and gio, asked as a
+# desktop asks it, names no Resultor for plain text. The cache is written as that trigger
+# (update-desktop-database) writes it.
+desktop=$root/usr/share/applications/resultor.desktop
+grep -q '^Exec=resultor %f$' "$desktop" || {
+  echo "package.sh: $desktop does not take a file" >&2
+  exit 1
+}
+{
+  echo '[MIME Cache]'
+  sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n' | sed -n 's/^\(..*\)$/\1=resultor.desktop;/p'
+} > "$root/usr/share/applications/mimeinfo.cache"
+mime=$(env -i PATH="$root/usr/bin:/usr/bin:/bin" HOME="$root/home" XDG_CONFIG_HOME="$root/config" \
+           XDG_DATA_HOME="$root/data" XDG_DATA_DIRS="$root/usr/share" gio mime text/plain)
+if grep -qi resultor <<< "$mime"; then
+  echo "package.sh: installed, Resultor is an application for text/plain: $mime" >&2
+  exit 1
+fi
+rm "$root/usr/share/applications/mimeinfo.cache"
 # Errors fail the check; warnings are shown.
 lintian --fail-on error "$package"
 # What software centres read; --no-net: the check must not depend on the network.

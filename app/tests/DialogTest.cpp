@@ -48,6 +48,7 @@ class DialogTest : public QObject {
     QVERIFY(m_dir.isValid());
     m_weekend = WriteFixture(m_dir, "weekend.txt", kWeekend);
   }
+  void init() { ForgetKeptChoices(); }
 
   void opensReadyWithCaretInPathBox() {
     RecordingDlg dialog;
@@ -171,6 +172,41 @@ class DialogTest : public QObject {
     QCOMPARE(dialog.fileDialogRuns, 1);
     QCOMPARE(dialog.PathBox()->text(), expected);
     QVERIFY(dialog.ResultBox()->toPlainText().isEmpty());  // no analysis
+    QVERIFY(dialog.messages.empty());
+  }
+
+  // Browse opens at the typed path's folder; without one there, at the folder of the document
+  // last read, in this dialog or an earlier one.
+  void browseOpensAtTheTypedFolderOrTheLastDocuments() {
+    const QString weekend = QDir::toNativeSeparators(QFileInfo(m_weekend).absolutePath());
+    QTemporaryDir other;
+    QVERIFY(other.isValid());
+    const QString typedFolder = QDir::toNativeSeparators(other.path());
+    {
+      RecordingDlg first;
+      ShowAndActivate(first);
+      first.Button("IDC_BROWSE_BUTTON")->click();
+      QVERIFY(first.fileDialogFolder.isEmpty());  // nothing typed, nothing read: the system's
+      first.PathBox()->setText(m_weekend);
+      QVERIFY(first.GetResult());
+    }
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    const struct {
+      QString typed;
+      QString folder;
+    } cases[] = {
+        {QString(), weekend + "/"},
+        {typedFolder + "/new.txt", typedFolder + "/"},
+        {typedFolder, typedFolder},
+        {typedFolder + "/gone/new.txt", weekend + "/"},
+        {QStringLiteral("relative.txt"), weekend + "/"},
+    };
+    for (const auto& c : cases) {
+      dialog.PathBox()->setText(c.typed);
+      dialog.Button("IDC_BROWSE_BUTTON")->click();
+      QCOMPARE(dialog.fileDialogFolder, c.folder);
+    }
     QVERIFY(dialog.messages.empty());
   }
 

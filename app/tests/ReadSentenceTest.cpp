@@ -1,5 +1,6 @@
-// The "Read the whole sentence" item of the dialog's context menu: off at start, the context
-// analysis while checked, the clause analysis again when unchecked, nothing kept between runs.
+// The "Read the whole sentence" item of the dialog's context menu: off at a first start, the
+// context analysis while checked, the clause analysis again when unchecked, and as the last run
+// left it at the next start.
 
 #include <QAction>
 #include <QApplication>
@@ -56,6 +57,7 @@ class ReadSentenceTest : public QObject {
     QVERIFY(m_dir.isValid());
     m_match = WriteFixture(m_dir, "match.txt", kMatch);
   }
+  void init() { ForgetKeptChoices(); }
 
   void isACheckItemOffAtStart() {
     RecordingDlg dialog;
@@ -80,17 +82,47 @@ class ReadSentenceTest : public QObject {
     QVERIFY(dialog.isVisible());
   }
 
-  void aNewDialogStartsWithTheClauseAnalysis() {
+  void aNewDialogStartsAsTheLastOneEnded() {
+    for (const bool checked : {true, false}) {
+      {
+        RecordingDlg first;
+        first.show();
+        if (Item(first)->isChecked() != checked) ChooseFromMenu(first, kItem);
+        QCOMPARE(Item(first)->isChecked(), checked);
+      }
+      RecordingDlg second;
+      second.show();
+      QCOMPARE(Item(second)->isChecked(), checked);
+      QCOMPARE(ResultFor(second, m_match),
+               QString::fromLatin1(checked ? kContextReport : kClauseReport));
+      QVERIFY(second.messages.empty());
+    }
+    // In the user's config folder, as Qt's settings keep them.
+    QVERIFY(QFile::exists(QLatin1String(RESULTOR_TEST_CONFIG) + "/Resultor/Resultor.conf"));
+  }
+
+  // Settings that cannot be written (a file where their folder should be): the choice works for
+  // this run, is not kept, and nothing is said.
+  void aStoreThatCannotBeWrittenStopsNothing() {
+    QVERIFY(QDir().mkpath(QLatin1String(RESULTOR_TEST_CONFIG)));
+    QFile blocker(QLatin1String(RESULTOR_TEST_CONFIG) + "/Resultor");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     {
       RecordingDlg first;
       first.show();
       ChooseFromMenu(first, kItem);
       QVERIFY(Item(first)->isChecked());
+      QCOMPARE(ResultFor(first, m_match), QString::fromLatin1(kContextReport));
+      ChooseFromMenu(first, kItem);
+      ChooseFromMenu(first, kItem);
+      QVERIFY(first.messages.empty());
     }
     RecordingDlg second;
     second.show();
     QVERIFY(!Item(second)->isChecked());
     QCOMPARE(ResultFor(second, m_match), QString::fromLatin1(kClauseReport));
+    QVERIFY(second.messages.empty());
   }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,8 +30,9 @@ class RecordingDlg : public CResultorDlg {
   std::vector<Message> messages;
   QString fileToChoose;  // empty: the user cancels
   int fileDialogRuns = 0;
-  QString menuChoice;       // the entry's text; empty: the menu is dismissed
-  QStringList menuEntries;  // as last shown, a separator as "-"
+  QString fileDialogFolder;  // where the last one opened
+  QString menuChoice;        // the entry's text; empty: the menu is dismissed
+  QStringList menuEntries;   // as last shown, a separator as "-"
 
   QLineEdit* PathBox() { return findChild<QLineEdit*>(QStringLiteral("IDC_DOCUMENT_EDIT")); }
   CReportView* ResultBox() { return findChild<CReportView*>(QStringLiteral("IDC_RESULT_EDIT")); }
@@ -52,8 +54,9 @@ class RecordingDlg : public CResultorDlg {
                       QMessageBox::Icon icon) override {
     messages.push_back({text, caption, icon});
   }
-  QString GetOpenFileName() override {
+  QString GetOpenFileName(const QString& folder) override {
     ++fileDialogRuns;
+    fileDialogFolder = folder;
     return fileToChoose;
   }
   QAction* ExecSystemMenu(QMenu& menu, const QPoint&) override {
@@ -68,6 +71,15 @@ class RecordingDlg : public CResultorDlg {
     return chosen;
   }
 };
+
+// The choices kept by earlier dialogs forgotten, so that a test starts as a first run does; only
+// in the test's own config folder (XDG_CONFIG_HOME as ctest sets it), never in the user's.
+inline void ForgetKeptChoices() {
+  if (qEnvironmentVariable("XDG_CONFIG_HOME") != QLatin1String(RESULTOR_TEST_CONFIG)) {
+    QFAIL("run through ctest, which gives the test a config folder of its own");
+  }
+  QDir(QLatin1String(RESULTOR_TEST_CONFIG)).removeRecursively();
+}
 
 // Shows the dialog and waits until it is the active window.
 inline void ShowAndActivate(QDialog& dialog) {

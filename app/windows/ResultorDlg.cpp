@@ -87,6 +87,9 @@ BOOL CResultorDlg::OnInitDialog() {
   ::DragAcceptFiles(GetSafeHwnd(), TRUE);
   // Last, so that a message about the list comes before the dialog appears.
   m_behaviour.OnInitDialog();
+  // The analysis the last run was left with, once the lists are loaded.
+  const int kept = m_choices.AnalysisItem();
+  if (kept >= 0) OnAnalysisItem(static_cast<UINT>(kept));
   // The given document's run, with its progress or message, comes over the dialog shown.
   if (!m_givenDocument.empty()) ::PostMessageW(GetSafeHwnd(), kOpenGivenDocumentMessage, 0, 0);
   return FALSE;  // the focus is where it belongs
@@ -96,7 +99,7 @@ void CResultorDlg::AppendSystemMenuItems() {
   HMENU menu = ::GetSystemMenu(GetSafeHwnd(), FALSE);
   if (!menu) return;
   AppendAboutItem(menu);
-  // Off at start: nothing of an earlier run is kept.
+  // Off until OnInitDialog checks the one the last run was left with.
   ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   const std::vector<const RegisteredAnalysis*> items = CDialogBehaviour::AnalysisItems();
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -209,6 +212,7 @@ void CResultorDlg::OnAnalysisItem(UINT item) {
     ::CheckMenuItem(menu, AnalysisItemId(i), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
   }
   m_behaviour.OnAnalysisItem(on ? static_cast<int>(item) : -1);
+  m_choices.KeepAnalysisItem(on ? static_cast<int>(item) : -1);
 }
 
 bool CResultorDlg::OnPaint() {
@@ -228,11 +232,16 @@ bool CResultorDlg::OnPaint() {
 }
 
 void CResultorDlg::OnBrowse() {
-  const std::wstring path = GetOpenFileName();
+  const CString folder = m_choices.BrowseFolder(Utf8Bytes(WindowText(m_editDocument)));
+  const std::wstring path = GetOpenFileName(WidenUtf8(folder.View()));
   if (!path.empty()) ::SetWindowTextW(m_editDocument, path.c_str());
 }
 
-void CResultorDlg::OnGetResult() { m_behaviour.OnGetResult(Utf8Bytes(WindowText(m_editDocument))); }
+void CResultorDlg::OnGetResult() {
+  const CString path = Utf8Bytes(WindowText(m_editDocument));
+  if (!m_behaviour.IsRunning()) m_choices.KeepDocument(path);
+  m_behaviour.OnGetResult(path);
+}
 
 void CResultorDlg::OnDropFiles(HDROP drop) {
   std::wstring path;
@@ -254,7 +263,7 @@ int CResultorDlg::ShowMessageBox(const std::wstring& text, const std::wstring& c
   return ::MessageBoxW(GetSafeHwnd(), text.c_str(), caption.c_str(), type);
 }
 
-std::wstring CResultorDlg::GetOpenFileName() {
+std::wstring CResultorDlg::GetOpenFileName(const std::wstring& folder) {
   std::wstring path(kOpenPathCapacity, L'\0');
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
@@ -263,6 +272,7 @@ std::wstring CResultorDlg::GetOpenFileName() {
   dialog.nFilterIndex = 1;
   dialog.lpstrFile = path.data();
   dialog.nMaxFile = kOpenPathCapacity;
+  if (!folder.empty()) dialog.lpstrInitialDir = folder.c_str();
   // The overwrite prompt does nothing on an open dialog; the read-only box is of no use here.
   dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER | OFN_ENABLESIZING;
   if (!::GetOpenFileNameW(&dialog)) return std::wstring();

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/windows/Dialog.h"
+#include "app/windows/RegistryStore.h"
 #include "dialog/DialogBehaviour.h"
+#include "dialog/RememberedChoices.h"
 #include "dialog/Resource.h"
 
 class CProgressDlg;
@@ -42,8 +44,9 @@ class CResultorDlg : public CDialog, private CDialogView {
 
   // The nested modal loops that ask the user, kept apart so that tests can answer them.
   virtual int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type);
-  // The chosen file's full path, or the empty text when the user cancels.
-  virtual std::wstring GetOpenFileName();
+  // The chosen file's full path, or the empty text when the user cancels; the dialog opens at
+  // `folder`, or where the system likes when it is empty.
+  virtual std::wstring GetOpenFileName(const std::wstring& folder);
 
   HWND m_editDocument = nullptr;
   HWND m_editResult = nullptr;
@@ -75,5 +78,7 @@ class CResultorDlg : public CDialog, private CDialogView {
   std::unique_ptr<CProgressDlg> m_progress;
   bool m_inputEnabled = true;
   HWND m_focusBeforeRun = nullptr;
+  CRegistryStore m_settings;
+  CRememberedChoices m_choices{m_settings};
   CDialogBehaviour m_behaviour;  // last: a run still active is waited for first
 };

@@ -89,7 +89,8 @@ class Documents : public ::testing::Test {
 
   void ExpectOneFailure(const ProgramResult& run) const {
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "The file " + m_paths[2] + " could not be opened for reading\n");
+    EXPECT_EQ(run.err, "The file " + m_paths[2] +
+                           " could not be opened for reading: No such file or directory\n");
   }
 
   TempDir m_dir;

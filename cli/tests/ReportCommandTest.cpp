@@ -176,12 +176,12 @@ TEST(ReportCommand, FailuresGiveOneMessageAndTheirExitStatus) {
        {"--stopwords", none, missing},
        1,
        "",
-       "The file " + missing + " could not be opened for reading\n"},
+       "The file " + missing + " could not be opened for reading: No such file or directory\n"},
       {"directory",
        {"--stopwords", none, dir.Path().string()},
        1,
        "",
-       "The file " + dir.Path().string() + " could not be opened for reading\n"},
+       "The file " + dir.Path().string() + " could not be opened for reading: Is a directory\n"},
       {"missing stop-word file",
        {"--stopwords", missing, document},
        1,
@@ -196,7 +196,7 @@ TEST(ReportCommand, FailuresGiveOneMessageAndTheirExitStatus) {
        {"--stopwords", none, "--", "-x"},
        1,
        "",
-       "The file -x could not be opened for reading\n"},
+       "The file -x could not be opened for reading: No such file or directory\n"},
   };
   for (const auto& c : cases) {
     const auto result = RunProgram(kProgram, c.arguments);
@@ -222,7 +222,8 @@ TEST(ReportCommand, WriteErrorsAreReported) {
   } cases[] = {
       {"a report and a missing document",
        {document, missing},
-       "The file " + missing + " could not be opened for reading\n" + cannotWrite},
+       "The file " + missing + " could not be opened for reading: No such file or directory\n" +
+           cannotWrite},
       {"help", {"--help"}, cannotWrite},
       {"version", {"--version"}, cannotWrite},
       // Stops at the first failed write instead of analysing every document.

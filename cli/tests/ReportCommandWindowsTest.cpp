@@ -15,6 +15,7 @@
 #include "tests/support/ReportEntry.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
+#include "text/FilePath.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ TEST(WindowsReportCommand, OpensPathsInAnyScript) {
     const std::string missing = path + ".old";
     const auto failed = RunProgram(Program(), {missing});
     EXPECT_EQ(failed.status, 1) << c.name;
-    EXPECT_EQ(failed.err, Message("The file " + missing + " could not be opened for reading"))
+    EXPECT_EQ(failed.err, Message("The file " + missing +
+                                  " could not be opened for reading: No such file or directory"))
         << c.name;
   }
 }
@@ -126,13 +128,23 @@ TEST(WindowsReportCommand, UnreadableDocumentsGiveTheirMessage) {
   fs::resize_file(huge, (2ull << 30) + 16);  // sparse where the file system allows
   const std::string missing = (dir.Path() / "no such file.txt").string();
   const std::string folder = dir.Path().string();
+  // Held open, as an editor may hold it, by a handle that shares it with no one.
+  const std::string held = dir.Write("held.txt", "Leeds 2-1 Hull\r\n");
+  const HANDLE holder = CreateFileW(fs::path(held).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  const std::string cannotOpen = " could not be opened for reading: ";
   const struct {
     const char* name;
     std::string path;
     std::string message;
   } cases[] = {
-      {"missing file", missing, "The file " + missing + " could not be opened for reading"},
-      {"directory", folder, "The file " + folder + " could not be opened for reading"},
+      {"missing file", missing, "The file " + missing + cannotOpen + "No such file or directory"},
+      {"missing folder", folder + "\\no\\file.txt",
+       "The file " + folder + "\\no\\file.txt" + cannotOpen + "No such file or directory"},
+      {"directory", folder, "The file " + folder + cannotOpen + "Is a directory"},
+      {"held open by another program", held,
+       "The file " + held + cannotOpen + "In use by another program"},
       {"over 2 GiB", huge, "The file " + huge + " is too large to analyse"},
   };
   for (const auto& c : cases) {
@@ -140,6 +152,92 @@ TEST(WindowsReportCommand, UnreadableDocumentsGiveTheirMessage) {
     EXPECT_EQ(result.status, 1) << c.name;
     EXPECT_EQ(result.out, "") << c.name;
     EXPECT_EQ(result.err, Message(c.message)) << c.name;
+  }
+  CloseHandle(holder);
+}
+
+using run_program_detail::QuoteArgument;
+using run_program_detail::WideOfUtf8;
+
+// The rows of `screen` from the top, each without the blanks that fill it out.
+std::vector<std::wstring> ScreenRows(HANDLE screen) {
+  CONSOLE_SCREEN_BUFFER_INFO info{};
+  if (!GetConsoleScreenBufferInfo(screen, &info)) return {};
+  const auto width = static_cast<DWORD>(info.dwSize.X);
+  std::vector<std::wstring> rows;
+  for (SHORT row = 0; row <= info.dwCursorPosition.Y; ++row) {
+    std::wstring text(width, L' ');
+    DWORD read = 0;
+    ReadConsoleOutputCharacterW(screen, text.data(), width, COORD{0, row}, &read);
+    text.resize(read);
+    text.erase(text.find_last_not_of(L' ') + 1);
+    rows.push_back(text);
+  }
+  return rows;
+}
+
+// In a console whose code page has no Cyrillic and other letters than Windows-1252, every
+// character of the report and of a message shows as it is: the console is written in UTF-16.
+TEST(WindowsReportCommand, ConsoleShowsEveryCharacterWhateverItsCodePage) {
+  FreeConsole();
+  ASSERT_TRUE(AllocConsole()) << GetLastError();
+  SetConsoleOutputCP(437);
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  const HANDLE screen =
+      CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                  &inherited, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(screen, INVALID_HANDLE_VALUE);
+  SetConsoleScreenBufferSize(screen, COORD{400, 100});  // no row wraps a long path
+  const TempDir dir;
+  const std::string stopWords = dir.Write("stop.dat", "");
+  const std::string utf8 = dir.Write(
+      "utf8.txt", "M\xC3\xA1laga 2-1 Hull \xD0\xB2 \xD0\x9E\xD0\xBC\xD1\x81\xD0\xBA\xD0\xB5.\n");
+  const std::string codePage = dir.Write("cp1252.txt", "Cr\xE8me 3-0 Hull.\n");
+  const std::wstring missing = (dir.Path() / L"\u041e\u0442\u0447\u0451\u0442.txt").wstring();
+  std::wstring commandLine =
+      WideOfUtf8(QuoteArgument(Program()) + " --stopwords " + QuoteArgument(stopWords) + " " +
+                 QuoteArgument(utf8) + " " + QuoteArgument(codePage)) +
+      L" \"" + missing + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = nullptr;
+  startup.hStdOutput = screen;
+  startup.hStdError = screen;
+  PROCESS_INFORMATION process{};
+  ASSERT_TRUE(CreateProcessW(WideOfUtf8(Program()).c_str(), commandLine.data(), nullptr, nullptr,
+                             TRUE, 0, nullptr, nullptr, &startup, &process))
+      << GetLastError();
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  const std::vector<std::wstring> rows = ScreenRows(screen);
+  CloseHandle(screen);
+  FreeConsole();
+  EXPECT_EQ(code, 1u);
+  const std::vector<std::wstring> expected = {
+      L"==> " + WideOfUtf8(utf8) + L" <==",
+      L"Related Statement: M\u00e1laga 2-1 Hull \u0432 \u041e\u043c\u0441\u043a\u0435",
+      L"Teams: M\u00e1laga vs Hull",
+      L"Score: 2-1",
+      L"Winner: M\u00e1laga",
+      L"",
+      L"",
+      L"==> " + WideOfUtf8(codePage) + L" <==",
+      L"Related Statement: Cr\u00e8me 3-0 Hull",
+      L"Teams: Cr\u00e8me vs Hull",
+      L"Score: 3-0",
+      L"Winner: Cr\u00e8me",
+      L"",
+      L"",
+      L"The file " + missing + L" could not be opened for reading: No such file or directory",
+  };
+  ASSERT_GE(rows.size(), expected.size());
+  for (std::size_t row = 0; row < expected.size(); ++row) {
+    EXPECT_TRUE(rows[row] == expected[row])
+        << "row " << row << ": " << NativePath::BytesOf(rows[row]).View();
   }
 }
 

@@ -1,5 +1,6 @@
-// The dialog program without a display it can use: one line on standard error and exit
-// status 1, where the toolkit on its own aborts.
+// The dialog program without a display it can use, or without the platform plugin to reach it
+// with: one line on standard error that says which, and exit status 1, where the toolkit on its
+// own aborts.
 
 #include <gtest/gtest.h>
 
@@ -28,15 +29,25 @@ std::string UnansweredDisplay() {
 
 TEST(DisplayFailure, NoUsableDisplayGivesOneLineAndExitStatusOne) {
   using Environment = decltype(ProgramSetting::environment);
+  const std::string noPlugin =
+      "resultor: the Qt platform plugin \"no-such-platform\" could not be loaded (on Debian they "
+      "are in the package qt6-qpa-plugins)\n";
   const struct {
     const char* name;
     Environment environment;
+    std::string message;
   } cases[] = {
-      {"no display named", {{"DISPLAY", {}}, {"QT_QPA_PLATFORM", {}}}},
+      {"no display named", {{"DISPLAY", {}}, {"QT_QPA_PLATFORM", {}}}, kNoDisplay},
       {"a display that no server answers",
-       {{"DISPLAY", UnansweredDisplay()}, {"QT_QPA_PLATFORM", {}}}},
-      {"a platform that does not exist",
-       {{"DISPLAY", {}}, {"QT_QPA_PLATFORM", "no-such-platform"}}},
+       {{"DISPLAY", UnansweredDisplay()}, {"QT_QPA_PLATFORM", {}}},
+       kNoDisplay},
+      // As when the package of the plugins is not installed: the plugin is the reason.
+      {"a platform plugin that is not there",
+       {{"DISPLAY", {}}, {"QT_QPA_PLATFORM", "no-such-platform"}},
+       noPlugin},
+      {"a platform plugin that is not there, with a display",
+       {{"DISPLAY", UnansweredDisplay()}, {"QT_QPA_PLATFORM", "no-such-platform"}},
+       noPlugin},
   };
   for (const auto& c : cases) {
     ProgramSetting setting{.input = {}, .environment = c.environment, .timeLimitSeconds = 60};
@@ -45,7 +56,7 @@ TEST(DisplayFailure, NoUsableDisplayGivesOneLineAndExitStatusOne) {
     EXPECT_FALSE(run.killed) << c.name;
     EXPECT_EQ(run.status, 1) << c.name;
     EXPECT_EQ(run.out, "") << c.name;
-    EXPECT_EQ(run.err, kNoDisplay) << c.name;
+    EXPECT_EQ(run.err, c.message) << c.name;
   }
 }
 

@@ -4,7 +4,10 @@
 // reads whole sentences and the side list beside the program.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include "tests/support/ReportEntry.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Utf16Bytes.h"
 
 namespace {
 
@@ -89,13 +93,48 @@ TEST_P(HostileInput, FilesThatHoldNoGame) {
   EXPECT_EQ(RunReport({dir.Write("empty.txt", "")}).out, "Sorry, no info could be found.");
 }
 
+// Each with the system's reason after the message, as grep gives it.
 TEST_P(HostileInput, PathsThatCannotBeReadGiveOneMessage) {
   const TempDir dir;
-  const std::string missing = (dir.Path() / "no such file.txt").string();
-  for (const std::string& path : {dir.Path().string(), missing}) {
-    SCOPED_TRACE(path);
-    ExpectFailure(RunReport({path}), "The file " + path + " could not be opened for reading");
+  const std::string file = dir.Write("week1.txt", "Leeds 2-1 Hull\n");
+  const std::string socket = (dir.Path() / "socket").string();
+  const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  socket.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {dir.Path().string(), "Is a directory"},
+      {(dir.Path() / "no such file.txt").string(), "No such file or directory"},
+      {file + "/under a file.txt", "No such file or directory"},
+      {socket, "Not a regular file"},
+      {"/proc/self/mem", "Input/output error"},  // opens, then fails to read
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    ExpectFailure(RunReport({c.path}),
+                  "The file " + c.path + " could not be opened for reading: " + c.reason);
   }
+  ::close(listening);
+
+  // The superuser may read every file: it asks as nobody instead.
+  const std::string locked = dir.Write("locked.txt", "Leeds 2-1 Hull\n");
+  ::chmod(locked.c_str(), 0);
+  std::string program = RESULTOR_REPORT;
+  std::vector<std::string> arguments = {"--analysis", GetParam(), locked};
+  if (::geteuid() == 0) {
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/setpriv")) << "util-linux's setpriv";
+    ::chmod(dir.Path().c_str(), 0755);
+    arguments.insert(arguments.begin(),
+                     {"--reuid=65534", "--regid=65534", "--clear-groups", program});
+    program = "/usr/bin/setpriv";
+  }
+  ExpectFailure(RunProgram(program, arguments),
+                "The file " + locked + " could not be opened for reading: Permission denied");
 }
 
 TEST_P(HostileInput, PathWithSpacesAndNonAsciiBytes) {
@@ -659,3 +698,93 @@ TEST(ContextSideList, MemoryRunningOutWhileItLoadsGivesOneMessage) {
 }
 
 }  // namespace
+
+// A document saved with a byte order mark gives the report of its UTF-8 form, whatever is broken
+// in it: what is no character reads as U+FFFD.
+TEST_P(HostileInput, MarkedDocumentsReadAsTheirUtf8) {
+  const TempDir dir;
+  const std::string replacement = "\xEF\xBF\xBD";
+  const std::string games = "Leeds 2-1 Hull. M\xC3\xA1laga 0-0 Bury\r\n";
+  const std::u16string games16 = u"Leeds 2-1 Hull. M\u00e1laga 0-0 Bury\r\n";
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::string utf8;
+  };
+  std::vector<Case> cases = {
+      {"UTF-8 mark", "\xEF\xBB\xBF" + games, games},
+      {"UTF-8 mark only", "\xEF\xBB\xBF", ""},
+  };
+  for (const bool big : {false, true}) {
+    const std::string order = big ? ", big-endian" : ", little-endian";
+    cases.push_back({"UTF-16" + order, MarkedUtf16(games16, big), games});
+    cases.push_back({"mark only" + order, MarkedUtf16(u"", big), ""});
+    cases.push_back({"odd length" + order, MarkedUtf16(games16 + u"Leeds 3-0 York", big) + "Y",
+                     games + "Leeds 3-0 York" + replacement});
+    cases.push_back({"unpaired surrogates" + order,
+                     MarkedUtf16(u"Leeds\xD83D 2-1 Hull. \xDE00York 0-0 Bury", big),
+                     "Leeds" + replacement + " 2-1 Hull. " + replacement + "York 0-0 Bury"});
+  }
+  int index = 0;
+  for (const Case& c : cases) {
+    const std::string name = "doc" + std::to_string(index++);
+    const ProgramResult marked = RunReport({dir.Write(name + ".txt", c.bytes)});
+    const ProgramResult plain = RunReport({dir.Write(name + "-utf8.txt", c.utf8)});
+    EXPECT_EQ(marked.status, 0) << c.name << ": " << marked.err;
+    EXPECT_EQ(marked.err, "") << c.name;
+    EXPECT_EQ(marked.out, plain.out) << c.name;
+  }
+  // Not only the same report, but the games in it.
+  const ProgramResult run = RunReport({dir.Write("games.txt", MarkedUtf16(games16, false))});
+  EXPECT_EQ(
+      run.out.substr(0, run.out.find("\r\n\r\n") + 4),
+      ReportEntry(Statement("Leeds 2-1 Hull", "Leeds 2-1 Hull."), "Leeds vs Hull", "2-1", "Leeds"));
+  EXPECT_NE(run.out.find("M\xC3\xA1laga"), std::string::npos);
+  // A mark is no part of a statement in any format.
+  const ProgramResult jsonl =
+      RunReport({"--format", "jsonl", dir.Write("bom.txt", "\xEF\xBB\xBFLeeds 2-1 Hull\n")});
+  EXPECT_NE(jsonl.out.find("\"Leeds 2-1 Hull\""), std::string::npos) << jsonl.out;
+  EXPECT_EQ(jsonl.out.find("\xEF\xBB\xBF"), std::string::npos) << jsonl.out;
+  // From a pipe too.
+  const ProgramResult piped = RunReport(
+      {"-"}, {.input = MarkedUtf16(games16, true), .environment = {}, .timeLimitSeconds = 60});
+  EXPECT_EQ(piped.out, run.out);
+}
+
+// A UTF-16 line of 128 MiB is read piece by piece: its UTF-8, not a copy of the file's bytes
+// on top of it, is what the memory holds.
+TEST_P(HostileInput, HugeUtf16LineWithoutALineEnd) {
+  const TempDir dir;
+  const std::u16string clause = u"the crowd sang through the whole second half in M\u00e1laga, ";
+  const std::u16string score = u"Leeds and Hull ended 12-1 at home, ";
+  std::u16string block;
+  for (int i = 0; i < 1000; ++i) block += clause;
+  block += score;
+  const std::string blockBytes = MarkedUtf16(block, false).substr(2);
+  const std::string path = (dir.Path() / "long16.txt").string();
+  std::size_t written = 0;
+  int scores = 0;
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "\xFF\xFE";
+    while (written < 128u << 20) {
+      file << blockBytes;
+      written += blockBytes.size();
+      ++scores;
+    }
+  }
+  const ProgramResult run = RunReport({path}, kTimeLimit);
+  ASSERT_EQ(run.status, 0) << run.err;
+  if (kMeasuresMemory) {
+    // The text is about half the file; the file's own size is the room made for it at once.
+    EXPECT_LT(run.peakKilobytes, static_cast<long>(3 * written >> 10) + 64'000) << "kilobytes";
+  }
+  if (Context()) {
+    EXPECT_EQ(run.out, "Sorry, no info could be found.");
+    return;
+  }
+  const std::string entry =
+      ReportEntry(" Leeds and Hull ended 12-1 at home", "Leeds vs Hull", "12-1", "Leeds");
+  EXPECT_EQ(run.out.size(), entry.size() * scores);
+  EXPECT_EQ(run.out.substr(0, entry.size()), entry);
+}

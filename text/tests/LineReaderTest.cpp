@@ -14,8 +14,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "tests/support/Utf16Bytes.h"
 #include "text/CString.h"
 #include "text/StdioFile.h"
 
@@ -45,9 +47,9 @@ class LineReader : public ::testing::Test {
   }
 
   // Reads the file the way the stop-word list is read: Open, ReadString until false, Close.
-  static Lines ReadLines(const std::string& path) {
+  static Lines ReadLines(const std::string& path, unsigned flags = CStdioFile::typeText) {
     CStdioFile file;
-    EXPECT_TRUE(file.Open(CString(path), CStdioFile::typeText)) << path;
+    EXPECT_TRUE(file.Open(CString(path), flags)) << path;
     Lines lines;
     CString line;
     while (file.ReadString(line)) lines.emplace_back(line.View());
@@ -56,9 +58,9 @@ class LineReader : public ::testing::Test {
   }
 
   // Reads the file the way a document is read: Open, ReadText, Close.
-  static std::string ReadWhole(const std::string& path) {
+  static std::string ReadWhole(const std::string& path, unsigned flags = CStdioFile::typeText) {
     CStdioFile file;
-    EXPECT_TRUE(file.Open(CString(path), CStdioFile::typeText)) << path;
+    EXPECT_TRUE(file.Open(CString(path), flags)) << path;
     CString text;
     file.ReadText(text);
     file.Close();
@@ -66,12 +68,13 @@ class LineReader : public ::testing::Test {
   }
 
   // Both readers must see `expected`: ReadText as the lines, each followed by one LF.
-  static void ExpectLines(const std::string& path, const Lines& expected, const std::string& name) {
-    const Lines lines = ReadLines(path);
+  static void ExpectLines(const std::string& path, const Lines& expected, const std::string& name,
+                          unsigned flags = CStdioFile::typeText) {
+    const Lines lines = ReadLines(path, flags);
     EXPECT_TRUE(lines == expected) << name << " (ReadString): " << Shown(lines);
     std::string text;
     for (const std::string& line : expected) text += line + "\n";
-    const std::string whole = ReadWhole(path);
+    const std::string whole = ReadWhole(path, flags);
     EXPECT_TRUE(whole == text) << name << " (ReadText): " << Shown({whole});
   }
 
@@ -190,6 +193,118 @@ TEST_F(LineReader, LineEndsAcrossTheBufferBoundary) {
   }
 }
 
+constexpr unsigned kMarked = CStdioFile::typeText | CStdioFile::readByteOrderMark;
+
+TEST_F(LineReader, ByteOrderMarkSaysTheEncoding) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  struct Case {
+    std::string name;
+    std::string bytes;
+    Lines expected;
+  };
+  std::vector<Case> cases = {
+      {"UTF-8 mark skipped", "\xEF\xBB\xBFLeeds 2-1 Hull\r\nYork", {"Leeds 2-1 Hull", "York"}},
+      {"UTF-8 mark only", "\xEF\xBB\xBF", {}},
+      {"UTF-8 mark, then a line end", "\xEF\xBB\xBF\n", {""}},
+      {"a second UTF-8 mark is text",
+       "\xEF\xBB\xBF\xEF\xBB\xBF"
+       "a",
+       {"\xEF\xBB\xBF"
+        "a"}},
+      {"a mark after the start is text", "a\xEF\xBB\xBF\n\xFF\xFE", {"a\xEF\xBB\xBF", "\xFF\xFE"}},
+      {"no mark: bytes as they are", "\xC9toile\n", {"\xC9toile"}},
+      {"UTF-16 without a mark: bytes as they are", "L\0e\0\n\0"s, {"L\0e\0"s, "\0"s}},
+      {"one byte that could start a mark", "\xFF", {"\xFF"}},
+      {"half a UTF-8 mark", "\xEF\xBB", {"\xEF\xBB"}},
+      {"Ctrl-Z right after a UTF-8 mark",
+       "\xEF\xBB\xBF\x1A"
+       "a",
+       {}},
+  };
+  for (const bool big : {false, true}) {
+    const std::string order = big ? " (big-endian)" : " (little-endian)";
+    const std::vector<Case> utf16 = {
+        {"UTF-16 lines, CR LF read as LF",
+         MarkedUtf16(u"Leeds 2-1 Hull\r\nM\u00e1laga 0-0 \u8a66\u5408\r\n\r\n\U0001F600", big),
+         {"Leeds 2-1 Hull", "M\xC3\xA1laga 0-0 \xE8\xA9\xA6\xE5\x90\x88", "", "\xF0\x9F\x98\x80"}},
+        {"UTF-16 mark only", MarkedUtf16(u"", big), {}},
+        {"UTF-16 odd length", MarkedUtf16(u"Hull", big) + "H", {"Hull" + replacement}},
+        {"UTF-16 unpaired surrogates",
+         MarkedUtf16(u"a\xD83D\nb\xDE00\n\xD83D", big),
+         {"a" + replacement, "b" + replacement, replacement}},
+        {"UTF-16 Ctrl-Z ends the file",
+         MarkedUtf16(u"a\nb\x1A"
+                     u"c\n",
+                     big),
+         {"a", "b"}},
+        {"UTF-16 lone CR is text", MarkedUtf16(u"a\rb", big), {"a\rb"}},
+        {"UTF-16 NUL kept", MarkedUtf16(std::u16string(u"a\0b", 3), big), {"a\0b"s}},
+        {"a UTF-16 mark after the first is a character",
+         MarkedUtf16(u"\xFEFF"
+                     u"a",
+                     big),
+         {"\xEF\xBB\xBF"
+          "a"}},
+    };
+    for (const Case& c : utf16) cases.push_back({c.name + order, c.bytes, c.expected});
+  }
+  int index = 0;
+  for (const Case& c : cases) {
+    const std::string path = WriteFile("mark" + std::to_string(index++) + ".txt", c.bytes);
+    ExpectLines(path, c.expected, c.name, kMarked);
+  }
+  // Without the flag a mark is text, as the stop-word list is read.
+  const std::string marked = WriteFile("marked.txt", MarkedUtf16(u"a", false));
+  EXPECT_EQ(ReadLines(marked), (Lines{"\xFF\xFE"
+                                      "a"s +
+                                      '\0'}));
+}
+
+// UTF-16 is read in pieces: a unit, a surrogate pair or a CR LF split between two of them reads
+// as whole, wherever it falls.
+TEST_F(LineReader, Utf16AcrossPieces) {
+  constexpr std::size_t kPieceUnits = 16384;  // 32 KiB of UTF-16 a piece
+  for (const bool big : {false, true}) {
+    for (std::size_t before = kPieceUnits - 3; before <= kPieceUnits + 1; ++before) {
+      // The mark takes one unit of the first piece.
+      const std::u16string filler(before, u'x');
+      std::u16string units;
+      for (int piece = 0; piece < 3; ++piece) units += filler + u"\U0001F600\r\n\u00e1";
+      Lines expected;
+      expected.push_back(std::string(before, 'x') + "\xF0\x9F\x98\x80");
+      for (int piece = 1; piece < 3; ++piece) {
+        expected.push_back("\xC3\xA1" + std::string(before, 'x') + "\xF0\x9F\x98\x80");
+      }
+      expected.push_back("\xC3\xA1");
+      const std::string name = std::to_string(before) + (big ? " BE" : " LE");
+      ExpectLines(WriteFile("pieces" + name + ".txt", MarkedUtf16(units, big)), expected,
+                  "pieces, " + name, kMarked);
+    }
+  }
+}
+
+// The limit counts the text read, the UTF-8 of UTF-16, and hands out what lies within it first.
+TEST_F(LineReader, ReadLimitOfUtf16CountsItsText) {
+  const std::string path = WriteFile("limit16.txt", MarkedUtf16(u"M\u00e1laga\nHull\nYork", false));
+  for (const auto& [limit, raises, lines] :
+       {std::tuple{17ll, false, Lines{"M\xC3\xA1laga", "Hull", "York"}},
+        std::tuple{16ll, true, Lines{"M\xC3\xA1laga", "Hull"}}, std::tuple{0ll, true, Lines{}}}) {
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(CString(path), kMarked));
+    file.SetReadLimit(limit);
+    Lines read;
+    bool raised = false;
+    try {
+      CString line;
+      while (file.ReadString(line)) read.emplace_back(line.View());
+    } catch (const std::length_error&) {
+      raised = true;
+    }
+    EXPECT_EQ(raised, raises) << "limit " << limit;
+    EXPECT_EQ(read, lines) << "limit " << limit;
+  }
+}
+
 TEST_F(LineReader, MegabyteLineComesBackWhole) {
   const std::string line = FillerLine(1 << 20, '0');
   ExpectLines(WriteFile("long.txt", line + "\r\nend"), {line, "end"}, "megabyte line");
@@ -295,6 +410,32 @@ TEST_F(LineReader, StreamsOpenWithoutWaitingAndReadToTheirEnd) {
   EXPECT_NO_THROW(file.ReadText(text));
   later.join();
   EXPECT_EQ(text.View(), "Hull\nYork\n");
+}
+#endif
+
+#ifndef _WIN32
+// A pipe may hand out a mark one byte at a time: it is still told.
+TEST_F(LineReader, MarkFromAPipeByteByByte) {
+  const std::string fifo = (m_folder / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& bytes :
+       {MarkedUtf16(u"Leeds\r\nHull", false), "\xEF\xBB\xBFLeeds\r\nHull"s}) {
+    const int writer = ::open(fifo.c_str(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    CStdioFile file;
+    ASSERT_TRUE(file.Open(CString(fifo), CStdioFile::readStreams | kMarked));
+    std::thread slow([&] {
+      for (const char byte : bytes) {
+        EXPECT_EQ(::write(writer, &byte, 1), 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      ::close(writer);
+    });
+    CString text;
+    EXPECT_NO_THROW(file.ReadText(text));
+    slow.join();
+    EXPECT_EQ(text.View(), "Leeds\nHull\n") << bytes.size() << " bytes";
+  }
 }
 #endif
 

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "app/windows/DpiLayout.h"
 #include "app/windows/ResultorApp.h"
 #include "app/windows/ResultorDlg.h"
+#include "app/windows/WideText.h"
 #include "dialog/DialogLayout.h"
 #include "tests/support/TempDir.h"
 
@@ -38,8 +40,13 @@ class CheckedDlg : public CResultorDlg {
   HICON Icon() const { return m_hIcon; }
 
   std::vector<ShownMessage> m_messages;
+  std::vector<std::wstring> m_browseFolders;  // where each open dialog would have opened
 
  protected:
+  std::wstring GetOpenFileName(const std::wstring& folder) override {
+    m_browseFolders.push_back(folder);
+    return std::wstring();  // the user cancels
+  }
   BOOL OnInitDialog() override {
     const BOOL result = CResultorDlg::OnInitDialog();
     ::PostMessageW(GetSafeHwnd(), WM_APP, 0, 0);
@@ -488,6 +495,78 @@ TEST(WindowsDialog, GivenDocumentIsTheFirstArgument) {
       {L"resultor.exe first.txt second.txt", L"first.txt"},
   };
   for (const auto& c : cases) EXPECT_EQ(GivenDocument(c.commandLine), c.document) << c.commandLine;
+}
+
+}  // namespace
+
+namespace {
+
+// The choices kept by earlier tests forgotten: only in a Wine prefix, which the tests have to
+// themselves, never in a Windows user's own registry.
+void ForgetKeptChoices() {
+  ASSERT_NE(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version"), nullptr)
+      << "run under Wine";
+  ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Resultor");
+}
+
+std::wstring KeptValue(const wchar_t* name) {
+  wchar_t value[1024] = {};
+  DWORD size = sizeof value;
+  if (::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Resultor", name, RRF_RT_REG_SZ, nullptr, value,
+                     &size) != ERROR_SUCCESS) {
+    return L"(none)";
+  }
+  return value;
+}
+
+// The analysis item and the folder of the last document read, kept in the user's registry from
+// one run to the next; Browse opens at the typed path's folder, else at that one.
+TEST(WindowsDialog, ChoicesAreKeptInTheUsersRegistry) {
+  ForgetKeptChoices();
+  const TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "week1");
+  std::filesystem::create_directories(dir.Path() / "week2");
+  const std::string match = dir.Write(
+      "week1/match.txt", "Rain held up play. Tom Askew lost 6-4 6-2 to Lars Berg on Tuesday.\n");
+  const std::wstring week1 = WidenUtf8(match.substr(0, match.find_last_of("\\/") + 1));
+  const std::wstring week2 = (dir.Path() / "week2").wstring();
+  const auto checked = [](CheckedDlg& dialog) {
+    HMENU menu = ::GetSystemMenu(dialog.GetSafeHwnd(), FALSE);
+    return (::GetMenuState(menu, ID_SYS_READ_SENTENCE, MF_BYCOMMAND) & MF_CHECKED) != 0;
+  };
+  const auto report = [&](CheckedDlg& dialog) {
+    ::SetWindowTextW(dialog.PathBox(), WidenUtf8(match).c_str());
+    dialog.OnGetResult();
+    WaitForTheRun(dialog);
+    return WindowText(dialog.ResultBox());
+  };
+  const auto browse = [](CheckedDlg& dialog, const std::wstring& typed) {
+    ::SetWindowTextW(dialog.PathBox(), typed.c_str());
+    ::SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_BROWSE_BUTTON, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(dialog.Item(IDC_BROWSE_BUTTON)));
+    return dialog.m_browseFolders.empty() ? L"(not opened)" : dialog.m_browseFolders.back();
+  };
+  RunChecked([&](CheckedDlg& dialog) {
+    EXPECT_FALSE(checked(dialog)) << "a first run";
+    EXPECT_EQ(browse(dialog, L""), L"") << "nothing typed, nothing read: the system's choice";
+    ::SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, ID_SYS_READ_SENTENCE, 0);
+    report(dialog);
+  });
+  EXPECT_EQ(KeptValue(L"Analysis"), L"context");
+  EXPECT_EQ(KeptValue(L"LastFolder"), week1);
+  RunChecked([&](CheckedDlg& dialog) {
+    EXPECT_TRUE(checked(dialog)) << "as the last run left it";
+    EXPECT_NE(report(dialog).find(L"Winner: Lars Berg"), std::wstring::npos);
+    EXPECT_EQ(browse(dialog, L""), week1);
+    EXPECT_EQ(browse(dialog, week2 + L"\\new.txt"), week2 + L"\\");
+    EXPECT_EQ(browse(dialog, week2), week2);
+    EXPECT_EQ(browse(dialog, week2 + L"\\gone\\new.txt"), week1);
+    ::SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, ID_SYS_READ_SENTENCE, 0);
+    EXPECT_TRUE(dialog.m_messages.empty());
+  });
+  EXPECT_EQ(KeptValue(L"Analysis"), L"clause");
+  RunChecked([&](CheckedDlg& dialog) { EXPECT_FALSE(checked(dialog)); });
+  ForgetKeptChoices();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The installer as a user meets it, when check-packages.sh names it in RESULTOR_INSTALLER:
-// after the welcome page comes the licence page, which shows the project's licence; Cancel
-// there leaves without installing.
+// the program's name and version at the foot of its pages; after the welcome page comes the
+// licence page, which shows the project's licence; Cancel there leaves without installing.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -23,6 +23,8 @@ constexpr auto kPatience = 20s;
 // The buttons of NSIS's outer window.
 constexpr int kNextButton = 1;
 constexpr int kCancelButton = 2;
+// The text at the foot of every page, where NSIS names itself unless told otherwise.
+constexpr int kBrandingText = 1028;
 
 // The words of a text, one space between each, so that line breaks and their CRs do not count.
 std::wstring Words(const std::wstring& text) {
@@ -115,6 +117,9 @@ TEST(Installer, ShowsTheLicenceAfterTheWelcomePage) {
   EXPECT_NE(top, nullptr) << "the installer's window";
   if (top) {
     EXPECT_EQ(FindRichEdit(top), nullptr) << "the welcome page shows no licence";
+    const std::wstring branding = L"Resultor " + std::to_wstring(RESULTOR_VERSION_MAJOR) + L"." +
+                                  std::to_wstring(RESULTOR_VERSION_MINOR);
+    EXPECT_EQ(TextOf(::GetDlgItem(top, kBrandingText)), branding);
     ::PostMessageW(top, WM_COMMAND, MAKEWPARAM(kNextButton, BN_CLICKED),
                    reinterpret_cast<LPARAM>(::GetDlgItem(top, kNextButton)));
     const HWND licence = WaitFor([&] { return FindRichEdit(top); });

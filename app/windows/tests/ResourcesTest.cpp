@@ -354,6 +354,9 @@ TEST(ProgramResources, TheInstallerHasTheProgramsIconAndTheVersion) {
   EXPECT_EQ(version.productName, L"Resultor");
   EXPECT_EQ(version.productVersion, kVersion);
   EXPECT_EQ(version.copyright, L"Copyright (c) 2026 The Resultor authors");
+  // Drawn sharp at any DPI rather than scaled up blurred.
+  const std::string manifest = file.Bytes(RT_MANIFEST, MAKEINTRESOURCEW(1));
+  EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos) << manifest;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "dialog/tests/engine/Processed.h"
 #include "tests/support/ReportEntry.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Utf16Bytes.h"
 
 namespace {
 
@@ -63,6 +64,12 @@ TEST(ProcessDocument, ReportsEveryCompleteStatementInDocumentOrder) {
                    "Cr\xE8me vs Br\xFBl\xE9"
                    "e",
                    "2-1", "Cr\xE8me")},
+      // As editors save them: the mark is no text, and UTF-16 reads as its UTF-8.
+      {"UTF-8 with its mark", "\xEF\xBB\xBFLeeds 2-1 Hull.\nYork 0-0 Bury", leeds + york},
+      {"UTF-16, little-endian", MarkedUtf16(u"Leeds 2-1 Hull.\r\nYork 0-0 Bury", false),
+       leeds + york},
+      {"UTF-16, big-endian", MarkedUtf16(u"Leeds 2-1 Hull.\r\nYork 0-0 Bury", true), leeds + york},
+      {"UTF-16 mark only", MarkedUtf16(u"", false), kNoInfoText},
   };
   TempDir dir;
   const CResultorEngine engine;

@@ -1,6 +1,7 @@
 #include "context/ToldResults.h"
 
 #include "context/Descriptions.h"
+#include "context/SideResolver.h"
 
 namespace {
 
@@ -77,11 +78,7 @@ bool OnlyHelpersBetween(const SentenceModel& model, std::size_t from, std::size_
       aside = !aside;
       continue;
     }
-    const bool helper = model.WordIn(i, WordList::Auxiliaries) ||
-                        model.WordIn(i, WordList::PassiveHelpers) ||
-                        model.Word(i).ends_with("ly") ||
-                        (model.WordIn(i, WordList::ThroughVerbs) && model.Word(i + 1) == "through");
-    if (!aside && !helper) return false;
+    if (!aside && !IsVerbHelper(model, i)) return false;
   }
   return !aside;
 }

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "context/ResultNounRules.h"
 #include "context/ResultRules.h"
+#include "context/VerbRules.h"
 
 namespace {
 

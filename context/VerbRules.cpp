@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "context/SideResolver.h"
+#include "context/VerbRelations.h"
 
 namespace {
 
@@ -12,12 +13,7 @@ std::optional<Relation> ParticipleRelation(const SentenceModel& model, std::size
   const bool participle =
       model.Word(word).ends_with("ing") || (word > 0 && model.Word(word - 1) == "having");
   if (!participle || StandsAsNoun(model, word)) return std::nullopt;
-  if (model.WordIn(word, WordList::LossVerbs)) return Relation::SubjectLost;
-  if (model.WordIn(word, WordList::WinVerbs) || model.WordIn(word, WordList::WonVerbs)) {
-    return Relation::SubjectWon;
-  }
-  if (model.WordIn(word, WordList::DrawVerbs)) return Relation::Drawn;
-  return std::nullopt;
+  return WordRelation(model, word);
 }
 
 // The verb of a clause that names whom its subject played: "met", "faced", a win verb, or one

@@ -7,14 +7,37 @@ extern const std::string_view kGrounds;
 
 namespace vocabulary {
 
-const WordLists& English() {
-  static const WordLists lists = ReadWordLists(kEnglishWordLists).lists;
-  return lists;
+namespace {
+
+const WordListsRead& EnglishRead() {
+  static const WordListsRead read = ReadWordLists(kEnglishWordLists);
+  return read;
 }
 
-const GroundTable& Grounds() {
-  static const GroundTable grounds = ReadGrounds(kGrounds).grounds;
-  return grounds;
+const GroundsRead& GroundsFileRead() {
+  static const GroundsRead read = ReadGrounds(kGrounds);
+  return read;
+}
+
+}  // namespace
+
+const WordLists& English() { return EnglishRead().lists; }
+
+const GroundTable& Grounds() { return GroundsFileRead().grounds; }
+
+std::string RefusalText(std::string_view file, const WordListFault& fault) {
+  std::string text = "The built-in ";
+  text += file;
+  text += " was refused, so the whole sentence cannot be read: ";
+  if (fault.line > 0) text += "line " + std::to_string(fault.line) + ": ";
+  text += fault.text;
+  return text;
+}
+
+std::optional<std::string> BuiltInFault() {
+  if (const auto& fault = EnglishRead().fault) return RefusalText("en.dat", *fault);
+  if (const auto& fault = GroundsFileRead().fault) return RefusalText("grounds.dat", *fault);
+  return std::nullopt;
 }
 
 namespace {

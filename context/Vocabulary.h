@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "context/Grounds.h"
@@ -12,12 +13,19 @@
 namespace vocabulary {
 
 // The English lists, read once, on first use. The tests hold the built-in file to the loader's
-// rules, so it always loads whole.
+// rules, so it always loads whole; should a build still hold a refused one, the lists are
+// empty and BuiltInFault says why.
 const WordLists& English();
 
 // The grounds of data/context/grounds.dat, read once, on first use; the tests hold the built-in
 // file to the loader's rules.
 const GroundTable& Grounds();
+
+// Why a built-in file was refused, as one message for the user; none when every one loaded
+// whole. Nothing may be read by empty lists: the analysis refuses to run instead.
+std::optional<std::string> BuiltInFault();
+// The message for the built-in file `file` refused by `fault`.
+std::string RefusalText(std::string_view file, const WordListFault& fault);
 
 // Grounds known by their name alone ("Anfield", "Old Trafford", "Wimbledon").
 bool IsGround(std::string_view name);

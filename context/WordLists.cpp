@@ -353,7 +353,7 @@ WordListSet WordLists::ListsOf(std::string_view word) const {
 }
 
 std::string_view WordLists::KeyOf(WordList list, std::string_view form) const {
-  if (!(ListsOf(form.substr(0, form.find(' '))) & Bit(list))) return {};
+  if (!Holds(ListsOf(form.substr(0, form.find(' '))), list)) return {};
   const char tag = static_cast<char>(Index(list));
   const JoinedText key({std::string_view(&tag, 1), form});
   const auto found = m_keyOf.find(key.View());

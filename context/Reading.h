@@ -12,6 +12,7 @@
 // What every rule family reads a score into, and what a rule may know besides its sentence.
 
 struct ResultRule;
+struct VerbShape;
 
 struct Reading {
   Side subject;
@@ -94,6 +95,8 @@ struct ResultRule {
   int priority = 0;
   RuleReader read = nullptr;
   bool mayBeMainMatch = true;
+  // A verb shape's row, read by its data instead of `read`.
+  const VerbShape* shape = nullptr;
 };
 
 // A reading of the two sides when both are known, else none.

@@ -1,45 +1,56 @@
 #include "context/ResultRules.h"
 
+#include <vector>
+
 #include "context/NotAResult.h"
 #include "context/ResultNounRules.h"
 #include "context/SideResolver.h"
 #include "context/TennisRules.h"
 #include "context/ToldResults.h"
 #include "context/VerbRules.h"
+#include "context/Vocabulary.h"
 
 namespace {
 
-// Ties between equally near key words are settled as they have always been: these priorities
-// follow the order in which the rules were once tried, the first reading kept. So the passive
-// reading of "Oxley, defeated 2-1 by Ardens" beats the active one of the same word, and a verb
-// before the score beats a result noun as far after it.
-constexpr ResultRule kRules[] = {
-    {"bare-form", 70, ReadBareForm},
-    {"passive-verb", 60, ReadPassiveVerb},
-    {"loss-verb", 50, ReadLossVerb},
-    {"win-verb", 40, ReadWinVerb},
-    {"draw-verb", 30, ReadDrawVerb},
-    {"won-verb", 20, ReadWonVerb},
-    {"result-noun", 10, ReadResultNoun},
-    {"retirement", 65, ReadRetirement},
-    {"result-line", 75, ReadResultLine},
-    {"series-verb", 5, ReadSeriesVerb},
-    {"meeting-clause", 8, ReadMeetingClause},
-    {"winning-margin", 15, ReadWinningMargin},
-    {"main-draw", 2, ReadMainDraw},
-    {"told-description", 35, ReadToldByDescription},
-    {"told-match-end", 4, ReadToldMatchEnd},
-    {"earlier-meeting", 12, ReadEarlierMeeting, false},
+// Ties between equally near key words are settled as they have always been: these priorities,
+// and the verb shapes' in data/context/verb-shapes.dat, follow the order in which the rules were
+// once tried, the first reading kept. So the passive reading of "Oxley, defeated 2-1 by Ardens"
+// beats the active one of the same word, and a verb before the score beats a result noun as far
+// after it.
+constexpr ResultRule kRuleFunctions[] = {
+    {"bare-form", 70, ReadBareForm},          {"win-verb", 40, ReadWinVerb},
+    {"draw-verb", 30, ReadDrawVerb},          {"result-noun", 10, ReadResultNoun},
+    {"retirement", 65, ReadRetirement},       {"result-line", 75, ReadResultLine},
+    {"meeting-clause", 8, ReadMeetingClause}, {"winning-margin", 15, ReadWinningMargin},
+    {"main-draw", 2, ReadMainDraw},           {"told-description", 35, ReadToldByDescription},
+    {"told-match-end", 4, ReadToldMatchEnd},  {"earlier-meeting", 12, ReadEarlierMeeting, false},
     {"told-pronoun", 1, ReadToldByPronoun},
-    // Last: it reads the score before by the rules above it alone.
-    {"coordinated-score", 3, ReadCoordinatedScore},
 };
 
+// The rules above, the verb shapes, and last the one that reads the score before by all the
+// others.
+const std::vector<ResultRule>& Table() {
+  static const std::vector<ResultRule> table = [] {
+    std::vector<ResultRule> rules(std::begin(kRuleFunctions), std::end(kRuleFunctions));
+    for (const VerbShape& shape : vocabulary::VerbShapes()) {
+      rules.push_back({shape.name, shape.priority, nullptr, true, &shape});
+    }
+    rules.push_back({"coordinated-score", 3, ReadCoordinatedScore});
+    return rules;
+  }();
+  return table;
+}
+
 // The rules that read a score by its own words.
-constexpr std::span<const ResultRule> kOwnWordRules =
-    std::span(kRules).first(std::size(kRules) - 1);
+std::span<const ResultRule> OwnWordRules() { return std::span(Table()).first(Table().size() - 1); }
 
 }  // namespace
+
+std::optional<Reading> ReadBy(const ResultRule& rule, const SentenceModel& model, std::size_t score,
+                              const ReadingContext& context) {
+  if (rule.shape) return ReadVerbShape(*rule.shape, model, score, context);
+  return rule.read(model, score, context);
+}
 
 std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::size_t score,
                                             const ReadingContext& context) {
@@ -51,7 +62,7 @@ std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::siz
   if (earlier == 0 || !model.IsScore(--earlier) || IsNotAResult(model, earlier)) {
     return std::nullopt;
   }
-  const auto reading = ReadResult(model, earlier, context, kOwnWordRules);
+  const auto reading = ReadResult(model, earlier, context, OwnWordRules());
   if (!reading) return std::nullopt;
   // A side between them other than these two makes the second score its own.
   for (std::size_t i = earlier + 1; i < score; ++i) {
@@ -66,11 +77,11 @@ std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::siz
   return Reading{reading->subject, reading->other, reading->relation, score - 1, nullptr, {}};
 }
 
-std::span<const ResultRule> ResultRules() { return kRules; }
+std::span<const ResultRule> ResultRules() { return Table(); }
 
 std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
                                   const ReadingContext& context) {
-  return ReadResult(model, score, context, kRules);
+  return ReadResult(model, score, context, Table());
 }
 
 std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
@@ -86,7 +97,7 @@ std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
     return reading.rule->priority > best->rule->priority;
   };
   for (const ResultRule& rule : rules) {
-    auto reading = rule.read(model, score, context);
+    auto reading = ReadBy(rule, model, score, context);
     if (!reading || !model.CanBeSide(reading->subject) || !model.CanBeSide(reading->other) ||
         OneSide(reading->subject, reading->other)) {
       continue;

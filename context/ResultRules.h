@@ -5,8 +5,12 @@
 
 #include "context/Reading.h"
 
-// Every rule, each with a priority of its own.
+// Every rule, each with a priority of its own: the rule functions and the verb shapes.
 std::span<const ResultRule> ResultRules();
+
+// The reading of `rule` alone, as a function or as its verb shape says.
+std::optional<Reading> ReadBy(const ResultRule& rule, const SentenceModel& model, std::size_t score,
+                              const ReadingContext& context);
 
 // The reading of the winning rule among those that name two different sides.
 std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,

@@ -33,7 +33,54 @@ bool NamesASideIn(const SentenceModel& model, std::size_t from, std::size_t to) 
   return false;
 }
 
+// Whether the word at `word` sets the shape off.
+bool Triggers(const VerbShape& shape, const SentenceModel& model, std::size_t word) {
+  for (const VerbTrigger& trigger : shape.triggers) {
+    if (model.WordIn(word, trigger.list) &&
+        (!trigger.particles || model.WordIn(word + 1, *trigger.particles))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The reading of the shape's trigger at `verb`, set in `taken` unless its guard rules the
+// trigger out, in which case a trigger further off may still be read.
+std::optional<Reading> ReadShapeAt(const VerbShape& shape, const SentenceModel& model,
+                                   std::size_t score, std::size_t verb,
+                                   const ReadingContext& context, bool& taken) {
+  taken = false;
+  if (!Triggers(shape, model, verb)) return std::nullopt;
+  if (shape.guard == ShapeGuard::NotANoun && StandsAsNoun(model, verb)) return std::nullopt;
+  const std::size_t from = shape.from == OpponentFrom::Verb ? verb + 1 : score + 1;
+  const auto opponent =
+      OpponentAfter(model, from, score + kPrepositionReach, shape.opponents, context);
+  if (shape.guard == ShapeGuard::OpponentOrScore && !opponent && verb + 1 != score) {
+    return std::nullopt;
+  }
+  taken = true;
+  return VerbReading(model, score, verb, opponent, shape.relation, context);
+}
+
 }  // namespace
+
+std::optional<Reading> ReadVerbShape(const VerbShape& shape, const SentenceModel& model,
+                                     std::size_t score, const ReadingContext& context) {
+  bool taken = false;
+  if (!shape.last) {
+    for (const std::size_t verb : WordsBefore(model, score)) {
+      auto reading = ReadShapeAt(shape, model, score, verb, context, taken);
+      if (taken) return reading;
+    }
+    return std::nullopt;
+  }
+  if (score == 0 || !model.WordIn(score - 1, *shape.last)) return std::nullopt;
+  for (std::size_t distance = 2; distance <= shape.reach && distance <= score; ++distance) {
+    auto reading = ReadShapeAt(shape, model, score, score - distance, context, taken);
+    if (taken) return reading;
+  }
+  return std::nullopt;
+}
 
 std::optional<Reading> ReadBareForm(const SentenceModel& model, std::size_t score,
                                     const ReadingContext& /*context*/) {
@@ -71,35 +118,6 @@ std::optional<Reading> ReadWinVerb(const SentenceModel& model, std::size_t score
   return std::nullopt;
 }
 
-std::optional<Reading> ReadPassiveVerb(const SentenceModel& model, std::size_t score,
-                                       const ReadingContext& context) {
-  for (const std::size_t verb : WordsBefore(model, score)) {
-    if (!model.WordIn(verb, WordList::PassiveWinVerbs)) continue;
-    const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach,
-                                      WordList::PassivePrepositions, context);
-    // "Leeds were swept 4-0": with the score right after the verb and no side by whom, the
-    // winner is the one the article says Leeds played.
-    if (!winner && verb + 1 != score) continue;
-    return VerbReading(model, score, verb, winner, Relation::SubjectLost, context);
-  }
-  return std::nullopt;
-}
-
-std::optional<Reading> ReadLossVerb(const SentenceModel& model, std::size_t score,
-                                    const ReadingContext& context) {
-  for (const std::size_t verb : WordsBefore(model, score)) {
-    const bool goesDown = model.WordIn(verb, WordList::GoingDownVerbs);
-    if ((!goesDown && !model.WordIn(verb, WordList::LossVerbs)) || StandsAsNoun(model, verb)) {
-      continue;
-    }
-    if (goesDown && !model.WordIn(verb + 1, WordList::GoingDownParticles)) continue;
-    const auto winner = OpponentAfter(model, verb + 1, score + kPrepositionReach,
-                                      WordList::LossPrepositions, context);
-    return VerbReading(model, score, verb, winner, Relation::SubjectLost, context);
-  }
-  return std::nullopt;
-}
-
 std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t score,
                                     const ReadingContext& context) {
   for (const std::size_t verb : WordsBefore(model, score)) {
@@ -130,32 +148,6 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
     const auto other = OpponentAfter(model, verb + 1, score + kPrepositionReach,
                                      WordList::DrawPrepositions, context);
     return FilledReading(model, score, subject, other, Relation::Drawn, verb, context);
-  }
-  return std::nullopt;
-}
-
-std::optional<Reading> ReadWonVerb(const SentenceModel& model, std::size_t score,
-                                   const ReadingContext& context) {
-  for (const std::size_t verb : WordsBefore(model, score)) {
-    if (!model.WordIn(verb, WordList::WonVerbs) || StandsAsNoun(model, verb)) continue;
-    const auto loser = OpponentAfter(model, verb + 1, score + kPrepositionReach,
-                                     WordList::WinPrepositions, context);
-    return VerbReading(model, score, verb, loser, Relation::SubjectWon, context);
-  }
-  return std::nullopt;
-}
-
-std::optional<Reading> ReadSeriesVerb(const SentenceModel& model, std::size_t score,
-                                      const ReadingContext& context) {
-  // "took the series 2-0", "clinched the Test series 3-1", "sealed the tie 3-2 against Chile".
-  constexpr std::size_t kSeriesReach = 4;
-  if (score < 2 || !model.WordIn(score - 1, WordList::SeriesWords)) return std::nullopt;
-  for (std::size_t verb = score - 1; verb > 0 && score - verb < kSeriesReach;) {
-    --verb;
-    if (!model.WordIn(verb, WordList::SeriesWinVerbs)) continue;
-    const auto loser = OpponentAfter(model, score + 1, score + kPrepositionReach,
-                                     WordList::WinPrepositions, context);
-    return VerbReading(model, score, verb, loser, Relation::SubjectWon, context);
   }
   return std::nullopt;
 }

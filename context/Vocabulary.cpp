@@ -4,6 +4,8 @@
 extern const std::string_view kEnglishWordLists;
 // data/context/grounds.dat, the same way.
 extern const std::string_view kGrounds;
+// data/context/verb-shapes.dat, the same way.
+extern const std::string_view kVerbShapes;
 
 namespace vocabulary {
 
@@ -19,11 +21,18 @@ const GroundsRead& GroundsFileRead() {
   return read;
 }
 
+const VerbShapesRead& VerbShapesFileRead() {
+  static const VerbShapesRead read = ReadVerbShapes(kVerbShapes);
+  return read;
+}
+
 }  // namespace
 
 const WordLists& English() { return EnglishRead().lists; }
 
 const GroundTable& Grounds() { return GroundsFileRead().grounds; }
+
+const std::vector<VerbShape>& VerbShapes() { return VerbShapesFileRead().shapes; }
 
 std::string RefusalText(std::string_view file, const WordListFault& fault) {
   std::string text = "The built-in ";
@@ -37,6 +46,9 @@ std::string RefusalText(std::string_view file, const WordListFault& fault) {
 std::optional<std::string> BuiltInFault() {
   if (const auto& fault = EnglishRead().fault) return RefusalText("en.dat", *fault);
   if (const auto& fault = GroundsFileRead().fault) return RefusalText("grounds.dat", *fault);
+  if (const auto& fault = VerbShapesFileRead().fault) {
+    return RefusalText("verb-shapes.dat", *fault);
+  }
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "context/Grounds.h"
+#include "context/VerbShapes.h"
 #include "context/WordLists.h"
 
 // The words the rules read a sentence by. Each list is small and closed, and is data: a section
@@ -26,6 +27,10 @@ const GroundTable& Grounds();
 std::optional<std::string> BuiltInFault();
 // The message for the built-in file `file` refused by `fault`.
 std::string RefusalText(std::string_view file, const WordListFault& fault);
+
+// The verb shapes of data/context/verb-shapes.dat, read once, on first use; the tests hold the
+// built-in file to the loader's rules.
+const std::vector<VerbShape>& VerbShapes();
 
 // Grounds known by their name alone ("Anfield", "Old Trafford", "Wimbledon").
 bool IsGround(std::string_view name);

@@ -1,6 +1,8 @@
 #include "context/VerbShapes.h"
 
 #include <charconv>
+#include <initializer_list>
+#include <utility>
 
 #include "text/CharacterClass.h"
 
@@ -43,6 +45,16 @@ std::optional<std::size_t> Number(std::string_view text) {
   return value;
 }
 
+// The value the keyword `word` stands for among `keywords`.
+template <typename Value>
+std::optional<Value> Keyword(std::string_view word,
+                             std::initializer_list<std::pair<std::string_view, Value>> keywords) {
+  for (const auto& [keyword, value] : keywords) {
+    if (keyword == word) return value;
+  }
+  return std::nullopt;
+}
+
 // One row, or why it is refused.
 struct Row {
   std::optional<VerbShape> shape;
@@ -81,31 +93,21 @@ Row ReadRow(const std::vector<std::string_view>& fields) {
   const auto opponents = ListNamed(fields[4]);
   if (!opponents) return unknown(fields[4]);
   shape.opponents = *opponents;
-  if (fields[5] == "verb") {
-    shape.from = OpponentFrom::Verb;
-  } else if (fields[5] == "score") {
-    shape.from = OpponentFrom::Score;
-  } else {
-    return Refused("the opponent follows the \"verb\" or the \"score\"");
-  }
-  if (fields[6] == "won") {
-    shape.relation = Relation::SubjectWon;
-  } else if (fields[6] == "lost") {
-    shape.relation = Relation::SubjectLost;
-  } else if (fields[6] == "drew") {
-    shape.relation = Relation::Drawn;
-  } else {
-    return Refused("the relation is \"won\", \"lost\" or \"drew\"");
-  }
-  if (fields[7] == "none") {
-    shape.guard = ShapeGuard::None;
-  } else if (fields[7] == "not-a-noun") {
-    shape.guard = ShapeGuard::NotANoun;
-  } else if (fields[7] == "opponent-or-score") {
-    shape.guard = ShapeGuard::OpponentOrScore;
-  } else {
-    return Refused("no guard is called \"" + std::string(fields[7]) + "\"");
-  }
+  const auto from = Keyword<OpponentFrom>(
+      fields[5], {{"verb", OpponentFrom::Verb}, {"score", OpponentFrom::Score}});
+  if (!from) return Refused("the opponent follows the \"verb\" or the \"score\"");
+  shape.from = *from;
+  const auto relation = Keyword<Relation>(
+      fields[6],
+      {{"won", Relation::SubjectWon}, {"lost", Relation::SubjectLost}, {"drew", Relation::Drawn}});
+  if (!relation) return Refused("the relation is \"won\", \"lost\" or \"drew\"");
+  shape.relation = *relation;
+  const auto guard =
+      Keyword<ShapeGuard>(fields[7], {{"none", ShapeGuard::None},
+                                      {"not-a-noun", ShapeGuard::NotANoun},
+                                      {"opponent-or-score", ShapeGuard::OpponentOrScore}});
+  if (!guard) return Refused("no guard is called \"" + std::string(fields[7]) + "\"");
+  shape.guard = *guard;
   return {std::move(shape), {}};
 }
 

@@ -273,6 +273,13 @@ TEST(ReadResults, ExplainsWhomItsRuleSaidWonOrLost) {
        {"told-description: Eva Soto | Ana Ruiz"}},
       {"Final\n\nAna Ruiz beat Eva Soto to reach the final.\nThe Austrian defeated her 6-4 6-4.\n",
        {"told-description: Ana Ruiz | Eva Soto"}},
+      // Only helpers and an aside stand between the description and the verb it is said of.
+      {"Final\n\nAna Ruiz beat Eva Soto to reach the final.\nThe Austrian was happy and won 6-4 "
+       "6-4.\n",
+       {}},
+      {"Final\n\nAna Ruiz beat Eva Soto to reach the final.\nThe Austrian crowd cheered as she "
+       "won 6-4 6-4.\n",
+       {"won-verb+article-opponent: Ana Ruiz | Eva Soto"}},
   };
   for (const TextCase& c : cases) EXPECT_EQ(Explanations(c.text), c.results) << c.text;
 }

@@ -174,6 +174,9 @@ TEST(ReadLossVerb, TheSideAfterToOrAtWon) {
            Relation::SubjectLost},
           // "went" is a loss only as "went down" or "went out".
           {"Hullbury went to Ardens and won 2-1.", "-", "", Relation::InOrder},
+          // An adverb stands between a subject and its verb; a noun is no verb.
+          {"Ardens agonisingly lost 1-0 to Wessex.", "Ardens", "Wessex", Relation::SubjectLost},
+          {"Wessex's fall 2-0 to Ardens surprised Hullbury.", "-", "", Relation::InOrder},
       });
 }
 

@@ -35,6 +35,7 @@ bool NamesASideIn(const SentenceModel& model, std::size_t from, std::size_t to) 
 
 // Whether the word at `word` sets the shape off.
 bool Triggers(const VerbShape& shape, const SentenceModel& model, std::size_t word) {
+  if ((model.Tokens()[word].lists & shape.triggerLists).none()) return false;
   for (const VerbTrigger& trigger : shape.triggers) {
     if (model.WordIn(word, trigger.list) &&
         (!trigger.particles || model.WordIn(word + 1, *trigger.particles))) {

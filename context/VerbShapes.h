@@ -31,6 +31,7 @@ struct VerbShape {
   std::string name;
   int priority = 0;
   std::vector<VerbTrigger> triggers;
+  WordListSet triggerLists;  // the triggers' first lists, to pass most words over at once
   // Without `last`, the trigger is the nearest of the words before the score in its clause;
   // with it, the word right before the score is of `last` and the trigger stands at most
   // `reach` words before the score ("took the Test series 2-0").

@@ -128,5 +128,5 @@ inline constexpr std::size_t kWordListCount =
 using WordListSet = std::bitset<kWordListCount>;
 inline WordListSet Bit(WordList list) { return WordListSet().set(static_cast<std::size_t>(list)); }
 inline bool Holds(const WordListSet& lists, WordList list) {
-  return lists.test(static_cast<std::size_t>(list));
+  return lists[static_cast<std::size_t>(list)];
 }

@@ -222,12 +222,6 @@ bool LegAround(const SentenceModel& model, std::size_t score) {
 
 }  // namespace
 
-bool StandsAsNoun(const SentenceModel& model, std::size_t word) {
-  if (word == 0) return false;
-  return model.IsScore(word - 1) || model.Tokens()[word - 1].possessive ||
-         model.WordIn(word - 1, WordList::NounDeterminers);
-}
-
 std::span<const std::size_t> WordsBefore(const SentenceModel& model, std::size_t score) {
   return model.WordsBefore(score, kVerbReach, StopsNearbyWords);
 }
@@ -235,10 +229,6 @@ std::span<const std::size_t> WordsBefore(const SentenceModel& model, std::size_t
 std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span) {
   if (!span) return std::nullopt;
   return model.SideOf(*span);
-}
-
-bool OneSide(const Side& a, const Side& b) {
-  return a.name == b.name || (a.listedAs != 0 && a.listedAs == b.listedAs);
 }
 
 std::optional<Side> Tagged(std::optional<Side> side, std::string_view source) {

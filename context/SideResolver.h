@@ -16,7 +16,11 @@ inline constexpr std::size_t kVerbReach = 10;
 inline constexpr std::size_t kPrepositionReach = 8;
 
 // "a 5-0 beating", "the draw": the word is a noun there, not a verb.
-bool StandsAsNoun(const SentenceModel& model, std::size_t word);
+inline bool StandsAsNoun(const SentenceModel& model, std::size_t word) {
+  if (word == 0) return false;
+  return model.IsScore(word - 1) || model.Tokens()[word - 1].possessive ||
+         model.WordIn(word - 1, WordList::NounDeterminers);
+}
 // The words before the score, nearest first, within a verb's reach and not across a clause
 // mark that starts something new. Every verb rule asks this of the same score: the model keeps
 // the answer.
@@ -29,7 +33,9 @@ std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span)
 // The side the sentence names at `span`, if it may stand in a result.
 std::optional<Side> NamedSide(const SentenceModel& model, std::optional<Span> span);
 // Whether two sides are one: one name, or forms of one listed side ("Clarets" and "Burnley").
-bool OneSide(const Side& a, const Side& b);
+inline bool OneSide(const Side& a, const Side& b) {
+  return a.name == b.name || (a.listedAs != 0 && a.listedAs == b.listedAs);
+}
 // `side` marked as found by the way `source` names.
 std::optional<Side> Tagged(std::optional<Side> side, std::string_view source);
 

@@ -10,8 +10,8 @@ namespace {
 // How a participle at `word` ("losing", "having won", "drawing") says its clause's subject
 // ended a match, or nothing for any other word.
 std::optional<Relation> ParticipleRelation(const SentenceModel& model, std::size_t word) {
-  const bool participle =
-      model.Word(word).ends_with("ing") || (word > 0 && model.Word(word - 1) == "having");
+  const bool participle = model.Word(word).ends_with("ing") ||
+                          (word > 0 && model.WordIn(word - 1, WordList::PerfectHelpers));
   if (!participle || StandsAsNoun(model, word)) return std::nullopt;
   return WordRelation(model, word);
 }
@@ -35,9 +35,9 @@ bool NamesASideIn(const SentenceModel& model, std::size_t from, std::size_t to) 
 
 // Whether the word at `word` sets the shape off.
 bool Triggers(const VerbShape& shape, const SentenceModel& model, std::size_t word) {
-  if ((model.Tokens()[word].lists & shape.triggerLists).none()) return false;
+  const WordListSet& lists = model.Tokens()[word].lists;
   for (const VerbTrigger& trigger : shape.triggers) {
-    if (model.WordIn(word, trigger.list) &&
+    if (Holds(lists, trigger.list) &&
         (!trigger.particles || model.WordIn(word + 1, *trigger.particles))) {
       return true;
     }
@@ -69,7 +69,9 @@ std::optional<Reading> ReadVerbShape(const VerbShape& shape, const SentenceModel
                                      std::size_t score, const ReadingContext& context) {
   bool taken = false;
   if (!shape.last) {
+    const auto& tokens = model.Tokens();
     for (const std::size_t verb : WordsBefore(model, score)) {
+      if ((tokens[verb].lists & shape.triggerLists).none()) continue;
       auto reading = ReadShapeAt(shape, model, score, verb, context, taken);
       if (taken) return reading;
     }
@@ -126,7 +128,7 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
     const auto subject = SubjectOf(model, verb, context);
     if (!subject) return std::nullopt;
     // "Leeds held Hull to a 1-1 draw"
-    if (model.Word(verb) == "held") {
+    if (model.WordIn(verb, WordList::HoldVerbs)) {
       if (const auto held = SideAt(model, model.ObjectFrom(verb + 1, score))) {
         return FilledReading(model, score, subject, held, Relation::Drawn, verb, context);
       }

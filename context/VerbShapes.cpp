@@ -82,7 +82,7 @@ Row ReadRow(const std::vector<std::string_view>& fields) {
     std::optional<WordList> particles;
     if (words.size() == 2 && !(particles = ListNamed(words[1]))) return unknown(words[1]);
     shape.triggers.push_back({*list, particles});
-    shape.triggerLists |= Bit(*list);
+    shape.triggerLists.set(static_cast<std::size_t>(*list));
   }
   if (fields[3] != "clause") {
     const auto between = Split(fields[3], ':');

@@ -120,9 +120,12 @@ enum class WordList {
   MatchEndPhrases,
   // "previous meeting": after "their", a result of the same two sides before this one.
   EarlierMeetings,
+  // "having": before a result verb, a participle of a clause ("having lost 2-1 in the first leg").
+  PerfectHelpers,
+  // "held": the draw verb whose object is the other side ("Leeds held Hull to a 1-1 draw").
+  HoldVerbs,
 };
-inline constexpr std::size_t kWordListCount =
-    static_cast<std::size_t>(WordList::EarlierMeetings) + 1;
+inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::HoldVerbs) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf): as wide as there are lists,
 // so that a new list needs no other change.
 using WordListSet = std::bitset<kWordListCount>;

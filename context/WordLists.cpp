@@ -79,6 +79,8 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::PairNouns, "pair-nouns", Shape::Word, false},
     WordListSchema{WordList::MatchEndPhrases, "match-end-phrases", Shape::Phrase, false},
     WordListSchema{WordList::EarlierMeetings, "earlier-meetings", Shape::Phrase, false},
+    WordListSchema{WordList::PerfectHelpers, "perfect-helpers", Shape::Word, false},
+    WordListSchema{WordList::HoldVerbs, "hold-verbs", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {

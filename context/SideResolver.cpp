@@ -226,16 +226,6 @@ std::span<const std::size_t> WordsBefore(const SentenceModel& model, std::size_t
   return model.WordsBefore(score, kVerbReach, StopsNearbyWords);
 }
 
-std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span) {
-  if (!span) return std::nullopt;
-  return model.SideOf(*span);
-}
-
-std::optional<Side> Tagged(std::optional<Side> side, std::string_view source) {
-  if (side) side->source = source;
-  return side;
-}
-
 std::optional<Side> ResolvePronoun(const SentenceModel& model, std::size_t before,
                                    const ReadingContext& context, std::string_view other) {
   // "She" after a sentence about a doubles pair is not plain about whom it means.
@@ -400,14 +390,6 @@ std::optional<Reading> FilledReading(const SentenceModel& model, std::size_t sco
   }
   if (!subject || !other) return std::nullopt;
   return Reading{*subject, *other, relation, key, nullptr, {}};
-}
-
-std::optional<Span> Beneficiary(const SentenceModel& model, std::size_t word) {
-  if (model.Word(word) != "for") return std::nullopt;
-  const std::size_t name = model.Word(word + 1) == "the" ? word + 2 : word + 1;
-  const auto span = model.SpanAt(name);
-  if (!span || span->begin != name || model.NamesNoOne(*span)) return std::nullopt;
-  return span;
 }
 
 std::optional<Reading> VerbReading(const SentenceModel& model, std::size_t score, std::size_t verb,

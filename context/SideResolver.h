@@ -29,7 +29,10 @@ std::span<const std::size_t> WordsBefore(const SentenceModel& model, std::size_t
 // and its verb.
 bool IsVerbHelper(const SentenceModel& model, std::size_t i);
 
-std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span);
+inline std::optional<Side> SideAt(const SentenceModel& model, std::optional<Span> span) {
+  if (!span) return std::nullopt;
+  return model.SideOf(*span);
+}
 // The side the sentence names at `span`, if it may stand in a result.
 std::optional<Side> NamedSide(const SentenceModel& model, std::optional<Span> span);
 // Whether two sides are one: one name, or forms of one listed side ("Clarets" and "Burnley").
@@ -37,7 +40,10 @@ inline bool OneSide(const Side& a, const Side& b) {
   return a.name == b.name || (a.listedAs != 0 && a.listedAs == b.listedAs);
 }
 // `side` marked as found by the way `source` names.
-std::optional<Side> Tagged(std::optional<Side> side, std::string_view source);
+inline std::optional<Side> Tagged(std::optional<Side> side, std::string_view source) {
+  if (side) side->source = source;
+  return side;
+}
 
 // What a pronoun at `before` stands for: a side named earlier in the sentence, or else the one
 // the sentence before was about; never `other`, the side it plays against. A side named as an
@@ -76,7 +82,13 @@ std::optional<Side> ObjectOrDescribed(const SentenceModel& model, std::size_t in
 std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, std::size_t until,
                                   WordList prepositions, const ReadingContext& context);
 // The name right after "for" at `word` ("a win for Cole", "for the Hale brothers"), if any.
-std::optional<Span> Beneficiary(const SentenceModel& model, std::size_t word);
+inline std::optional<Span> Beneficiary(const SentenceModel& model, std::size_t word) {
+  if (model.Word(word) != "for") return std::nullopt;
+  const std::size_t name = model.Word(word + 1) == "the" ? word + 2 : word + 1;
+  const auto span = model.SpanAt(name);
+  if (!span || span->begin != name || model.NamesNoOne(*span)) return std::nullopt;
+  return span;
+}
 
 // Whether a leg word stands within a few words after the score: "2-1 in the first leg".
 bool LegAfter(const SentenceModel& model, std::size_t score);

@@ -12,10 +12,10 @@ struct Token {
   enum class Kind { Word, Number, Score, Mark };
 
   Kind kind = Kind::Mark;
-  // A word without its possessive ending ("Wales'" and "Leeds's" give "Wales" and "Leeds").
-  std::string_view text;
   bool capitalised = false;
   bool possessive = false;
+  // A word without its possessive ending ("Wales'" and "Leeds's" give "Wales" and "Leeds").
+  std::string_view text;
   std::size_t at = 0;  // byte offset of the token in the sentence
   // The word lists that hold a word, which the sentence model fills in.
   WordListSet lists;

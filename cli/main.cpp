@@ -201,7 +201,7 @@ int RunReport(int argc, char** argv) {
       arguments.analysis.empty() ? Analyses().front() : *FindAnalysis(arguments.analysis);
   const MadeAnalysis analysis = chosen.make({stopWords.words, ExecutablePath()});
   for (const Message& message : analysis.messages) PrintMessage(message.text);
-  if (analysis.outOfMemory) return 1;
+  if (analysis.outOfMemory || !analysis.analysis) return 1;
   const auto printer =
       MakePrinter(arguments.format, arguments.documents.size() > 1, arguments.explain);
   return AnalyseAll(*analysis.analysis, *printer, arguments.documents,

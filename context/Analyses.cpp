@@ -4,6 +4,7 @@
 
 #include "context/ContextGameAnalysis.h"
 #include "context/SideList.h"
+#include "context/Vocabulary.h"
 #include "engine/ClauseAnalysis.h"
 
 namespace {
@@ -13,8 +14,11 @@ MadeAnalysis MakeClauseAnalysis(const AnalysisSources& sources) {
 }
 
 // A missing side list only takes evidence away; one that cannot be used, or is read in part,
-// is told of, and what was read is used.
+// is told of, and what was read is used. A refused built-in list makes no analysis at all.
 MadeAnalysis MakeContextAnalysis(const AnalysisSources& sources) {
+  if (const auto fault = vocabulary::BuiltInFault()) {
+    return {nullptr, {Message{CString(*fault), CString(), MessageIcon::Error}}};
+  }
   LoadedSides loaded = LoadSidesBeside(sources.executablePath);
   std::shared_ptr<const SideList> sides =
       loaded.sides ? std::move(loaded.sides) : std::make_shared<const SideList>();

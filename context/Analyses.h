@@ -20,7 +20,8 @@ struct AnalysisSources {
 
 // A made analysis and what the user is to hear about the lists it read, in order.
 struct MadeAnalysis {
-  std::shared_ptr<const DocumentAnalysis> analysis;
+  std::shared_ptr<const DocumentAnalysis>
+      analysis;  // null when it cannot run: the messages say why
   std::vector<Message> messages;
   bool outOfMemory = false;  // a list found no room: the analysis works without it
 };

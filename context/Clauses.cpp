@@ -14,7 +14,7 @@ bool IsResultVerb(const SentenceModel& model, std::size_t i) {
   return model.PhraseAt(i, WordList::WinPhrases);
 }
 
-constexpr WordListSet kPrepositions =
+const WordListSet kPrepositions =
     Bit(WordList::WinNounPrepositions) | Bit(WordList::LossNounPrepositions) |
     Bit(WordList::DrawNounPrepositions) | Bit(WordList::LossPrepositions) |
     Bit(WordList::PassivePrepositions) | Bit(WordList::WinPrepositions) |
@@ -64,7 +64,7 @@ std::optional<Span> ResultReceiver(const SentenceModel& model, std::size_t score
   std::size_t verb = span->begin - 1;
   if (model.Word(verb) == "the" && verb > 0) --verb;
   const Token& token = model.Tokens()[verb];
-  if (token.kind != Token::Kind::Word || token.capitalised || (token.lists & kPrepositions) != 0) {
+  if (token.kind != Token::Kind::Word || token.capitalised || (token.lists & kPrepositions).any()) {
     return std::nullopt;
   }
   return span;
@@ -91,4 +91,20 @@ std::optional<Span> WithClauseSubject(const SentenceModel& model, std::size_t sc
     return std::nullopt;
   }
   return span;
+}
+
+bool TrailsItsClause(const SentenceModel& model, std::size_t score) {
+  const bool afterComma = score > 0 && model.IsMark(score - 1, ",");
+  // "beat the Lions in blowout fashion Tuesday by a score of 114-87"
+  const bool endOfMatch = score > 1 && model.PhraseAt(score - 2, WordList::MatchEndPhrases);
+  if (!afterComma && !endOfMatch) return false;
+  if (model.WordIn(score + 1, WordList::WinNouns) || model.WordIn(score + 1, WordList::LossNouns) ||
+      model.WordIn(score + 1, WordList::DrawNouns)) {
+    return false;
+  }
+  // A score before it within reach ends the clause that this one closes.
+  for (std::size_t i = score - 1; i > 0 && score - i < kTrailingScoreReach; --i) {
+    if (model.IsScore(i - 1)) return false;
+  }
+  return true;
 }

@@ -23,3 +23,12 @@ std::optional<Span> WithClauseSubject(const SentenceModel& model, std::size_t sc
 // "gave the Hull Hawks a 6-4 victory", "handed Leeds a 3-0 defeat": the name between a verb and
 // the article before the score at `score` receives the result that the noun after it tells.
 std::optional<Span> ResultReceiver(const SentenceModel& model, std::size_t score);
+
+// How far back a score that closes its clause (", 112-109") may find the words that tell its
+// result, in tokens: a recap writes the day, the ground and the records first.
+inline constexpr std::size_t kTrailingScoreReach = 24;
+
+// "The Hull Hawks took down the Lions on Tuesday, 112-109.": a score after a comma or "a score
+// of" that closes its clause, with no result noun after it and no other score within reach before
+// it, is the result of the clause before it.
+bool TrailsItsClause(const SentenceModel& model, std::size_t score);

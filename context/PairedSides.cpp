@@ -1,6 +1,7 @@
 #include "context/PairedSides.h"
 
 #include "context/ArticleModel.h"
+#include "context/VerbRelations.h"
 
 namespace {
 
@@ -9,22 +10,10 @@ constexpr std::size_t kObjectReach = 8;
 
 enum class VerbSays { Nothing, Met, SubjectWon, SubjectLost };
 
-bool PassiveAt(const SentenceModel& model, std::size_t i) {
-  return i > 0 && model.WordIn(i - 1, WordList::PassiveHelpers);
-}
-
 VerbSays VerbAt(const SentenceModel& model, std::size_t i) {
   // "was beaten by", "was knocked out by": the side after it won.
-  if (model.WordIn(i, WordList::PassiveWinVerbs) && PassiveAt(model, i)) {
-    return VerbSays::SubjectLost;
-  }
-  if (model.WordIn(i, WordList::LossVerbs) || (model.WordIn(i, WordList::GoingDownVerbs) &&
-                                               model.WordIn(i + 1, WordList::GoingDownParticles))) {
-    return VerbSays::SubjectLost;
-  }
-  if (model.PhraseAt(i, WordList::WinPhrases) || model.WordIn(i, WordList::WinVerbs) ||
-      model.WordIn(i, WordList::WonVerbs)) {
-    return PassiveAt(model, i) ? VerbSays::Nothing : VerbSays::SubjectWon;
+  if (const auto sense = ResultVerbAt(model, i)) {
+    return sense->relation == Relation::SubjectWon ? VerbSays::SubjectWon : VerbSays::SubjectLost;
   }
   if (model.WordIn(i, WordList::MeetingVerbs) || model.WordIn(i, WordList::ReturnMeetingVerbs)) {
     return VerbSays::Met;

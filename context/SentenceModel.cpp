@@ -44,7 +44,7 @@ void SentenceModel::Read(std::string_view text) {
       // A listed name that starts with digits ("76ers") is a name as a capitalised one is.
       if (IsDigit(token.text.front()) && m_sides.Contains(token.text)) token.capitalised = true;
       token.lists = lists.ListsOf(token.text);
-      if (token.lists & Bit(WordList::TennisWords)) m_tennis = true;
+      if (Holds(token.lists, WordList::TennisWords)) m_tennis = true;
     }
   }
   // A search for a bracket costs less than a look at every token.
@@ -87,10 +87,10 @@ void SentenceModel::Read(std::string_view text) {
 
 Span SentenceModel::TrimmedName(Span span) const {
   // Openers, nationalities and words of no side in front of a longer name are not part of it.
-  constexpr WordListSet kBeforeNames = Bit(WordList::SentenceWords) | Bit(WordList::Nationalities) |
-                                       Bit(WordList::NoSideWords) |
-                                       Bit(WordList::NationalityPhrases);
-  while (span.end - span.begin > 1 && (m_tokens[span.begin].lists & kBeforeNames) != 0) {
+  static const WordListSet kBeforeNames =
+      Bit(WordList::SentenceWords) | Bit(WordList::Nationalities) | Bit(WordList::NoSideWords) |
+      Bit(WordList::NationalityPhrases);
+  while (span.end - span.begin > 1 && (m_tokens[span.begin].lists & kBeforeNames).any()) {
     if (PhraseAt(span.begin, WordList::NationalityPhrases) && span.end - span.begin > 2) {
       span.begin += 2;
     } else if (WordIn(span.begin, WordList::SentenceWords) ||
@@ -151,7 +151,7 @@ void SentenceModel::JoinDoublesPairs() {
     if (joinsPair(s)) ++pairs;
   }
   for (const Token& token : m_tokens) {
-    if (token.lists & Bit(WordList::DoublesWords)) doubles = true;
+    if (Holds(token.lists, WordList::DoublesWords)) doubles = true;
   }
   if (pairs == 0 || (pairs < 2 && !doubles)) return;
   // Each span's new index, the joiner between a pair taken into the pair.

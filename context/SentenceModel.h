@@ -64,7 +64,7 @@ class SentenceModel {
   }
   // Whether the word at `index` is in the list of words `list` (never for any other token).
   bool WordIn(std::size_t index, WordList list) const {
-    return index < m_tokens.size() && (m_tokens[index].lists & Bit(list)) != 0;
+    return index < m_tokens.size() && Holds(m_tokens[index].lists, list);
   }
   // Whether the words at `index` and after it make a phrase of the list of phrases `list`.
   bool PhraseAt(std::size_t index, WordList list) const;

@@ -1,5 +1,7 @@
 #include "context/TennisRules.h"
 
+#include "context/SideResolver.h"
+
 namespace {
 
 // How far from the score the word of a retirement, and the opponent after it, may stand.
@@ -8,14 +10,6 @@ constexpr std::size_t kRetirementReach = 8;
 constexpr std::size_t kBracketReach = 5;
 
 bool IsComma(const SentenceModel& model, std::size_t i) { return model.IsMark(i, ","); }
-
-// A side the sentence names at `span`, if it may stand in a result.
-std::optional<Side> NamedSide(const SentenceModel& model, std::optional<Span> span) {
-  if (!span || model.NamesNoOne(*span)) return std::nullopt;
-  const Side side = model.SideOf(*span);
-  if (!model.CanBeSide(side)) return std::nullopt;
-  return side;
-}
 
 // The side that the words right before `word` name, past an aside between commas ("Kim,
 // seeded fifth, retired"), or what a pronoun there stands for.
@@ -69,12 +63,6 @@ std::optional<Side> NameBefore(const SentenceModel& model, std::size_t at) {
   return NamedSide(model, span);
 }
 
-std::optional<Reading> MakeReading(std::optional<Side> subject, std::optional<Side> other,
-                                   Relation relation, std::size_t key) {
-  if (!subject || !other) return std::nullopt;
-  return Reading{*subject, *other, relation, key, nullptr, {}};
-}
-
 }  // namespace
 
 std::optional<Reading> ReadRetirement(const SentenceModel& model, std::size_t score,
@@ -90,7 +78,7 @@ std::optional<Reading> ReadRetirement(const SentenceModel& model, std::size_t sc
     for (std::size_t i = word + 1; i < score && !winner; ++i)
       winner = NamedSide(model, model.SpanAt(i));
     if (!winner && retired) winner = model.Topic(word, retired->name);
-    return MakeReading(retired, winner, Relation::SubjectLost, word);
+    return BothSides(retired, winner, Relation::SubjectLost, word);
   }
   // The retirement after it: "Lopez led 6-2 3-0 when Ruiz retired".
   for (std::size_t word = score + 1; word < model.Size() && word <= score + kRetirementReach;
@@ -101,7 +89,7 @@ std::optional<Reading> ReadRetirement(const SentenceModel& model, std::size_t sc
     // Who led: the name right before the score, else the first of the sentence.
     auto leader = SideBefore(model, score, context);
     if (!leader || leader->name == retired->name) leader = model.Topic(score, retired->name);
-    return MakeReading(retired, leader, Relation::SubjectLost, word);
+    return BothSides(retired, leader, Relation::SubjectLost, word);
   }
   return std::nullopt;
 }
@@ -119,12 +107,12 @@ std::optional<Reading> ReadResultLine(const SentenceModel& model, std::size_t sc
     const bool bracketed = *last + 1 != score || *verb + 1 != named->begin ||
                            model.IsMark(*verb - 1, ")") || model.IsMark(*verb - 1, "]");
     if (!bracketed) return std::nullopt;
-    return MakeReading(NameBefore(model, *verb), NamedSide(model, named), Relation::SubjectWon,
-                       *verb);
+    return BothSides(NameBefore(model, *verb), NamedSide(model, named), Relation::SubjectWon,
+                     *verb);
   }
   // "Ruiz (Spa) 6-3 6-4 Soto (Ger)": the first player's games first. Without a bracket this is
   // the bare form.
   const auto second = model.SpanAt(score + 1);
   if (*last + 1 == score || !second || second->begin != score + 1) return std::nullopt;
-  return MakeReading(NamedSide(model, named), NamedSide(model, second), Relation::InOrder, score);
+  return BothSides(NamedSide(model, named), NamedSide(model, second), Relation::InOrder, score);
 }

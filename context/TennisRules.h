@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "context/ResultRules.h"
+#include "context/Reading.h"
 
 // Forms that only tennis reports write. Each reads the score at token `score` one way, or not
 // at all, as the other result rules do.

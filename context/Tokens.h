@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "context/WordList.h"
 
 // One unit of a sentence. A score is one token however it is written ("2-1", "10 - 12"), and a
 // tennis set line ("6-3 6-4 7-6 (7-4)") is one token too, since it reports one match.
@@ -11,13 +12,13 @@ struct Token {
   enum class Kind { Word, Number, Score, Mark };
 
   Kind kind = Kind::Mark;
-  // A word without its possessive ending ("Wales'" and "Leeds's" give "Wales" and "Leeds").
-  std::string_view text;
   bool capitalised = false;
   bool possessive = false;
+  // A word without its possessive ending ("Wales'" and "Leeds's" give "Wales" and "Leeds").
+  std::string_view text;
   std::size_t at = 0;  // byte offset of the token in the sentence
-  // The word lists that hold a word (a WordListSet), which the sentence model fills in.
-  std::uint64_t lists = 0;
+  // The word lists that hold a word, which the sentence model fills in.
+  WordListSet lists;
 };
 
 std::vector<Token> Tokenise(std::string_view sentence);

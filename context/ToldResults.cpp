@@ -1,6 +1,8 @@
 #include "context/ToldResults.h"
 
 #include "context/Descriptions.h"
+#include "context/SideResolver.h"
+#include "context/VerbRelations.h"
 
 namespace {
 
@@ -12,28 +14,12 @@ constexpr std::size_t kMeetingReach = 2;
 // tells a set.
 std::optional<Relation> RelationOfVerb(const SentenceModel& model, std::size_t verb,
                                        std::size_t score) {
-  const bool passive = verb > 0 && model.WordIn(verb - 1, WordList::PassiveHelpers);
-  std::size_t end = verb + 1;
-  std::optional<Relation> relation;
-  if (model.PhraseAt(verb, WordList::WinPhrases) && !passive) {
-    relation = Relation::SubjectWon;
-    ++end;
-  } else if (model.WordIn(verb, WordList::GoingDownVerbs) &&
-             model.WordIn(verb + 1, WordList::GoingDownParticles)) {
-    relation = Relation::SubjectLost;
-    ++end;
-  } else if (model.WordIn(verb, WordList::PassiveWinVerbs) && passive) {
-    relation = Relation::SubjectLost;
-  } else if (model.WordIn(verb, WordList::LossVerbs)) {
-    relation = Relation::SubjectLost;
-  } else if ((model.WordIn(verb, WordList::WinVerbs) || model.WordIn(verb, WordList::WonVerbs)) &&
-             !passive) {
-    relation = Relation::SubjectWon;
-  }
-  if (!relation) return std::nullopt;
+  const auto sense = ResultVerbAt(model, verb);
+  if (!sense) return std::nullopt;
+  std::size_t end = sense->end;
   if (end < score && model.WordIn(end, WordList::ObjectPronouns)) ++end;
   if (end != score) return std::nullopt;
-  return relation;
+  return sense->relation;
 }
 
 // The nearest result verb before the score whose score follows it as RelationOfVerb reads.
@@ -77,11 +63,7 @@ bool OnlyHelpersBetween(const SentenceModel& model, std::size_t from, std::size_
       aside = !aside;
       continue;
     }
-    const bool helper = model.WordIn(i, WordList::Auxiliaries) ||
-                        model.WordIn(i, WordList::PassiveHelpers) ||
-                        model.Word(i).ends_with("ly") ||
-                        (model.WordIn(i, WordList::ThroughVerbs) && model.Word(i + 1) == "through");
-    if (!aside && !helper) return false;
+    if (!aside && !IsVerbHelper(model, i)) return false;
   }
   return !aside;
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "context/ResultRules.h"
+#include "context/Reading.h"
 
 // Forms that give the score of a result the sentence before told without one ("Ruiz beat Soto
 // to reach the final."), or that go back to an earlier meeting of the two sides it named. Each

@@ -4,17 +4,52 @@
 extern const std::string_view kEnglishWordLists;
 // data/context/grounds.dat, the same way.
 extern const std::string_view kGrounds;
+// data/context/verb-shapes.dat, the same way.
+extern const std::string_view kVerbShapes;
 
 namespace vocabulary {
 
-const WordLists& English() {
-  static const WordLists lists = ReadWordLists(kEnglishWordLists).lists;
-  return lists;
+namespace {
+
+const WordListsRead& EnglishRead() {
+  static const WordListsRead read = ReadWordLists(kEnglishWordLists);
+  return read;
 }
 
-const GroundTable& Grounds() {
-  static const GroundTable grounds = ReadGrounds(kGrounds).grounds;
-  return grounds;
+const GroundsRead& GroundsFileRead() {
+  static const GroundsRead read = ReadGrounds(kGrounds);
+  return read;
+}
+
+const VerbShapesRead& VerbShapesFileRead() {
+  static const VerbShapesRead read = ReadVerbShapes(kVerbShapes);
+  return read;
+}
+
+}  // namespace
+
+const WordLists& English() { return EnglishRead().lists; }
+
+const GroundTable& Grounds() { return GroundsFileRead().grounds; }
+
+const std::vector<VerbShape>& VerbShapes() { return VerbShapesFileRead().shapes; }
+
+std::string RefusalText(std::string_view file, const WordListFault& fault) {
+  std::string text = "The built-in ";
+  text += file;
+  text += " was refused, so the whole sentence cannot be read: ";
+  if (fault.line > 0) text += "line " + std::to_string(fault.line) + ": ";
+  text += fault.text;
+  return text;
+}
+
+std::optional<std::string> BuiltInFault() {
+  if (const auto& fault = EnglishRead().fault) return RefusalText("en.dat", *fault);
+  if (const auto& fault = GroundsFileRead().fault) return RefusalText("grounds.dat", *fault);
+  if (const auto& fault = VerbShapesFileRead().fault) {
+    return RefusalText("verb-shapes.dat", *fault);
+  }
+  return std::nullopt;
 }
 
 namespace {

@@ -79,6 +79,8 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::PairNouns, "pair-nouns", Shape::Word, false},
     WordListSchema{WordList::MatchEndPhrases, "match-end-phrases", Shape::Phrase, false},
     WordListSchema{WordList::EarlierMeetings, "earlier-meetings", Shape::Phrase, false},
+    WordListSchema{WordList::PerfectHelpers, "perfect-helpers", Shape::Word, false},
+    WordListSchema{WordList::HoldVerbs, "hold-verbs", Shape::Word, false},
     WordListSchema{WordList::GamePartWords, "game-part-words", Shape::Word, false},
 };
 
@@ -354,7 +356,7 @@ WordListSet WordLists::ListsOf(std::string_view word) const {
 }
 
 std::string_view WordLists::KeyOf(WordList list, std::string_view form) const {
-  if (!(ListsOf(form.substr(0, form.find(' '))) & Bit(list))) return {};
+  if (!Holds(ListsOf(form.substr(0, form.find(' '))), list)) return {};
   const char tag = static_cast<char>(Index(list));
   const JoinedText key({std::string_view(&tag, 1), form});
   const auto found = m_keyOf.find(key.View());

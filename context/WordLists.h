@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -13,134 +12,7 @@
 #include <utility>
 #include <vector>
 
-// The closed word lists the rules read a sentence by, one section each of a word-list file
-// (data/context/en.dat for English).
-enum class WordList {
-  // "beat", "thrashed", "overcame": the subject won against the object.
-  WinVerbs,
-  // Two-word forms of the same: "saw off", "knocked out".
-  WinPhrases,
-  // "lost", "fell", "slumped": the subject lost, to whoever follows "to".
-  LossVerbs,
-  // "went", "crashed": a loss verb when "down" or "out" follows it.
-  GoingDownVerbs,
-  GoingDownParticles,
-  DrawVerbs,
-  // "beaten", "defeated": in "X were beaten 2-1 by Y" the side after "by" won.
-  PassiveWinVerbs,
-  // "were", "got": a win verb after it is passive
-  PassiveHelpers,
-  // "won", "win": the subject won, the score follows
-  WonVerbs,
-  WinNouns,
-  LossNouns,
-  DrawNouns,
-  // "a", "their": a result word after it is a noun ("a 5-0 beating").
-  NounDeterminers,
-  PassivePrepositions,
-  LossPrepositions,
-  DrawPrepositions,
-  WinPrepositions,
-  WinNounPrepositions,
-  LossNounPrepositions,
-  DrawNounPrepositions,
-  // Words that stand between a subject and its verb: "have", "were", "eventually".
-  Auxiliaries,
-  // "have", "were": a participle is said of the name before them.
-  ClauseHelpers,
-  // "he", "They", "side": a subject that names no side itself.
-  Pronouns,
-  // "them", "him", "her"
-  ObjectPronouns,
-  // Capitalised words that never name a side: sentence openers, pronouns, weekdays, titles.
-  SentenceWords,
-  // "Swiss", "American": before a player's name
-  Nationalities,
-  // "South African", "New Zealander": the same in two words
-  NationalityPhrases,
-  // "GMT", "Television", "Looking": capitalised words that neither name a side nor stand for one.
-  NoSideWords,
-  // "doubles", "partner": players joined by "and" in the sentence are one side
-  DoublesWords,
-  // "retired", "quit": the player stopped and the other went on winning
-  RetirementWords,
-  // "boss", "striker", "seed": the name after it is a person, the one before it a side.
-  RoleWords,
-  Months,
-  // A last word that makes a name a competition or a ground: "Cup", "League", "Park".
-  CompetitionOrGroundWords,
-  // Grounds known by their name alone ("Anfield", "Old Trafford").
-  Grounds,
-  // "Stade", "Estadio": the name is a ground
-  GroundOpeners,
-  // "set", "tie-break": the match is tennis
-  TennisWords,
-  // "of", "&": inside a name
-  NameConnectors,
-  // "former": the name after it is not what the sentence is about.
-  FormerWords,
-  // "Mr", "St": a full stop after it ends no sentence.
-  Titles,
-  // Words around a score that make it no result: "18-21 years", "aged 18-21", "made it 2-0",
-  // "2-1 down", "if we lose 2-0".
-  MeasureUnitsAfter,
-  MeasureWordsBefore,
-  RunningScoreBefore,
-  RunningScoreAfter,
-  HypotheticalWords,
-  // The forms of one nation, its adjective first: "Spanish, Spaniard, Spaniards, Spain".
-  NationForms,
-  // The forms of one ordinal, the key first: "sixth, 6th, six, 6".
-  Ordinals,
-  // "champion", "holder": "the champion" stands for the side the article calls so.
-  ChampionWords,
-  // "who", "which": a relative clause's subject is the phrase before its comma.
-  RelativePronouns,
-  // "world", "defending": words inside a description ("the defending champion").
-  DescriptionWords,
-  // "side", "team": after a possessive, a side named by its owner ("Morgan's side").
-  TeamWords,
-  // "his", "their": owners before a team word.
-  OwnerPronouns,
-  // "Despite", "Having": a participle after one at a sentence's start is said of the name after
-  // its clause's comma; within a sentence ("happy after winning 3-1") it is said of what the
-  // sentence is about.
-  ClauseOpeners,
-  // "came", "eased": before "through", which is then the verb that says who won.
-  ThroughVerbs,
-  // "took", "clinched": before "the series", the subject won the series or tie.
-  SeriesWinVerbs,
-  // "series", "tie": a competition of several matches between two sides.
-  SeriesWords,
-  // "met", "faced": the subject played the object, and a result participle after the clause
-  // ("..., losing 2-0") tells how it ended.
-  MeetingVerbs,
-  // "winning margin": "cut Spain's winning margin to 3-2", the owner won the series or tie.
-  WinningMargins,
-  // "face", "meet": the subject will play the object again, after a first leg ("having lost
-  // 2-1 in the first leg").
-  ReturnMeetingVerbs,
-  // "leg": one match of a tie of two.
-  LegWords,
-  // "she", "his": one player, never a doubles pair.
-  SingularPronouns,
-  // "brothers", "pair": after a name, the two players of a doubles side ("the Hale brothers").
-  PairNouns,
-  // "match finished", "score was": a score right after them is how the match ended.
-  MatchEndPhrases,
-  // "previous meeting": after "their", a result of the same two sides before this one.
-  EarlierMeetings,
-  // "run", "quarter", "halftime", "outscored", "rebounding": a score beside them tells a part of
-  // a game or a statistic, not how it ended.
-  GamePartWords,
-};
-inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::GamePartWords) + 1;
-// The lists a word is in, one bit each (see WordLists::ListsOf).
-using WordListSet = std::uint64_t;
-static_assert(kWordListCount <= 64, "a word's lists are one bit each of a WordListSet");
-inline constexpr WordListSet Bit(WordList list) {
-  return WordListSet{1} << static_cast<std::size_t>(list);
-}
+#include "context/WordList.h"
 
 // What an entry of a list may be.
 enum class EntryShape {

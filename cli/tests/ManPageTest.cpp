@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "context/Analyses.h"
+#include "context/ResultRules.h"
 #include "report/Formats.h"
 
 namespace {
 
-std::vector<std::string> ManPageLines() {
-  std::ifstream file(RESULTOR_REPORT_MAN_PAGE);
+std::vector<std::string> LinesOf(const char* path) {
+  std::ifstream file(path);
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
   return lines;
@@ -63,7 +64,7 @@ std::vector<std::string> EntriesOf(const std::vector<std::string>& lines,
 // accepts: in the synopsis, in the option's entry and as the entries of their section, in
 // registration order.
 TEST(ManPage, ListsExactlyTheRegisteredFormatsAndAnalyses) {
-  const std::vector<std::string> lines = ManPageLines();
+  const std::vector<std::string> lines = LinesOf(RESULTOR_REPORT_MAN_PAGE);
   ASSERT_FALSE(lines.empty()) << RESULTOR_REPORT_MAN_PAGE;
   const struct {
     const char* option;
@@ -83,6 +84,56 @@ TEST(ManPage, ListsExactlyTheRegisteredFormatsAndAnalyses) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), entry), lines.end()) << entry;
     EXPECT_EQ(EntriesOf(lines, c.section, c.tagged), c.names) << c.section;
   }
+}
+
+// The context analysis's rules, from the highest priority to the lowest, as both texts list
+// them.
+std::vector<std::string> RuleNamesByPriority() {
+  std::vector<ResultRule> rules(ResultRules().begin(), ResultRules().end());
+  std::sort(rules.begin(), rules.end(),
+            [](const ResultRule& a, const ResultRule& b) { return a.priority > b.priority; });
+  std::vector<std::string> names;
+  for (const ResultRule& rule : rules) names.emplace_back(rule.name);
+  return names;
+}
+
+// The man page's rules are the bold names between the line that opens their list and the one
+// after it; docs/context-analysis.md's the names in backticks of the paragraph that lists them,
+// past the file names.
+TEST(ManPage, AndTheGuideListExactlyTheRulesByPriority) {
+  const auto between = [](const std::vector<std::string>& lines, const std::string& first,
+                          const std::string& last) {
+    std::string text;
+    bool in = false;
+    for (const std::string& line : lines) {
+      in = in || line.starts_with(first);
+      if (in && line.starts_with(last)) break;
+      if (in) text += line + "\n";
+    }
+    return text;
+  };
+  const auto names = [](const std::string& text, const std::string& open, char close) {
+    std::vector<std::string> found;
+    for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at)) {
+      at += open.size();
+      const std::size_t end = std::min(text.find(close, at), text.size());
+      const std::string name = text.substr(at, end - at);
+      if (name.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos) {
+        found.push_back(name);
+      }
+      at = end + 1;
+    }
+    return found;
+  };
+  const std::string page = between(LinesOf(RESULTOR_REPORT_MAN_PAGE),
+                                   "Each result comes from one of these rules", "Its key word is");
+  ASSERT_FALSE(page.empty()) << RESULTOR_REPORT_MAN_PAGE;
+  EXPECT_EQ(names(page, "\n.B ", '\n'), RuleNamesByPriority());
+  const std::string guide =
+      between(LinesOf(RESULTOR_CONTEXT_GUIDE), "Each rule has a name and a priority",
+              "passive, not as Oxley beating Ardens");
+  ASSERT_FALSE(guide.empty()) << RESULTOR_CONTEXT_GUIDE;
+  EXPECT_EQ(names(guide, "`", '`'), RuleNamesByPriority());
 }
 
 }  // namespace

@@ -255,6 +255,45 @@ std::vector<std::string> ExplainedResults(const std::string& text,
   return results;
 }
 
+// Each result as its explanation has it: "rule: subject | opponent".
+std::vector<std::string> Explanations(const std::string& text) {
+  SideList sides;
+  std::vector<std::string> explained;
+  ReadResults(text, sides, [&](const ContextResult& result) {
+    const GameExplanation& why = result.explanation;
+    explained.push_back(std::string(why.rule) + ": " + std::string(why.subject) + " | " +
+                        std::string(why.opponent));
+  });
+  return explained;
+}
+
+// The winner alone may come out right by chance: whom the rule took for its subject shows
+// whether the headline was learnt and a passive read as one.
+TEST(ReadResults, ExplainsWhomItsRuleSaidWonOrLost) {
+  const TextCase cases[] = {
+      // Only the headline says who the Russian is.
+      {"Russian Orlova into final\n\nVera Orlova met Lena Holm in the semi-final on Friday.\n"
+       "The Russian won 6-4 6-2.\n",
+       {"won-verb+description+article-opponent: Orlova | Lena Holm"}},
+      // A passive win verb: its subject lost, by a description or after a result told before.
+      {"Holm out\n\nAustrian Lena Holm played Vera Orlova in the semi-final.\n"
+       "The Austrian was beaten 6-4 6-4.\n",
+       {"passive-verb+description+article-opponent: Lena Holm | Vera Orlova"}},
+      {"Final\n\nAna Ruiz beat Eva Soto to reach the final.\nThe Austrian was defeated 6-4 6-4.\n",
+       {"told-description: Eva Soto | Ana Ruiz"}},
+      {"Final\n\nAna Ruiz beat Eva Soto to reach the final.\nThe Austrian defeated her 6-4 6-4.\n",
+       {"told-description: Ana Ruiz | Eva Soto"}},
+      // Only helpers and an aside stand between the description and the verb it is said of.
+      {"Final\n\nAna Ruiz beat Eva Soto to reach the final.\nThe Austrian was happy and won 6-4 "
+       "6-4.\n",
+       {}},
+      {"Final\n\nAna Ruiz beat Eva Soto to reach the final.\nThe Austrian crowd cheered as she "
+       "won 6-4 6-4.\n",
+       {"won-verb+article-opponent: Ana Ruiz | Eva Soto"}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(Explanations(c.text), c.results) << c.text;
+}
+
 TEST(ReadResults, ResolvesWhatTheArticleSaysOfASide) {
   const TextCase cases[] = {
       // A description stands for the side the article described so, here or before.

@@ -1,20 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "context/Grounds.h"
 #include "context/Vocabulary.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
-std::string DeliveredFile() {
-  std::ifstream file(DELIVERED_GROUNDS, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+std::string DeliveredFile() { return FileText(DELIVERED_GROUNDS); }
 
 TEST(ReadGrounds, TheDeliveredFileLoadsWholeAndIsTheOneBuiltIn) {
   const std::string text = DeliveredFile();

@@ -1,17 +1,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "context/ResultNounRules.h"
 #include "context/ResultRules.h"
+#include "context/VerbRules.h"
 
 namespace {
 
-using Rule = std::optional<Reading> (*)(const SentenceModel&, std::size_t, const ReadingContext&);
+using Rule =
+    std::function<std::optional<Reading>(const SentenceModel&, std::size_t, const ReadingContext&)>;
+
+// The rule of the table called `name`, as a function or a verb shape reads it.
+Rule RuleNamed(std::string_view name) {
+  const auto rules = ResultRules();
+  const auto rule = std::find_if(rules.begin(), rules.end(),
+                                 [&](const ResultRule& each) { return each.name == name; });
+  if (rule == rules.end()) {
+    ADD_FAILURE() << "no rule is called " << name;
+    return [](const SentenceModel&, std::size_t, const ReadingContext&) { return std::nullopt; };
+  }
+  return [rule](const SentenceModel& model, std::size_t score, const ReadingContext& context) {
+    return ReadBy(*rule, model, score, context);
+  };
+}
 
 // A rule's reading of one sentence: subject, other and relation, or "-" for none.
 struct RuleCase {
@@ -42,7 +60,7 @@ SideList TestSides() {
 }
 
 // The rule's reading of the score at `score` as "subject | other | relation", or "-".
-std::string ReadingAt(Rule rule, const SentenceModel& model, std::size_t score,
+std::string ReadingAt(const Rule& rule, const SentenceModel& model, std::size_t score,
                       const ReadingContext& context) {
   const auto reading = rule(model, score, context);
   if (!reading) return "-";
@@ -50,7 +68,7 @@ std::string ReadingAt(Rule rule, const SentenceModel& model, std::size_t score,
          NameOf(reading->relation);
 }
 
-std::string Read(Rule rule, const std::string& sentence, const SideList& sides,
+std::string Read(const Rule& rule, const std::string& sentence, const SideList& sides,
                  std::string_view previous = {}) {
   const SentenceModel model(sentence, sides);
   const ReadingContext context(
@@ -62,7 +80,7 @@ std::string Read(Rule rule, const std::string& sentence, const SideList& sides,
   return "no score";
 }
 
-void ExpectReadings(Rule rule, std::initializer_list<RuleCase> cases) {
+void ExpectReadings(const Rule& rule, std::initializer_list<RuleCase> cases) {
   const SideList sides = TestSides();
   for (const RuleCase& c : cases) {
     const std::string expected =
@@ -125,7 +143,7 @@ TEST(ReadWinVerb, TheSubjectBeatTheObject) {
 
 TEST(ReadPassiveVerb, TheSideAfterByWon) {
   ExpectReadings(
-      ReadPassiveVerb,
+      RuleNamed("passive-verb"),
       {
           {"Ardens were beaten 2-1 by Wessex.", "Ardens", "Wessex", Relation::SubjectLost},
           {"Tarn Rovers, beaten 5-1 by Hullbury last week, play again.", "Tarn Rovers", "Hullbury",
@@ -140,7 +158,7 @@ TEST(ReadPassiveVerb, TheSideAfterByWon) {
 
 TEST(ReadLossVerb, TheSideAfterToOrAtWon) {
   ExpectReadings(
-      ReadLossVerb,
+      RuleNamed("loss-verb"),
       {
           {"Hullbury lost 11-9 to Wessex.", "Hullbury", "Wessex", Relation::SubjectLost},
           {"Ardens went down 3-1 to Tarn Rovers.", "Ardens", "Tarn Rovers", Relation::SubjectLost},
@@ -156,6 +174,9 @@ TEST(ReadLossVerb, TheSideAfterToOrAtWon) {
            Relation::SubjectLost},
           // "went" is a loss only as "went down" or "went out".
           {"Hullbury went to Ardens and won 2-1.", "-", "", Relation::InOrder},
+          // An adverb stands between a subject and its verb; a noun is no verb.
+          {"Ardens agonisingly lost 1-0 to Wessex.", "Ardens", "Wessex", Relation::SubjectLost},
+          {"Wessex's fall 2-0 to Ardens surprised Hullbury.", "-", "", Relation::InOrder},
       });
 }
 
@@ -175,7 +196,7 @@ TEST(ReadDrawVerb, BothSidesDrew) {
 
 TEST(ReadWonVerb, TheSubjectWonAgainstTheSideThatFollows) {
   ExpectReadings(
-      ReadWonVerb,
+      RuleNamed("won-verb"),
       {
           {"Wessex won 24-19 against Tarn Rovers.", "Wessex", "Tarn Rovers", Relation::SubjectWon},
           {"Hullbury won 3-2 at Ardens on Tuesday.", "Hullbury", "Ardens", Relation::SubjectWon},
@@ -185,7 +206,7 @@ TEST(ReadWonVerb, TheSubjectWonAgainstTheSideThatFollows) {
 
 TEST(ReadSeriesVerb, TheSubjectTookTheSeriesOrTie) {
   ExpectReadings(
-      ReadSeriesVerb,
+      RuleNamed("series-verb"),
       {
           {"Hullbury took the series 2-0 against Ardens", "Hullbury", "Ardens",
            Relation::SubjectWon},
@@ -312,8 +333,14 @@ TEST(ReadResultNoun, TheOwnerOfAWinOrDefeatAndItsOpponent) {
       });
 }
 
+// The whole table's reading.
+std::optional<Reading> ByTable(const SentenceModel& model, std::size_t score,
+                               const ReadingContext& context) {
+  return ReadResult(model, score, context);
+}
+
 TEST(ReadResult, PrefersTheReadingNearestTheScoreAndRejectsNonSides) {
-  ExpectReadings(ReadResult,
+  ExpectReadings(ByTable,
                  {
                      // The passive is nearer than "beat".
                      {"Ardens, who beat Kelso last week, were beaten 2-1 by Wessex.", "Ardens",
@@ -333,7 +360,7 @@ TEST(ReadResult, PrefersTheReadingNearestTheScoreAndRejectsNonSides) {
 
 TEST(ReadResult, AKnownGroundAfterAtStandsForItsHomeSide) {
   ExpectReadings(
-      ReadResult,
+      ByTable,
       {
           {"Ardens lost 1-0 at Anfield.", "Ardens", "Liverpool", Relation::SubjectLost},
           {"Ardens' 2-1 defeat at the Nou Camp was their third.", "Ardens", "Barcelona",
@@ -362,8 +389,8 @@ TEST(ReadResult, AKnownGroundAfterAtStandsForItsHomeSide) {
   // The home side itself, named as the side the sentence is about, played someone else there.
   SideList sides = TestSides();
   sides.AddLines("Liverpool\n  Reds of Merseyside\n");
-  EXPECT_EQ(Read(ReadResult, "Liverpool lost 1-0 at Anfield.", sides), "-");
-  EXPECT_EQ(Read(ReadResult, "Reds of Merseyside lost 1-0 at Anfield.", sides), "-");
+  EXPECT_EQ(Read(ByTable, "Liverpool lost 1-0 at Anfield.", sides), "-");
+  EXPECT_EQ(Read(ByTable, "Reds of Merseyside lost 1-0 at Anfield.", sides), "-");
 }
 
 // The winning reading as "rule: key word, subject | other", or "-".
@@ -416,7 +443,7 @@ TEST(ResultRules, EachHasANameAndAPriorityOfItsOwn) {
   std::set<int> priorities;
   for (const ResultRule& rule : ResultRules()) {
     EXPECT_FALSE(rule.name.empty());
-    EXPECT_NE(rule.read, nullptr) << rule.name;
+    EXPECT_TRUE(rule.read != nullptr || rule.shape != nullptr) << rule.name;
     names.insert(rule.name);
     priorities.insert(rule.priority);
   }

@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "context/Vocabulary.h"
 #include "context/WordLists.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
-std::string DeliveredFile() {
-  std::ifstream file(ENGLISH_WORD_LISTS, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+std::string DeliveredFile() { return FileText(ENGLISH_WORD_LISTS); }
 
 // `lines`, then an empty section for every list they leave out.
 std::string FileOf(const std::string& lines) {
@@ -146,7 +140,8 @@ TEST(EnglishWordLists, HoldEachWordInExactlyItsLists) {
       {"went", {GoingDownVerbs}},
       {"down", {GoingDownParticles, RunningScoreAfter}},
       {"draw", {DrawVerbs, DrawNouns}},
-      {"held", {DrawVerbs}},
+      {"held", {DrawVerbs, HoldVerbs}},
+      {"having", {PerfectHelpers}},
       {"win", {WonVerbs, WinNouns}},
       {"stalemate", {DrawNouns}},
       {"got", {PassiveHelpers}},

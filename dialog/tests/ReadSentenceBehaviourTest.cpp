@@ -85,4 +85,25 @@ TEST(DialogBehaviour, SideListThatCannotBeUsedWholeIsToldOfOnce) {
   }
 }
 
+// An analysis that cannot run, as one whose built-in lists were refused: its one message is
+// shown once each time it is picked, and the analysis in use stays.
+MadeAnalysis Refused(const AnalysisSources&) {
+  return {nullptr, {Message{"The built-in en.dat was refused", CString(), MessageIcon::Error}}};
+}
+
+TEST(DialogBehaviour, AnAnalysisThatCannotRunIsToldOfInOneMessageAndLeavesTheOneInUse) {
+  TempDir dir;
+  const std::string match = dir.Write("match.txt", kMatch);
+  FakeView view;
+  view.modulePath = (dir.Path() / "resultor.exe").string();
+  CDialogBehaviour behaviour(view);
+  const std::string clause = ResultFor(view, behaviour, match);
+  const RegisteredAnalysis refused{"refused", "", "Refused", true, Refused};
+  view.calls.clear();
+  behaviour.UseAnalysis(refused);
+  const Calls told = {"message Resultor: The built-in en.dat was refused [error]"};
+  EXPECT_EQ(view.calls, told);
+  EXPECT_EQ(ResultFor(view, behaviour, match), clause);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "context/Vocabulary.h"
 #include "dialog/DialogBehaviour.h"
 #include "dialog/tests/engine/FailingAllocation.h"
 #include "tests/support/TempDir.h"
@@ -42,6 +43,9 @@ TEST(OutOfMemory, AtAnyAllocationCheckingReadWholeSentenceGivesTheMessage) {
   MessageView view;
   view.modulePath = (dir.Path() / "resultor").string();
   long allocations = 0;
+  // The built-in word lists are read once in a program's life, the first time they are asked
+  // for: read here, before the count, as every check of the item after the first finds them.
+  ASSERT_FALSE(vocabulary::BuiltInFault());
   {
     CDialogBehaviour behaviour(view);
     const AllocationFailure counting(-1);

@@ -104,6 +104,7 @@ void CReportView::SetReport(CReportBuffer report) {
   UpdateScrollBar();
   UpdateCaret();
   ::InvalidateRect(m_hWnd, nullptr, TRUE);
+  NotifyReportReplaced(m_hWnd);
 }
 
 HDC CReportView::FontDC() const {
@@ -292,9 +293,11 @@ void CReportView::Select(CReportSelection selection) {
   const long long length = m_report.GetLength();
   selection.anchor = std::clamp(selection.anchor, 0LL, length);
   selection.caret = std::clamp(selection.caret, 0LL, length);
+  const bool moved = !(selection == m_selection);
   m_selection = selection;
   UpdateCaret();
   ::InvalidateRect(m_hWnd, nullptr, FALSE);
+  if (moved) NotifySelectionMoved(m_hWnd);
 }
 
 void CReportView::MoveCaret(long long offset, bool extend) {

@@ -258,8 +258,8 @@ TEST(WindowsReportView, CaretWhileFocused) {
   EXPECT_EQ(caret().hwndCaret, nullptr);
 }
 
-// What WM_GETOBJECT hands out: a read-only text whose value is the report. Wine's oleacc does
-// not give it back through its proxies, so the object is asked directly.
+// What WM_GETOBJECT hands out, asked in this process: a read-only text whose value is the report.
+// The driver's tests ask it as a screen reader does, from another process through oleacc.
 TEST(WindowsReportView, AccessibleAsReadOnlyText) {
   const ReportBox box;
   EXPECT_NE(box.Send(WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT)), 0);

@@ -1,0 +1,5 @@
+#pragma once
+
+// What screen readers call the controls that show no label of their own, on both systems. No
+// window shows these texts.
+inline constexpr char kResultBoxName[] = "Result";

@@ -62,7 +62,7 @@ CReportView::CReportView(QWidget* parent) : QAbstractScrollArea(parent) {
 CReportView::~CReportView() = default;
 
 void CReportView::SetReport(CReportBuffer report) {
-  m_report = std::move(report);
+  const CReportBuffer old = std::exchange(m_report, std::move(report));
   m_utf8 = m_report.IsUtf8();
   m_valueScale = std::max(1ll, m_report.GetLength() / (INT_MAX / 2) + 1);
   m_layouts.clear();
@@ -71,6 +71,7 @@ void CReportView::SetReport(CReportBuffer report) {
   m_top = Place{m_report.FirstUnit(), 0};
   UpdateScrollRange();
   ScrollTo(m_top);
+  CReportAccessible::NotifyReportReplaced(this, old);
 }
 
 void CReportView::setPlainText(const QString& text) {
@@ -330,6 +331,19 @@ int CReportView::ScreenRowOf(const Place& place) {
     if (!NextScreenLine(m_report, line, RowsOf())) break;
   }
   return -1;
+}
+
+std::pair<long long, long long> CReportView::ScreenLineAt(long long offset) {
+  const Place place = PlaceOf(offset);
+  const QTextLayout& layout = *LayoutOf(place.unit).layout;
+  const QTextLine line = layout.lineAt(place.row);
+  if (!line.isValid()) return {place.unit.start, place.unit.end};
+  const long long start = OffsetOf(place.unit, line.textStart());
+  long long end = OffsetOf(place.unit, line.textStart() + line.textLength());
+  if (place.row + 1 >= layout.lineCount() && place.unit.EndsLine()) {
+    end = std::min(place.unit.nextLine, m_report.GetLength());
+  }
+  return {start, end};
 }
 
 QRect CReportView::CharacterRect(long long offset) {

@@ -5,6 +5,7 @@
 #include <QTextLayout>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 #include "dialog/ReportBuffer.h"
 #include "dialog/ReportSelection.h"
@@ -48,6 +49,9 @@ class CReportView : public QAbstractScrollArea {
   long long CharacterAt(const QPoint& point) {
     return OffsetAt(point, QTextLine::CursorOnCharacter);
   }
+  // The screen line that shows byte `offset`, as the byte offsets [start, end) of the report,
+  // the line end included on a line's last screen line. Lays out that unit alone.
+  std::pair<long long, long long> ScreenLineAt(long long offset);
   // Scrolls, when needed, until the line that holds `offset` is on screen.
   void EnsureVisible(long long offset);
 

@@ -11,13 +11,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 
 #include "app/AboutDlg.h"
+#include "app/AccessibleNames.h"
 #include "app/DialogLayout.h"
 #include "app/DialogUnits.h"
 #include "app/MainIcon.h"
@@ -138,6 +141,8 @@ void CResultorDlg::CreateControls() {
     if (previous && widget->focusPolicy() != Qt::NoFocus) setTabOrder(previous, widget);
     if (widget->focusPolicy() != Qt::NoFocus) previous = widget;
   }
+  // The label names the path box to screen readers; without a "&" it gives it no mnemonic.
+  findChild<QLabel*>()->setBuddy(findChild<QLineEdit*>(QStringLiteral("IDC_DOCUMENT_EDIT")));
 }
 
 CResultorDlg::~CResultorDlg() = default;
@@ -237,6 +242,12 @@ void CResultorDlg::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool plain = !event->modifiers() ||
                      (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+  const bool menuKey = (event->key() == Qt::Key_Menu && !event->modifiers()) ||
+                       (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+  if (menuKey) {
+    OpenMenuFromKeyboard();
+    return;
+  }
   if (enter && plain) {
     // Enter clicks a focused push button; anywhere else it is the OK command.
     if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
@@ -267,6 +278,19 @@ void CResultorDlg::contextMenuEvent(QContextMenuEvent* event) {
   if (QAction* chosen = ExecSystemMenu(*menu, event->globalPos())) {
     OnSysCommand(chosen->data().toUInt());
   }
+}
+
+// Shift+F10 and the Menu key: a text box's own edit menu where the focus is in one, else the
+// dialog's menu, over the focused control.
+void CResultorDlg::OpenMenuFromKeyboard() {
+  QWidget* focus = focusWidget() ? focusWidget() : this;
+  const QPoint local = focus->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, local, focus->mapToGlobal(local));
+  if (focus == m_editDocument || focus == m_editResult) {
+    QApplication::sendEvent(focus, &event);
+    return;
+  }
+  contextMenuEvent(&event);
 }
 
 void CResultorDlg::dragEnterEvent(QDragEnterEvent* event) {
@@ -320,6 +344,12 @@ void CResultorDlg::ShowProgress() {
   m_progress->setAutoReset(false);
   m_progress->setAutoClose(false);
   m_progress->setMinimumDuration(0);
+  auto* bar = new QProgressBar(m_progress);
+  bar->setAccessibleName(QString::fromLatin1(kProgressBarName));
+  m_progress->setBar(bar);
+  auto* message = new QLabel(m_progress);
+  message->setAccessibleName(QString::fromLatin1(kProgressMessageName));
+  m_progress->setLabel(message);
   connect(m_progress, &QProgressDialog::canceled, this, [this] { m_behaviour.Cancel(); });
   m_progress->show();
 }
@@ -343,13 +373,19 @@ void CResultorDlg::HideProgress() {
 void CResultorDlg::EnableInput(bool enabled) {
   if (enabled == m_inputEnabled) return;
   m_inputEnabled = enabled;
+  const std::array<QWidget*, 3> controls = {
+      m_editDocument, findChild<QWidget*>(QStringLiteral("IDC_BROWSE_BUTTON")),
+      findChild<QWidget*>(QStringLiteral("IDC_GET_RESULT_BUTTON"))};
   if (!enabled) {
     m_focusBeforeRun = focusWidget();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Straight to the one control left enabled: a disabled control would hand the focus on to
+    // the next one, and each step would be a focus event for a screen reader.
+    if (std::find(controls.begin(), controls.end(), focusWidget()) != controls.end()) {
+      m_editResult->setFocus(Qt::OtherFocusReason);
+    }
   }
-  for (const char* name : {"IDC_DOCUMENT_EDIT", "IDC_BROWSE_BUTTON", "IDC_GET_RESULT_BUTTON"}) {
-    findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(enabled);
-  }
+  for (QWidget* control : controls) control->setEnabled(enabled);
   if (enabled) {
     QApplication::restoreOverrideCursor();
     if (m_focusBeforeRun) m_focusBeforeRun->setFocus();

@@ -71,6 +71,7 @@ class CResultorDlg : public QDialog, private CDialogView {
   CString GetApplicationName() const override;
 
   void CreateControls();
+  void OpenMenuFromKeyboard();
   // Puts `path` in the path box and gets its result.
   void OpenDocument(const QString& path);
 

@@ -198,6 +198,52 @@ class DialogTest : public QObject {
     QVERIFY(dialog.isVisible());  // dismissing the menu changes nothing
   }
 
+  // Shift+F10 and the Menu key: the dialog's menu from a button, a text box's own edit menu from
+  // a text box.
+  void menuKeysOpenTheMenuOfTheFocus_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("dialogMenu");
+    for (const auto& [name, key] :
+         {std::pair{"Shift+F10", int(Qt::Key_F10)}, std::pair{"Menu key", int(Qt::Key_Menu)}}) {
+      const QString keyName = QString::fromLatin1(name);
+      QTest::newRow(qPrintable(keyName + " on Browse")) << "IDC_BROWSE_BUTTON" << key << true;
+      QTest::newRow(qPrintable(keyName + " on Get the result!"))
+          << "IDC_GET_RESULT_BUTTON" << key << true;
+      QTest::newRow(qPrintable(keyName + " in the path box"))
+          << "IDC_DOCUMENT_EDIT" << key << false;
+      QTest::newRow(qPrintable(keyName + " in the result box"))
+          << "IDC_RESULT_EDIT" << key << false;
+    }
+  }
+
+  void menuKeysOpenTheMenuOfTheFocus() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, dialogMenu);
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    QWidget* control = dialog.findChild<QWidget*>(focus);
+    QVERIFY(control);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+    // A text box's menu is a real popup, which the path box's leaves open and the result box's
+    // waits in: closed once it shows.
+    bool popupShown = false;
+    const auto closePopup = [&popupShown] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        popupShown = true;
+        popup->close();
+      }
+    };
+    QTimer::singleShot(0, &dialog, closePopup);
+    QTest::keyClick(control, Qt::Key(key), key == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier);
+    closePopup();
+    QCOMPARE(!dialog.menuEntries.isEmpty(), dialogMenu);
+    QCOMPARE(popupShown, !dialogMenu);
+    QVERIFY(dialog.isVisible());
+  }
+
   void aboutEntryOpensAboutBox() {
     RecordingDlg dialog;
     ShowAndActivate(dialog);

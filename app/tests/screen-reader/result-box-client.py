@@ -1,0 +1,117 @@
+"""The dialog's result box and path box as a screen reader reads them over AT-SPI, from its own
+process: the controls' roles and names, a report's arrival as a text-changed event, the text
+interface's text, caret and selection, and a sentence asked for at the very end of the text.
+
+Usage: result-box-client.py DOCUMENT RESULTOR_REPORT
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PATIENCE = 20  # seconds
+
+
+def fail(message):
+    print("FAIL: " + message)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def wait_for(find, what):
+    deadline = time.monotonic() + PATIENCE
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    fail("no " + what + " within %d s" % PATIENCE)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "resultor":
+            return app
+    return None
+
+
+def find(root, role, name=None):
+    return pyatspi.findDescendant(
+        root, lambda node: node.getRole() == role and (name is None or node.name == name))
+
+
+def main():
+    document, command = sys.argv[1], sys.argv[2]
+    # The dialog shows the command's report, byte for byte.
+    expected = subprocess.run([command, document], check=True,
+                              stdout=subprocess.PIPE).stdout.decode("utf-8")
+
+    app = wait_for(application, "application named resultor on the accessibility bus")
+    result = wait_for(lambda: find(app, pyatspi.ROLE_TEXT, "Result"), "result box named Result")
+    path_box = find(app, pyatspi.ROLE_TEXT, "Document:")
+    check(path_box is not None, "no path box named Document: (the label as its buddy)")
+    button = find(app, pyatspi.ROLE_PUSH_BUTTON, "Get the result!")
+    check(button is not None, "no button Get the result!")
+    states = result.getState()
+    check(states.contains(pyatspi.STATE_READ_ONLY), "the result box is not read-only")
+    check(not states.contains(pyatspi.STATE_EDITABLE), "the result box is editable")
+    check(states.contains(pyatspi.STATE_MULTI_LINE), "the result box is not multi-line")
+    text = result.queryText()
+    check(text.characterCount == 0, "the result box is not empty at start")
+
+    # A report arrives: the result box says so, as a screen reader hears it.
+    inserted = []
+
+    def on_inserted(event):
+        if event.source == result:
+            inserted.append((event.detail1, event.detail2, event.any_data))
+            loop.quit()
+
+    loop = GLib.MainLoop()
+    pyatspi.Registry.registerEventListener(on_inserted, "object:text-changed:insert")
+    path_box.queryEditableText().setTextContents(document)
+    button.queryAction().doAction(0)
+    GLib.timeout_add_seconds(PATIENCE, loop.quit)
+    if not inserted:
+        loop.run()
+    pyatspi.Registry.deregisterEventListener(on_inserted, "object:text-changed:insert")
+    check(len(inserted) == 1, "text-changed:insert events from the result box: %r" % inserted)
+    position, length, data = inserted[0]
+    check(position == 0 and length == len(expected) and data == expected,
+          "the insert event: %r" % (inserted[0],))
+
+    # The text interface: the text, caret and selection, in characters.
+    check(text.characterCount == len(expected), "characterCount %d" % text.characterCount)
+    check(text.getText(0, -1) == expected, "getText(0, -1): %r" % text.getText(0, -1))
+    statement = expected.index("Jets")
+    text.setSelection(0, statement, statement + 4)
+    check(text.getNSelections() == 1, "selections: %d" % text.getNSelections())
+    check(tuple(text.getSelection(0)) == (statement, statement + 4),
+          "selection %r" % (tuple(text.getSelection(0)),))
+    check(text.caretOffset == statement + 4, "caret %d" % text.caretOffset)
+    check(text.getText(statement, statement + 4) == "Jets", "the selected text")
+    text.setCaretOffset(2)
+    check(text.caretOffset == 2 and text.getNSelections() == 0, "the caret set alone")
+
+    # Questions by offset, the last at the very end of the text.
+    word = text.getTextAtOffset(statement + 1, pyatspi.TEXT_BOUNDARY_WORD_START)
+    check(tuple(word) == ("Jets", statement, statement + 4), "word %r" % (tuple(word),))
+    end = text.characterCount
+    started = time.monotonic()
+    sentence = text.getTextAtOffset(end, pyatspi.TEXT_BOUNDARY_SENTENCE_START)
+    taken = time.monotonic() - started
+    check(sentence[2] == end and sentence[1] < end and sentence[0] == expected[sentence[1]:end],
+          "sentence at the end %r" % (tuple(sentence),))
+    check(taken < 2, "the sentence at the end took %.2f s" % taken)
+    print("ok: role, names, text-changed, text, caret, selection and the sentence at the end")
+
+
+main()

@@ -15,6 +15,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QUrl>
 #include <algorithm>
 #include <array>
@@ -29,12 +30,15 @@
 #include "app/ReportView.h"
 #include "app/Resource.h"
 #include "app/StringTable.h"
+#include "dialog/ReportSave.h"
 
 namespace {
 
 constexpr char kOpenFilter[] = "Text Files (*.txt)";
 constexpr char kClose[] = "Close";
 constexpr char kCancel[] = "Cancel";
+constexpr char kSaveReportItem[] = "Save Report As...";
+constexpr char kSaveReportTitle[] = "Save Report As";
 
 enum class ControlKind { PathBox, PushButton, StaticText, ResultBox };
 
@@ -182,6 +186,15 @@ void CResultorDlg::OnInitDialog() {
       connect(item, &QAction::toggled, this, &CResultorDlg::OnAnalysisItem);
       m_analysisItems.push_back(item);
     }
+    menu->addSeparator();
+    m_saveItem = menu->addAction(QString::fromLatin1(kSaveReportItem));
+    m_saveItem->setData(ID_SYS_SAVE_REPORT);
+    // Shown in the menu; the dialog's own shortcut below is what takes the key.
+    m_saveItem->setShortcut(QKeySequence::Save);
+    m_saveItem->setShortcutContext(Qt::WidgetShortcut);
+    m_saveItem->setEnabled(false);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            &CResultorDlg::OnSaveReport);
   }
   setWindowIcon(m_hIcon);
   m_editDocument->setFocus();
@@ -211,6 +224,8 @@ void CResultorDlg::OnSysCommand(unsigned id) {
   if ((id & 0xFFF0) == ID_SYS_ABOUT) {
     CAboutDlg about(this);
     about.exec();
+  } else if ((id & 0xFFF0) == ID_SYS_SAVE_REPORT) {
+    OnSaveReport();
   } else if ((id & 0xFFF0) == ID_SYS_CLOSE) {
     close();  // as the close box: the dialog ends with Cancel
   }
@@ -222,6 +237,16 @@ void CResultorDlg::OnBrowse() {
 }
 
 void CResultorDlg::OnGetResult() { m_behaviour.OnGetResult(FileNameBytes(m_editDocument->text())); }
+
+void CResultorDlg::OnSaveReport() {
+  if (!m_inputEnabled || !m_behaviour.CanSaveReport()) return;
+  std::size_t format = 0;
+  const QString path = GetSaveFileName(format);
+  if (path.isEmpty() || format >= SaveFormats().size()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  m_behaviour.OnSaveReport(FileNameBytes(path), SaveFormats()[format]);
+  QApplication::restoreOverrideCursor();
+}
 
 // While the group moves the check from one item to another, each step is told; the last leaves
 // the one checked.
@@ -275,6 +300,7 @@ void CResultorDlg::closeEvent(QCloseEvent* event) {
 void CResultorDlg::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = GetSystemMenu();
   if (!menu || !m_inputEnabled) return;
+  if (m_saveItem) m_saveItem->setEnabled(m_behaviour.CanSaveReport());
   if (QAction* chosen = ExecSystemMenu(*menu, event->globalPos())) {
     OnSysCommand(chosen->data().toUInt());
   }
@@ -320,6 +346,27 @@ QString CResultorDlg::GetOpenFileName() {
   const QString path =
       QFileDialog::getOpenFileName(this, QString(), QString(), QString::fromLatin1(kOpenFilter));
   return QDir::toNativeSeparators(path);
+}
+
+QString CResultorDlg::GetSaveFileName(std::size_t& format) {
+  QFileDialog dialog(this, QString::fromLatin1(kSaveReportTitle));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  QStringList types;
+  for (const SaveFormat& save : SaveFormats()) {
+    types << QString::fromLatin1(save.fileType.data(), qsizetype(save.fileType.size()));
+  }
+  dialog.setNameFilters(types);
+  // A name typed without an extension gets the chosen type's.
+  const auto useType = [&dialog, types](const QString& type) {
+    const auto index = std::size_t(std::max<qsizetype>(0, types.indexOf(type)));
+    const std::string_view extension = SaveFormats()[index].extension;
+    dialog.setDefaultSuffix(QString::fromLatin1(extension.data(), qsizetype(extension.size())));
+  };
+  useType(types.front());
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, useType);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  format = std::size_t(std::max<qsizetype>(0, types.indexOf(dialog.selectedNameFilter())));
+  return QDir::toNativeSeparators(dialog.selectedFiles().front());
 }
 
 QAction* CResultorDlg::ExecSystemMenu(QMenu& menu, const QPoint& globalPosition) {

@@ -28,6 +28,9 @@ void CDialogBehaviour::OnGetResult(const CString& path) {
   }
   m_view.EnableInput(false);
   m_view.SetResult(CReportBuffer());
+  m_shownAnalysis = nullptr;
+  m_runDocument = path;
+  m_runAnalysis = m_engine.Analysis();
   m_outcome = Outcome();
   m_progressShown = false;
   m_run = std::make_unique<CAnalysisRun>([this, path](CRunControl& run) { Run(path, run); },
@@ -64,8 +67,15 @@ void CDialogBehaviour::EndRun() {
     Show(*outcome.failure);
   } else if (!outcome.cancelled) {
     m_view.SetResult(std::move(outcome.report));
+    m_shownDocument = m_runDocument;
+    m_shownAnalysis = m_runAnalysis;
   }
   m_view.EnableInput(true);
+}
+
+void CDialogBehaviour::OnSaveReport(const CString& target, const SaveFormat& format) {
+  if (!CanSaveReport()) return;
+  if (auto failure = SaveReport(*m_shownAnalysis, m_shownDocument, format, target)) Show(*failure);
 }
 
 void CDialogBehaviour::UseAnalysis(const RegisteredAnalysis& analysis) {

@@ -194,7 +194,8 @@ class DialogTest : public QObject {
                             QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(widget, &event);
     QCOMPARE(dialog.menuEntries,
-             QStringList({"Close", "-", "&About Resultor...", "-", "Read the whole sentence"}));
+             QStringList({"Close", "-", "&About Resultor...", "-", "Read the whole sentence", "-",
+                          "(Save Report As...)"}));
     QVERIFY(dialog.isVisible());  // dismissing the menu changes nothing
   }
 
@@ -242,6 +243,45 @@ class DialogTest : public QObject {
     QCOMPARE(!dialog.menuEntries.isEmpty(), dialogMenu);
     QCOMPARE(popupShown, !dialogMenu);
     QVERIFY(dialog.isVisible());
+  }
+
+  // "Save Report As...": greyed until a report is shown; from the menu or Ctrl+S, the file the
+  // user names gets the report in the type chosen; a failure is one message.
+  void saveReportAsFromTheMenuAndCtrlS() {
+    QTemporaryDir dir;
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    dialog.saveFileToChoose = dir.filePath("saved.txt");
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(dialog.saveDialogRuns, 0);  // nothing to save yet
+
+    dialog.PathBox()->setText(WriteFixture(dir, "weekend.txt", kWeekend));
+    QVERIFY(dialog.GetResult());
+    dialog.menuChoice = "Save Report As...";
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            dialog.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&dialog, &event);
+    QCOMPARE(dialog.menuEntries.last(), QStringLiteral("Save Report As..."));
+    QCOMPARE(dialog.saveDialogRuns, 1);
+    QFile saved(dir.filePath("saved.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray(kWeekendReport));
+
+    dialog.saveFileToChoose = dir.filePath("saved.csv");
+    dialog.saveTypeToChoose = 1;
+    dialog.PathBox()->setFocus();
+    QTest::keyClick(dialog.PathBox(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(dialog.saveDialogRuns, 2);
+    QFile csv(dir.filePath("saved.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QVERIFY(csv.readAll().startsWith("document,statement,team1,team2,score,winner\r\n"));
+
+    dialog.saveFileToChoose = dir.filePath("no folder/saved.txt");
+    QTest::keyClick(dialog.ResultBox(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(dialog.messages.size(), std::size_t{1});
+    QVERIFY2(dialog.messages[0].text.startsWith("The report could not be saved to "),
+             qPrintable(dialog.messages[0].text));
+    QCOMPARE(dialog.messages[0].icon, QMessageBox::Critical);
   }
 
   void aboutEntryOpensAboutBox() {
@@ -300,7 +340,8 @@ class DialogTest : public QObject {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                             dialog.mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(&dialog, &event);
-    QCOMPARE(dialog.menuEntries, QStringList({"Close", "-", "Read the whole sentence"}));
+    QCOMPARE(dialog.menuEntries,
+             QStringList({"Close", "-", "Read the whole sentence", "-", "(Save Report As...)"}));
   }
 
   // A file named on the command line ("resultor FILE", the desktop entry's %f): its path in the

@@ -29,8 +29,11 @@ class RecordingDlg : public CResultorDlg {
   std::vector<Message> messages;
   QString fileToChoose;  // empty: the user cancels
   int fileDialogRuns = 0;
+  QString saveFileToChoose;  // empty: the user cancels the save dialog
+  std::size_t saveTypeToChoose = 0;
+  int saveDialogRuns = 0;
   QString menuChoice;       // the entry's text; empty: the menu is dismissed
-  QStringList menuEntries;  // as last shown, a separator as "-"
+  QStringList menuEntries;  // as last shown, a separator as "-", a greyed entry in brackets
 
   QLineEdit* PathBox() { return findChild<QLineEdit*>(QStringLiteral("IDC_DOCUMENT_EDIT")); }
   CReportView* ResultBox() { return findChild<CReportView*>(QStringLiteral("IDC_RESULT_EDIT")); }
@@ -56,12 +59,21 @@ class RecordingDlg : public CResultorDlg {
     ++fileDialogRuns;
     return fileToChoose;
   }
+  QString GetSaveFileName(std::size_t& format) override {
+    ++saveDialogRuns;
+    format = saveTypeToChoose;
+    return saveFileToChoose;
+  }
   QAction* ExecSystemMenu(QMenu& menu, const QPoint&) override {
     menuEntries.clear();
     QAction* chosen = nullptr;
     for (QAction* action : menu.actions()) {
-      menuEntries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-      if (!action->isSeparator() && action->text() == menuChoice) chosen = action;
+      // A greyed entry as "(text)".
+      const QString text = action->isEnabled() ? action->text() : "(" + action->text() + ")";
+      menuEntries << (action->isSeparator() ? QStringLiteral("-") : text);
+      if (!action->isSeparator() && action->isEnabled() && action->text() == menuChoice) {
+        chosen = action;
+      }
     }
     // As the menu does: a chosen item is triggered, which toggles a checkable one.
     if (chosen) chosen->trigger();

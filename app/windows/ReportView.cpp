@@ -394,6 +394,10 @@ HMENU CReportView::MakeContextMenu() const {
   ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   ::AppendMenuW(menu, MF_STRING | (m_report.IsEmpty() ? MF_GRAYED : MF_ENABLED), kSelectAllCommand,
                 L"Select &All");
+  // A run and a message leave the box empty: with no report shown there is nothing to save.
+  ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  ::AppendMenuW(menu, MF_STRING | (m_report.IsEmpty() ? MF_GRAYED : MF_ENABLED), kSaveReportCommand,
+                L"Save Report As...\tCtrl+S");
   return menu;
 }
 
@@ -413,6 +417,10 @@ void CReportView::OnContextMenu(POINT screen) {
   ::DestroyMenu(menu);
   if (command == kCopyCommand) Copy();
   if (command == kSelectAllCommand) Select(WholeReport(m_report));
+  if (command == kSaveReportCommand) {
+    ::SendMessageW(::GetParent(m_hWnd), WM_COMMAND, kSaveReportCommand,
+                   reinterpret_cast<LPARAM>(m_hWnd));
+  }
 }
 
 void CReportView::OnPaint() {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/Resource.h"
 #include "app/windows/WinApi.h"
 #include "dialog/ReportBuffer.h"
 #include "dialog/ReportSelection.h"
@@ -30,6 +31,8 @@ class CReportView {
   // The menu's commands, as an edit control numbers them.
   static constexpr UINT kCopyCommand = WM_COPY;
   static constexpr UINT kSelectAllCommand = EM_SETSEL;
+  // Handed to the parent window as WM_COMMAND: the dialog saves the report.
+  static constexpr UINT kSaveReportCommand = ID_SYS_SAVE_REPORT;
 
   // Registers the window class once per process; dialog templates can then name it.
   static void Register();

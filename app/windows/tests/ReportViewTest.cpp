@@ -213,7 +213,7 @@ TEST(WindowsReportView, DoubleClickSelectsAWordAndATripleClickAll) {
   EXPECT_EQ(box.Selection(), std::make_pair(DWORD(0), DWORD(kText.size())));
 }
 
-TEST(WindowsReportView, ContextMenuHasCopyAndSelectAll) {
+TEST(WindowsReportView, ContextMenuHasCopySelectAllAndSave) {
   const ReportBox box;
   const auto itemsOf = [](HMENU menu) {
     std::vector<std::pair<std::wstring, bool>> items;  // text, enabled
@@ -227,11 +227,19 @@ TEST(WindowsReportView, ContextMenuHasCopyAndSelectAll) {
     return items;
   };
   using Items = std::vector<std::pair<std::wstring, bool>>;
+  const std::pair<std::wstring, bool> save{L"Save Report As...\tCtrl+S", true};
   EXPECT_EQ(itemsOf(box.View().MakeContextMenu()),
-            Items({{L"&Copy", false}, {L"", true}, {L"Select &All", true}}));
+            Items({{L"&Copy", false}, {L"", true}, {L"Select &All", true}, {L"", true}, save}));
   box.Send(EM_SETSEL, 0, 5);
   EXPECT_EQ(itemsOf(box.View().MakeContextMenu()),
-            Items({{L"&Copy", true}, {L"", true}, {L"Select &All", true}}));
+            Items({{L"&Copy", true}, {L"", true}, {L"Select &All", true}, {L"", true}, save}));
+  // An empty box, as a run or a message leaves it, has nothing to save.
+  box.Send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  EXPECT_EQ(itemsOf(box.View().MakeContextMenu()), Items({{L"&Copy", false},
+                                                          {L"", true},
+                                                          {L"Select &All", false},
+                                                          {L"", true},
+                                                          {L"Save Report As...\tCtrl+S", false}}));
 }
 
 // The caret shows where the selection goes on, and only while the box has the focus.

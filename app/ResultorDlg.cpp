@@ -243,9 +243,7 @@ void CResultorDlg::OnSaveReport() {
   std::size_t format = 0;
   const QString path = GetSaveFileName(format);
   if (path.isEmpty() || format >= SaveFormats().size()) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   m_behaviour.OnSaveReport(FileNameBytes(path), SaveFormats()[format]);
-  QApplication::restoreOverrideCursor();
 }
 
 // While the group moves the check from one item to another, each step is told; the last leaves

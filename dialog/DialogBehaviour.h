@@ -52,7 +52,9 @@ class CDialogBehaviour {
 
   // "Save Report As...": only while a run's report is shown (not a message) and no run is active.
   // Prints the shown report's document, as the analysis that made it reads it, in `format` to
-  // `target`; a failure is shown as one message.
+  // `target`, as a run of its own: no input meanwhile, its progress and Cancel after half a
+  // second, the result box left as it is; a failure is shown as one message. `format` is one of
+  // SaveFormats().
   bool CanSaveReport() const { return !IsRunning() && m_shownAnalysis != nullptr; }
   void OnSaveReport(const CString& target, const SaveFormat& format);
 
@@ -64,8 +66,12 @@ class CDialogBehaviour {
     CReportBuffer report;
     std::optional<Message> failure;
     bool cancelled = false;
+    bool keepsResult = false;  // a save: the report on screen stays
   };
 
+  // Starts `work` beside the window, the input off, and waits for it up to the quiet time.
+  void StartRun(CAnalysisRun::Work work);
+  static DocumentAnalysis::ProgressSink ProgressOf(CRunControl& run);
   // The run's work: never throws, every failure ends in the outcome.
   void Run(const CString& path, CRunControl& run);
   void EndRun();

@@ -23,9 +23,11 @@ std::span<const SaveFormat> SaveFormats();
 // The games of the document at `document`, as `analysis` reads them, printed in `format` into
 // the file `target`, which appears whole or not at all (written beside it, then renamed). The
 // one message to show when it could not be: the document's own, or why the file could not be
-// written.
+// written. `onProgress` hears how far the reading has come; when it stops it, no file is made
+// and no message given.
 std::optional<Message> SaveReport(const DocumentAnalysis& analysis, const CString& document,
-                                  const SaveFormat& format, const CString& target);
+                                  const SaveFormat& format, const CString& target,
+                                  const DocumentAnalysis::ProgressSink& onProgress = {});
 
 inline CString ReportNotSavedText(const CString& target, std::string_view reason) {
   return "The report could not be saved to " + target + ": " + CString(reason);

@@ -278,9 +278,7 @@ void CResultorDlg::OnSaveReport() {
   std::size_t format = 0;
   const std::wstring path = GetSaveFileName(format);
   if (path.empty() || format >= SaveFormats().size()) return;
-  HCURSOR before = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
   m_behaviour.OnSaveReport(Utf8Bytes(path), SaveFormats()[format]);
-  ::SetCursor(before);
 }
 
 void CResultorDlg::OnDropFiles(HDROP drop) {

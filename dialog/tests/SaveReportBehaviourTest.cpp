@@ -91,7 +91,9 @@ TEST(SaveReport, TheReportOnScreenInEachFileType) {
     const fs::path target = dir.Path() / (std::string("saved.") + c.format);
     view.calls.clear();
     behaviour.OnSaveReport(CString(target.string()), FormatNamed(c.format));
-    EXPECT_EQ(view.calls, Calls()) << c.format;
+    // A run of its own, which leaves the report on screen as it is.
+    EXPECT_EQ(view.calls, Calls({"input off", "input on"})) << c.format;
+    EXPECT_EQ(view.result, shown);
     EXPECT_EQ(Read(target), c.file) << c.format;
   }
   EXPECT_EQ(Read(dir.Path() / "saved.text"), shown) << "the report as shown";
@@ -145,15 +147,19 @@ TEST(SaveReport, WhenItCannotBeSaved) {
   ASSERT_TRUE(behaviour.CanSaveReport());
   view.calls.clear();
   behaviour.OnSaveReport(CString(noFolder), FormatNamed("csv"));
-  EXPECT_EQ(view.calls, Calls({"message Resultor: The report could not be saved to " + noFolder +
-                               ": No such file or directory [error]"}));
+  EXPECT_EQ(view.calls, Calls({"input off",
+                               "message Resultor: The report could not be saved to " + noFolder +
+                                   ": No such file or directory [error]",
+                               "input on"}));
 
   // The document gone since its report was shown: its own message, and no file.
   fs::remove(weekend);
   view.calls.clear();
   behaviour.OnSaveReport(CString((dir.Path() / "saved.csv").string()), FormatNamed("csv"));
-  EXPECT_EQ(view.calls, Calls({"message File Open Failed: The file " + weekend +
-                               " could not be opened for reading [error]"}));
+  EXPECT_EQ(view.calls, Calls({"input off",
+                               "message File Open Failed: The file " + weekend +
+                                   " could not be opened for reading [error]",
+                               "input on"}));
   EXPECT_FALSE(fs::exists(dir.Path() / "saved.csv"));
 }
 

@@ -22,8 +22,12 @@ QString DecodedBytes(const CReportBuffer& report, long long start, long long end
 
 // The report's start, up to kEventTextBytes and not into a character.
 QString EventText(const CReportBuffer& report) {
-  long long end = std::min(report.GetLength(), kEventTextBytes);
-  if (end < report.GetLength()) end = report.OffsetOfTextIndex(report.TextIndexOf(end));
+  const long long length = report.GetLength();
+  long long end = std::min(length, kEventTextBytes);
+  const auto continues = [&](long long at) {
+    return (static_cast<unsigned char>(report.Bytes(at, at + 1).front()) & 0xC0) == 0x80;
+  };
+  while (report.IsUtf8() && end > 0 && end < length && continues(end)) --end;
   return DecodedBytes(report, 0, end);
 }
 

@@ -4,8 +4,10 @@ interface's text, caret and selection, and a sentence asked for at the very end 
 
 Usage: result-box-client.py DOCUMENT RESULTOR_REPORT
 """
+import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -48,6 +50,27 @@ def find(root, role, name=None):
         root, lambda node: node.getRole() == role and (name is None or node.name == name))
 
 
+def get_result(path_box, button, result, document):
+    """Runs `document` and returns the result box's text-changed events until its insert."""
+    changes = []
+    loop = GLib.MainLoop()
+
+    def on_changed(event):
+        if event.source == result:
+            changes.append((event.type.minor, event.detail1, event.detail2, event.any_data))
+            if event.type.minor == "insert":
+                loop.quit()
+
+    pyatspi.Registry.registerEventListener(on_changed, "object:text-changed")
+    path_box.queryEditableText().setTextContents(document)
+    button.queryAction().doAction(0)
+    timeout = GLib.timeout_add_seconds(PATIENCE, loop.quit)
+    loop.run()
+    GLib.source_remove(timeout)
+    pyatspi.Registry.deregisterEventListener(on_changed, "object:text-changed")
+    return changes
+
+
 def main():
     document, command = sys.argv[1], sys.argv[2]
     # The dialog shows the command's report, byte for byte.
@@ -68,25 +91,9 @@ def main():
     check(text.characterCount == 0, "the result box is not empty at start")
 
     # A report arrives: the result box says so, as a screen reader hears it.
-    inserted = []
-
-    def on_inserted(event):
-        if event.source == result:
-            inserted.append((event.detail1, event.detail2, event.any_data))
-            loop.quit()
-
-    loop = GLib.MainLoop()
-    pyatspi.Registry.registerEventListener(on_inserted, "object:text-changed:insert")
-    path_box.queryEditableText().setTextContents(document)
-    button.queryAction().doAction(0)
-    GLib.timeout_add_seconds(PATIENCE, loop.quit)
-    if not inserted:
-        loop.run()
-    pyatspi.Registry.deregisterEventListener(on_inserted, "object:text-changed:insert")
-    check(len(inserted) == 1, "text-changed:insert events from the result box: %r" % inserted)
-    position, length, data = inserted[0]
-    check(position == 0 and length == len(expected) and data == expected,
-          "the insert event: %r" % (inserted[0],))
+    changes = get_result(path_box, button, result, document)
+    check(changes == [("insert", 0, len(expected), expected)],
+          "text-changed events from the result box: %r" % changes)
 
     # The text interface: the text, caret and selection, in characters.
     check(text.characterCount == len(expected), "characterCount %d" % text.characterCount)
@@ -111,6 +118,23 @@ def main():
     check(sentence[2] == end and sentence[1] < end and sentence[0] == expected[sentence[1]:end],
           "sentence at the end %r" % (tuple(sentence),))
     check(taken < 2, "the sentence at the end took %.2f s" % taken)
+
+    # A report larger than an event carries: the old text's removal, then the new one's start;
+    # the rest is read through the text interface.
+    with tempfile.TemporaryDirectory() as folder:
+        dense = os.path.join(folder, "dense.txt")
+        with open(dense, "w") as out:
+            out.write("Ab 1-0 Cd. " * 2000)
+        large = subprocess.run([command, dense], check=True,
+                               stdout=subprocess.PIPE).stdout.decode("utf-8")
+        changes = get_result(path_box, button, result, dense)
+    check(len(changes) == 2 and changes[0] == ("delete", 0, len(expected), expected),
+          "the old report's removal: %r" % (changes[:1],))
+    kind, position, length, data = changes[1]
+    check(kind == "insert" and position == 0 and length == len(data)
+          and 60000 < length <= 65536 and large.startswith(data),
+          "the new report's start: %r" % ((kind, position, length, data[:40]),))
+    check(text.characterCount == len(large), "the large report's characterCount")
     print("ok: role, names, text-changed, text, caret, selection and the sentence at the end")
 
 

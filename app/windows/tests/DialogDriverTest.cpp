@@ -16,6 +16,7 @@
 
 #include "app/DialogLayout.h"
 #include "app/Resource.h"
+#include "app/windows/tests/AccessibleQuestions.h"
 #include "engine/Messages.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/TempDir.h"
@@ -546,12 +547,6 @@ struct ComThread {
   ~ComThread() { ::CoUninitialize(); }
 };
 
-std::wstring TakeBstr(BSTR text) {
-  std::wstring taken = text ? std::wstring(text, ::SysStringLen(text)) : std::wstring();
-  ::SysFreeString(text);
-  return taken;
-}
-
 // What a screen reader reaches of the result box from its own process, through oleacc as it
 // asks: the object of WM_GETOBJECT (none comes across when the program hands out a wrong
 // interface id), its role, state, name and value, and the events that tell of a new report and
@@ -571,25 +566,11 @@ TEST(WindowsDialogDriver, ResultBoxReachesScreenReaders) {
                                          reinterpret_cast<void**>(&accessible)),
             S_OK);
   ASSERT_NE(accessible, nullptr);
-  VARIANT self;
-  ::VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  VARIANT role;
-  ASSERT_EQ(accessible->get_accRole(self, &role), S_OK);
-  EXPECT_EQ(role.vt, VT_I4);
-  EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);
-  VARIANT state;
-  ASSERT_EQ(accessible->get_accState(self, &state), S_OK);
-  EXPECT_EQ(state.vt, VT_I4);
-  EXPECT_EQ(state.lVal & (STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE),
-            STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE);
-  BSTR name = nullptr;
-  ASSERT_EQ(accessible->get_accName(self, &name), S_OK);
-  EXPECT_EQ(TakeBstr(name), L"Result");
-  BSTR value = nullptr;
-  ASSERT_EQ(accessible->get_accValue(self, &value), S_OK);
-  EXPECT_EQ(TakeBstr(value), report);
+  EXPECT_EQ(RoleOf(accessible), ROLE_SYSTEM_TEXT);
+  const LONG readOnly = STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE;
+  EXPECT_EQ(StateOf(accessible) & readOnly, readOnly);
+  EXPECT_EQ(NameOf(accessible), L"Result");
+  EXPECT_EQ(ValueOf(accessible), report);
   EXPECT_EQ(report, CommandReport(SampleDocument()));
 
   events.Clear();

@@ -7,6 +7,7 @@
 
 #include "app/windows/ReportAccessible.h"
 #include "app/windows/ReportView.h"
+#include "app/windows/tests/AccessibleQuestions.h"
 
 namespace {
 
@@ -275,23 +276,14 @@ TEST(WindowsReportView, AccessibleAsReadOnlyText) {
 
   IAccessible* accessible = NewReportAccessible(box.Window());
   ASSERT_NE(accessible, nullptr);
-  VARIANT self;
-  ::VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  VARIANT role;
-  ASSERT_EQ(accessible->get_accRole(self, &role), S_OK);
-  EXPECT_EQ(role.vt, VT_I4);
-  EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);
+  const VARIANT self = SelfChild();
+  EXPECT_EQ(RoleOf(accessible), ROLE_SYSTEM_TEXT);
   ::SetFocus(box.Window());
-  VARIANT state;
-  ASSERT_EQ(accessible->get_accState(self, &state), S_OK);
-  EXPECT_EQ(state.lVal & (STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED),
-            STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
-  BSTR value = nullptr;
-  ASSERT_EQ(accessible->get_accValue(self, &value), S_OK);
-  EXPECT_EQ(std::wstring(value, ::SysStringLen(value)), kText);
-  ::SysFreeString(value);
+  const LONG readOnlyFocused =
+      STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED;
+  EXPECT_EQ(StateOf(accessible) & readOnlyFocused, readOnlyFocused);
+  EXPECT_EQ(NameOf(accessible), L"Result");
+  EXPECT_EQ(ValueOf(accessible), kText);
   BSTR changed = ::SysAllocString(L"Sorry");
   EXPECT_NE(accessible->put_accValue(self, changed), S_OK);
   ::SysFreeString(changed);

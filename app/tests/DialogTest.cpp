@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
@@ -282,6 +283,35 @@ class DialogTest : public QObject {
     QVERIFY2(dialog.messages[0].text.startsWith("The report could not be saved to "),
              qPrintable(dialog.messages[0].text));
     QCOMPARE(dialog.messages[0].icon, QMessageBox::Critical);
+  }
+
+  // The save dialog lists the three file types; a name typed without an extension gets the
+  // chosen type's.
+  void saveDialogOffersTheThreeTypes() {
+    QTemporaryDir dir;
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    QStringList types;
+    QString title;
+    QTimer::singleShot(0, &dialog, [&] {
+      auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!files) return;
+      title = files->windowTitle();
+      types = files->nameFilters();
+      files->setDirectory(dir.path());
+      files->selectFile(QStringLiteral("weekend"));
+      files->selectNameFilter(types.value(1));
+      // As the user's choice of the type in the dialog tells it.
+      QMetaObject::invokeMethod(files, "filterSelected", Q_ARG(QString, types.value(1)));
+      QMetaObject::invokeMethod(files, "accept");
+    });
+    std::size_t format = 99;
+    const QString path = dialog.RealSaveFileName(format);
+    QCOMPARE(title, QStringLiteral("Save Report As"));
+    QCOMPARE(types,
+             QStringList({"Report as shown (*.txt)", "CSV (*.csv)", "JSON Lines (*.jsonl)"}));
+    QCOMPARE(format, std::size_t{1});
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("weekend.csv"));
   }
 
   void aboutEntryOpensAboutBox() {

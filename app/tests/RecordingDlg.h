@@ -35,6 +35,8 @@ class RecordingDlg : public CResultorDlg {
   QString menuChoice;       // the entry's text; empty: the menu is dismissed
   QStringList menuEntries;  // as last shown, a separator as "-", a greyed entry in brackets
 
+  // The save dialog that the program itself shows.
+  QString RealSaveFileName(std::size_t& format) { return CResultorDlg::GetSaveFileName(format); }
   QLineEdit* PathBox() { return findChild<QLineEdit*>(QStringLiteral("IDC_DOCUMENT_EDIT")); }
   CReportView* ResultBox() { return findChild<CReportView*>(QStringLiteral("IDC_RESULT_EDIT")); }
   QPushButton* Button(const char* name) {

@@ -71,6 +71,34 @@ def get_result(path_box, button, result, document):
     return changes
 
 
+def popups_after(action, seconds):
+    """Does `action` and returns the menus that show and hide within `seconds` after it, each
+    as (showing, its items' names)."""
+    seen = []
+    loop = GLib.MainLoop()
+
+    def on_showing(event):
+        if event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
+            menu = event.source
+            seen.append((event.detail1 == 1,
+                         [menu.getChildAtIndex(i).name for i in range(menu.childCount)]))
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    GLib.idle_add(lambda: action() and False)
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    return seen
+
+
+def press(keysym, shift=False):
+    if shift:
+        pyatspi.Registry.generateKeyboardEvent(1, None, pyatspi.KEY_LOCKMODIFIERS)
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    if shift:
+        pyatspi.Registry.generateKeyboardEvent(1, None, pyatspi.KEY_UNLOCKMODIFIERS)
+
+
 def main():
     document, command = sys.argv[1], sys.argv[2]
     # The dialog shows the command's report, byte for byte.
@@ -135,7 +163,20 @@ def main():
           and 60000 < length <= 65536 and large.startswith(data),
           "the new report's start: %r" % ((kind, position, length, data[:40]),))
     check(text.characterCount == len(large), "the large report's characterCount")
-    print("ok: role, names, text-changed, text, caret, selection and the sentence at the end")
+
+    # Shift+F10 and the Menu key on a button: the dialog's menu, once; Escape closes it.
+    browse = find(app, pyatspi.ROLE_PUSH_BUTTON, "Browse")
+    browse.queryComponent().grabFocus()
+    items = ["Close", "", "About Resultor...", "", "Read the whole sentence", "",
+             "Save Report As..."]
+    for name, keysym, shift in (("Shift+F10", 0xFFC7, True), ("Menu", 0xFF67, False)):
+        shown = popups_after(lambda: press(keysym, shift), 2)
+        check(shown == [(True, items)], "%s on Browse: %r" % (name, shown))
+        hidden = popups_after(lambda: press(0xFF1B), 1)
+        check([showing for showing, _ in hidden] == [False],
+              "Escape after %s: %r" % (name, hidden))
+    print("ok: role, names, text-changed, text, caret, selection, the sentence at the end, "
+          "the menu keys")
 
 
 main()

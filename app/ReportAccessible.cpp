@@ -194,5 +194,6 @@ QString CReportAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTyp
 void CReportAccessible::NotifyReportReplaced(CReportView* view, const CReportBuffer& old) {
   if (!QAccessible::isActive()) return;
   QAccessibleTextUpdateEvent replaced(view, 0, EventText(old), EventText(view->Report()));
+  replaced.setCursorPosition(0);  // a new report starts with the caret at its start
   QAccessible::updateAccessibility(&replaced);
 }

@@ -243,13 +243,13 @@ TEST(WindowsReportView, ContextMenuHasCopySelectAllAndSave) {
                                                           {L"Save Report As...\tCtrl+S", false}}));
 }
 
-// With nothing to select, Select All is greyed as Copy is.
+// With nothing to select or save, Select All and Save Report As... are greyed as Copy is.
 TEST(WindowsReportView, ContextMenuOfAnEmptyReportOffersNothing) {
   const ReportBox box("");
   HMENU menu = box.View().MakeContextMenu();
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(::GetMenuItemCount(menu), 3);
-  for (const UINT item : {0u, 2u}) {
+  ASSERT_EQ(::GetMenuItemCount(menu), 5);
+  for (const UINT item : {0u, 2u, 4u}) {
     EXPECT_TRUE(::GetMenuState(menu, item, MF_BYPOSITION) & MF_GRAYED) << "item " << item;
   }
   ::DestroyMenu(menu);

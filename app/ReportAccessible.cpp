@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "app/AccessibleNames.h"
+#include "app/ReportText.h"
 #include "app/ReportView.h"
 #include "dialog/ReportTextSpans.h"
 #include "text/Utf8Text.h"
@@ -15,9 +16,7 @@ namespace {
 constexpr long long kEventTextBytes = 64 << 10;
 
 QString DecodedBytes(const CReportBuffer& report, long long start, long long end) {
-  const std::string bytes = report.Bytes(start, end);
-  if (!report.IsUtf8()) return QString::fromStdString(Windows1252ToUtf8(bytes));
-  return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+  return DecodeReportBytes(report.Bytes(start, end), report.IsUtf8());
 }
 
 // The report's start, up to kEventTextBytes and not into a character.
@@ -25,7 +24,7 @@ QString EventText(const CReportBuffer& report) {
   const long long length = report.GetLength();
   long long end = std::min(length, kEventTextBytes);
   const auto continues = [&](long long at) {
-    return (static_cast<unsigned char>(report.Bytes(at, at + 1).front()) & 0xC0) == 0x80;
+    return IsUtf8Continuation(report.Bytes(at, at + 1)[0]);
   };
   while (report.IsUtf8() && end > 0 && end < length && continues(end)) --end;
   return DecodedBytes(report, 0, end);

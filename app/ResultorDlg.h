@@ -88,8 +88,8 @@ class CResultorDlg : public QDialog, private CDialogView {
   QIcon m_hIcon;
   QString m_givenDocument;
   QMenu* m_systemMenu = nullptr;
-  std::vector<QAction*> m_analysisItems;
-  QAction* m_saveItem = nullptr;  // as CDialogBehaviour::AnalysisItems() lists them
+  std::vector<QAction*> m_analysisItems;  // as CDialogBehaviour::AnalysisItems() lists them
+  QAction* m_saveItem = nullptr;
   bool m_initialised = false;
   bool m_inputEnabled = true;
   QPointer<QWidget> m_focusBeforeRun;

@@ -1,7 +1,6 @@
 #include "app/windows/ReportAccessible.h"
 
 #include <atomic>
-#include <iterator>
 #include <new>
 #include <string>
 
@@ -79,8 +78,7 @@ class CReportAccessible final : public IAccessible {
     if (!name) return E_POINTER;
     *name = nullptr;
     if (!IsSelf(child)) return E_INVALIDARG;
-    const std::wstring text(std::begin(kResultBoxName), std::end(kResultBoxName) - 1);
-    *name = ::SysAllocString(text.c_str());
+    *name = ::SysAllocString(WidenUtf8(kResultBoxName).c_str());
     return *name ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {

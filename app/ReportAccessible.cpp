@@ -3,8 +3,34 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/AccessibleNames.h"
+#include "app/ReportText.h"
 #include "app/ReportView.h"
+#include "dialog/ReportTextSpans.h"
 #include "text/Utf8Text.h"
+
+namespace {
+
+// What a text event carries of a report at most: the screen reader reads on through the text
+// interface, and a whole report of hundreds of megabytes would not pass the session bus.
+constexpr long long kEventTextBytes = 64 << 10;
+
+QString DecodedBytes(const CReportBuffer& report, long long start, long long end) {
+  return DecodeReportBytes(report.Bytes(start, end), report.IsUtf8());
+}
+
+// The report's start, up to kEventTextBytes and not into a character.
+QString EventText(const CReportBuffer& report) {
+  const long long length = report.GetLength();
+  long long end = std::min(length, kEventTextBytes);
+  const auto continues = [&](long long at) {
+    return IsUtf8Continuation(report.Bytes(at, at + 1)[0]);
+  };
+  while (report.IsUtf8() && end > 0 && end < length && continues(end)) --end;
+  return DecodedBytes(report, 0, end);
+}
+
+}  // namespace
 
 CReportAccessible::CReportAccessible(CReportView* view)
     : QAccessibleWidget(view, QAccessible::EditableText) {}
@@ -30,7 +56,9 @@ QAccessible::State CReportAccessible::state() const {
 
 QString CReportAccessible::text(QAccessible::Text kind) const {
   if (kind == QAccessible::Value) return text(0, characterCount());
-  return QAccessibleWidget::text(kind);
+  const QString given = QAccessibleWidget::text(kind);
+  if (kind == QAccessible::Name && given.isEmpty()) return QString::fromLatin1(kResultBoxName);
+  return given;
 }
 
 void* CReportAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -78,10 +106,7 @@ void CReportAccessible::setCursorPosition(int position) {
 }
 
 QString CReportAccessible::text(int startOffset, int endOffset) const {
-  const CReportBuffer& report = View()->Report();
-  const std::string bytes = report.Bytes(OffsetOf(startOffset), OffsetOf(endOffset));
-  if (!report.IsUtf8()) return QString::fromStdString(Windows1252ToUtf8(bytes));
-  return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+  return DecodedBytes(View()->Report(), OffsetOf(startOffset), OffsetOf(endOffset));
 }
 
 int CReportAccessible::characterCount() const {
@@ -109,4 +134,65 @@ QString CReportAccessible::attributes(int offset, int* startOffset, int* endOffs
   *startOffset = offset < 0 || offset > characterCount() ? -1 : 0;
   *endOffset = *startOffset < 0 ? -1 : characterCount();
   return QString();
+}
+
+QString CReportAccessible::Piece(int offset, QAccessible::TextBoundaryType boundaryType, Side side,
+                                 int* startOffset, int* endOffset) const {
+  const int count = characterCount();
+  if (offset == -1) offset = count;  // the end, as Qt's own text boxes take it
+  *startOffset = *endOffset = -1;
+  if (offset < 0 || offset > count) return QString();
+  if (boundaryType == QAccessible::NoBoundary) {
+    *startOffset = 0;
+    *endOffset = count;
+    return text(0, count);
+  }
+  CReportView* view = View();
+  const CReportBuffer& report = view->Report();
+  const auto pieceAt = [&](long long at) -> ReportTextSpan {
+    switch (boundaryType) {
+      case QAccessible::CharBoundary:
+        return ReportTextAt(report, at, ReportTextKind::Character);
+      case QAccessible::WordBoundary:
+        return ReportTextAt(report, at, ReportTextKind::Word);
+      case QAccessible::SentenceBoundary:
+        return ReportTextAt(report, at, ReportTextKind::Sentence);
+      case QAccessible::ParagraphBoundary:
+        return ReportTextAt(report, at, ReportTextKind::Paragraph);
+      case QAccessible::LineBoundary:
+      case QAccessible::NoBoundary:
+        break;
+    }
+    const auto [start, end] = view->ScreenLineAt(at);
+    return {start, end};
+  };
+  const long long at = OffsetOf(offset);
+  const ReportTextSpan piece = side == Side::Before  ? PieceBefore(report, at, pieceAt)
+                               : side == Side::After ? PieceAfter(report, at, pieceAt)
+                                                     : pieceAt(at);
+  *startOffset = PositionOf(piece.start);
+  *endOffset = PositionOf(piece.end);
+  return DecodedBytes(report, piece.start, piece.end);
+}
+
+QString CReportAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+  return Piece(offset, boundaryType, Side::Before, startOffset, endOffset);
+}
+
+QString CReportAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                           int* startOffset, int* endOffset) const {
+  return Piece(offset, boundaryType, Side::After, startOffset, endOffset);
+}
+
+QString CReportAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int* startOffset, int* endOffset) const {
+  return Piece(offset, boundaryType, Side::At, startOffset, endOffset);
+}
+
+void CReportAccessible::NotifyReportReplaced(CReportView* view, const CReportBuffer& old) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleTextUpdateEvent replaced(view, 0, EventText(old), EventText(view->Report()));
+  replaced.setCursorPosition(0);  // a new report starts with the caret at its start
+  QAccessible::updateAccessibility(&replaced);
 }

@@ -3,12 +3,16 @@
 #include <QAccessibleInterface>
 #include <QAccessibleWidget>
 
+#include "dialog/ReportBuffer.h"
+
 class CReportView;
 
-// The result box as a screen reader meets it: a read-only multi-line text (the editable-text
-// role with the read-only state, as Qt's own read-only text boxes give) whose text interface
-// reads the report, its selection and caret in text positions (CReportBuffer's: UTF-16 units,
-// a CR LF two of them).
+// The result box as a screen reader meets it: a read-only multi-line text named "Result" (the
+// editable-text role with the read-only state, as Qt's own read-only text boxes give) whose text
+// interface reads the report, its selection and caret in text positions (CReportBuffer's: UTF-16
+// units, a CR LF two of them). Every question by offset (a character, word, sentence, paragraph
+// or screen line at, before or after one) is answered from the report's unit there, never from
+// the whole text, so that it costs the same on a report of any size.
 class CReportAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit CReportAccessible(CReportView* view);
@@ -33,9 +37,22 @@ class CReportAccessible : public QAccessibleWidget, public QAccessibleTextInterf
   int offsetAtPoint(const QPoint& point) const override;
   void scrollToSubstring(int startIndex, int endIndex) override;
   QString attributes(int offset, int* startOffset, int* endOffset) const override;
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                           int* endOffset) const override;
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                          int* endOffset) const override;
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                       int* endOffset) const override;
+
+  // Tells screen readers that `view` shows a new report in place of `old`.
+  static void NotifyReportReplaced(CReportView* view, const CReportBuffer& old);
 
  private:
   CReportView* View() const;
   long long OffsetOf(int position) const;
   int PositionOf(long long offset) const;
+  enum class Side { Before, At, After };
+  // The piece by `boundaryType` on `side` of text position `offset`, with its positions.
+  QString Piece(int offset, QAccessible::TextBoundaryType boundaryType, Side side, int* startOffset,
+                int* endOffset) const;
 };

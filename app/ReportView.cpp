@@ -51,11 +51,12 @@ CReportView::CReportView(QWidget* parent) : QAbstractScrollArea(parent) {
 CReportView::~CReportView() = default;
 
 void CReportView::SetReport(CReportBuffer report) {
-  m_box.SetReport(std::move(report));
+  const CReportBuffer old = m_box.SetReport(std::move(report));
   m_layout.Restart();
   UpdateScrollRange();
   Scrolled();
   SelectionChanged();
+  CReportAccessible::NotifyReportReplaced(this, old);
 }
 
 void CReportView::setPlainText(const QString& text) {

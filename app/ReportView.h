@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QTextLayout>
+#include <utility>
 
 #include "app/ReportLayout.h"
 #include "dialog/ReportBox.h"
@@ -45,6 +46,9 @@ class CReportView : public QAbstractScrollArea, private CReportBoxView {
   long long CharacterAt(const QPoint& point) {
     return OffsetAt(point, QTextLine::CursorOnCharacter);
   }
+  // The screen line that shows byte `offset`, as the byte offsets [start, end) of the report,
+  // the line end included on a line's last screen line. Lays out that unit alone.
+  std::pair<long long, long long> ScreenLineAt(long long offset) { return m_box.RowSpanAt(offset); }
   // Scrolls, when needed, until the line that holds `offset` is on screen.
   void EnsureVisible(long long offset) { m_box.EnsureVisible(offset); }
 

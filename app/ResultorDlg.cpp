@@ -11,13 +11,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 
 #include "app/AboutDlg.h"
+#include "app/AccessibleNames.h"
 #include "app/DialogUnits.h"
 #include "app/MainIcon.h"
 #include "app/MessageText.h"
@@ -26,6 +30,7 @@
 #include "app/StringTable.h"
 #include "dialog/DialogLayout.h"
 #include "dialog/ProgressPerMille.h"
+#include "dialog/ReportSave.h"
 #include "dialog/Resource.h"
 
 namespace {
@@ -33,6 +38,8 @@ namespace {
 constexpr char kOpenFilter[] = "Text Files (*.txt)";
 constexpr char kClose[] = "Close";
 constexpr char kCancel[] = "Cancel";
+constexpr char kSaveReportItem[] = "Save Report As...";
+constexpr char kSaveReportTitle[] = "Save Report As";
 
 enum class ControlKind { PathBox, PushButton, StaticText, ResultBox };
 
@@ -139,6 +146,8 @@ void CResultorDlg::CreateControls() {
     if (previous && widget->focusPolicy() != Qt::NoFocus) setTabOrder(previous, widget);
     if (widget->focusPolicy() != Qt::NoFocus) previous = widget;
   }
+  // The label names the path box to screen readers; without a "&" it gives it no mnemonic.
+  findChild<QLabel*>()->setBuddy(findChild<QLineEdit*>(QStringLiteral("IDC_DOCUMENT_EDIT")));
 }
 
 CResultorDlg::~CResultorDlg() = default;
@@ -178,6 +187,15 @@ void CResultorDlg::OnInitDialog() {
       connect(item, &QAction::toggled, this, &CResultorDlg::OnAnalysisItem);
       m_analysisItems.push_back(item);
     }
+    menu->addSeparator();
+    m_saveItem = menu->addAction(QString::fromLatin1(kSaveReportItem));
+    m_saveItem->setData(ID_SYS_SAVE_REPORT);
+    // Shown in the menu; the dialog's own shortcut below is what takes the key.
+    m_saveItem->setShortcut(QKeySequence::Save);
+    m_saveItem->setShortcutContext(Qt::WidgetShortcut);
+    m_saveItem->setEnabled(false);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            &CResultorDlg::OnSaveReport);
   }
   setWindowIcon(m_hIcon);
   m_editDocument->setFocus();
@@ -211,6 +229,8 @@ void CResultorDlg::OnSysCommand(unsigned id) {
   if ((id & 0xFFF0) == ID_SYS_ABOUT) {
     CAboutDlg about(this);
     about.exec();
+  } else if ((id & 0xFFF0) == ID_SYS_SAVE_REPORT) {
+    OnSaveReport();
   } else if ((id & 0xFFF0) == ID_SYS_CLOSE) {
     close();  // as the close box: the dialog ends with Cancel
   }
@@ -226,6 +246,14 @@ void CResultorDlg::OnGetResult() {
   const CString path = FileNameBytes(m_editDocument->text());
   if (!m_behaviour.IsRunning()) m_choices.KeepDocument(path);
   m_behaviour.OnGetResult(path);
+}
+
+void CResultorDlg::OnSaveReport() {
+  if (!m_inputEnabled || !m_behaviour.CanSaveReport()) return;
+  std::size_t format = 0;
+  const QString path = GetSaveFileName(format);
+  if (path.isEmpty() || format >= SaveFormats().size()) return;
+  m_behaviour.OnSaveReport(FileNameBytes(path), SaveFormats()[format]);
 }
 
 // While the group moves the check from one item to another, each step is told; the last leaves
@@ -248,6 +276,12 @@ void CResultorDlg::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool plain = !event->modifiers() ||
                      (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+  const bool menuKey = (event->key() == Qt::Key_Menu && !event->modifiers()) ||
+                       (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+  if (menuKey) {
+    OpenMenuFromKeyboard();
+    return;
+  }
   if (enter && plain) {
     // Enter clicks a focused push button; anywhere else it is the OK command.
     if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
@@ -275,9 +309,23 @@ void CResultorDlg::closeEvent(QCloseEvent* event) {
 void CResultorDlg::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = GetSystemMenu();
   if (!menu || !m_inputEnabled) return;
+  if (m_saveItem) m_saveItem->setEnabled(m_behaviour.CanSaveReport());
   if (QAction* chosen = ExecSystemMenu(*menu, event->globalPos())) {
     OnSysCommand(chosen->data().toUInt());
   }
+}
+
+// Shift+F10 and the Menu key: a text box's own edit menu where the focus is in one, else the
+// dialog's menu, over the focused control.
+void CResultorDlg::OpenMenuFromKeyboard() {
+  QWidget* focus = focusWidget() ? focusWidget() : this;
+  const QPoint local = focus->rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, local, focus->mapToGlobal(local));
+  if (focus == m_editDocument || focus == m_editResult) {
+    QApplication::sendEvent(focus, &event);
+    return;
+  }
+  contextMenuEvent(&event);
 }
 
 void CResultorDlg::dragEnterEvent(QDragEnterEvent* event) {
@@ -309,6 +357,27 @@ QString CResultorDlg::GetOpenFileName(const QString& folder) {
   return QDir::toNativeSeparators(path);
 }
 
+QString CResultorDlg::GetSaveFileName(std::size_t& format) {
+  QFileDialog dialog(this, QString::fromLatin1(kSaveReportTitle));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  QStringList types;
+  for (const SaveFormat& save : SaveFormats()) {
+    types << QString::fromLatin1(save.fileType.data(), qsizetype(save.fileType.size()));
+  }
+  dialog.setNameFilters(types);
+  // A name typed without an extension gets the chosen type's.
+  const auto useType = [&dialog, types](const QString& type) {
+    const auto index = std::size_t(std::max<qsizetype>(0, types.indexOf(type)));
+    const std::string_view extension = SaveFormats()[index].extension;
+    dialog.setDefaultSuffix(QString::fromLatin1(extension.data(), qsizetype(extension.size())));
+  };
+  useType(types.front());
+  connect(&dialog, &QFileDialog::filterSelected, &dialog, useType);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  format = std::size_t(std::max<qsizetype>(0, types.indexOf(dialog.selectedNameFilter())));
+  return QDir::toNativeSeparators(dialog.selectedFiles().front());
+}
+
 QAction* CResultorDlg::ExecSystemMenu(QMenu& menu, const QPoint& globalPosition) {
   return menu.exec(globalPosition);
 }
@@ -331,6 +400,12 @@ void CResultorDlg::ShowProgress() {
   m_progress->setAutoReset(false);
   m_progress->setAutoClose(false);
   m_progress->setMinimumDuration(0);
+  auto* bar = new QProgressBar(m_progress);
+  bar->setAccessibleName(QString::fromLatin1(kProgressBarName));
+  m_progress->setBar(bar);
+  auto* message = new QLabel(m_progress);
+  message->setAccessibleName(QString::fromLatin1(kProgressMessageName));
+  m_progress->setLabel(message);
   connect(m_progress, &QProgressDialog::canceled, this, [this] { m_behaviour.Cancel(); });
   m_progress->show();
 }
@@ -353,13 +428,19 @@ void CResultorDlg::HideProgress() {
 void CResultorDlg::EnableInput(bool enabled) {
   if (enabled == m_inputEnabled) return;
   m_inputEnabled = enabled;
+  const std::array<QWidget*, 3> controls = {
+      m_editDocument, findChild<QWidget*>(QStringLiteral("IDC_BROWSE_BUTTON")),
+      findChild<QWidget*>(QStringLiteral("IDC_GET_RESULT_BUTTON"))};
   if (!enabled) {
     m_focusBeforeRun = focusWidget();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Straight to the one control left enabled: a disabled control would hand the focus on to
+    // the next one, and each step would be a focus event for a screen reader.
+    if (std::find(controls.begin(), controls.end(), focusWidget()) != controls.end()) {
+      m_editResult->setFocus(Qt::OtherFocusReason);
+    }
   }
-  for (const char* name : {"IDC_DOCUMENT_EDIT", "IDC_BROWSE_BUTTON", "IDC_GET_RESULT_BUTTON"}) {
-    findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(enabled);
-  }
+  for (QWidget* control : controls) control->setEnabled(enabled);
   if (enabled) {
     QApplication::restoreOverrideCursor();
     if (m_focusBeforeRun) m_focusBeforeRun->setFocus();

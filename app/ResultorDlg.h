@@ -43,6 +43,9 @@ class CResultorDlg : public QDialog, private CDialogView {
   // The chosen file's full path, or the empty text when the user cancels; the dialog opens at
   // `folder`, or where the system likes when it is empty.
   virtual QString GetOpenFileName(const QString& folder);
+  // The file to save the report in and the index of its type in SaveFormats(), or the empty
+  // text when the user cancels.
+  virtual QString GetSaveFileName(std::size_t& format);
   // The chosen entry, or nullptr when the menu is dismissed.
   virtual QAction* ExecSystemMenu(QMenu& menu, const QPoint& globalPosition);
 
@@ -51,6 +54,8 @@ class CResultorDlg : public QDialog, private CDialogView {
   void OnSysCommand(unsigned id);
   void OnBrowse();
   void OnGetResult();
+  // "Save Report As..." (Ctrl+S): the report on screen into a file the user names.
+  void OnSaveReport();
   // An analysis's check item ("Read the whole sentence") was checked or unchecked.
   void OnAnalysisItem();
   // The dialog's window menu, created on first use with the entry "Close".
@@ -74,6 +79,7 @@ class CResultorDlg : public QDialog, private CDialogView {
   CString GetApplicationName() const override;
 
   void CreateControls();
+  void OpenMenuFromKeyboard();
   // Puts `path` in the path box and gets its result.
   void OpenDocument(const QString& path);
 
@@ -83,6 +89,7 @@ class CResultorDlg : public QDialog, private CDialogView {
   QString m_givenDocument;
   QMenu* m_systemMenu = nullptr;
   std::vector<QAction*> m_analysisItems;  // as CDialogBehaviour::AnalysisItems() lists them
+  QAction* m_saveItem = nullptr;
   bool m_initialised = false;
   bool m_inputEnabled = true;
   QPointer<QWidget> m_focusBeforeRun;

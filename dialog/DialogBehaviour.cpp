@@ -28,10 +28,29 @@ void CDialogBehaviour::OnGetResult(const CString& path) {
   }
   m_view.EnableInput(false);
   m_view.SetResult(CReportBuffer());
+  m_shownAnalysis = nullptr;
+  m_runDocument = path;
+  m_runAnalysis = m_engine.Analysis();
+  StartRun([this, path](CRunControl& run) { Run(path, run); });
+}
+
+void CDialogBehaviour::OnSaveReport(const CString& target, const SaveFormat& format) {
+  if (!CanSaveReport()) return;
+  m_view.EnableInput(false);
+  StartRun([this, target, &format, analysis = m_shownAnalysis,
+            document = m_shownDocument](CRunControl& run) {
+    std::optional<Message> failure =
+        SaveReport(*analysis, document, format, target, ProgressOf(run));
+    m_outcome.keepsResult = true;
+    m_outcome.cancelled = run.IsCancelled();
+    if (!m_outcome.cancelled) m_outcome.failure = std::move(failure);
+  });
+}
+
+void CDialogBehaviour::StartRun(CAnalysisRun::Work work) {
   m_outcome = Outcome();
   m_progressShown = false;
-  m_run = std::make_unique<CAnalysisRun>([this, path](CRunControl& run) { Run(path, run); },
-                                         [this] { m_view.PostRunNotice(); });
+  m_run = std::make_unique<CAnalysisRun>(std::move(work), [this] { m_view.PostRunNotice(); });
   // As a one-thread program would, a short run puts its report or message in place before the
   // click returns; only a longer one goes back to the window's loop and shows its progress.
   if (m_run->WaitQuietTime()) EndRun();
@@ -62,8 +81,10 @@ void CDialogBehaviour::EndRun() {
   m_outcome = Outcome();
   if (outcome.failure) {
     Show(*outcome.failure);
-  } else if (!outcome.cancelled) {
+  } else if (!outcome.cancelled && !outcome.keepsResult) {
     m_view.SetResult(std::move(outcome.report));
+    m_shownDocument = m_runDocument;
+    m_shownAnalysis = m_runAnalysis;
   }
   m_view.EnableInput(true);
 }
@@ -111,12 +132,16 @@ void CDialogBehaviour::Show(const Message& message) {
                      message.icon);
 }
 
-void CDialogBehaviour::Run(const CString& path, CRunControl& run) {
-  CReportSink result([&run](long long done, long long total) {
+DocumentAnalysis::ProgressSink CDialogBehaviour::ProgressOf(CRunControl& run) {
+  return [&run](long long done, long long total) {
     if (run.IsCancelled()) return false;
     run.SetProgress(done, total);
     return true;
-  });
+  };
+}
+
+void CDialogBehaviour::Run(const CString& path, CRunControl& run) {
+  CReportSink result(ProgressOf(run));
   m_engine.ProcessDocument(path, result);
   if (run.IsCancelled()) {
     m_outcome.cancelled = true;

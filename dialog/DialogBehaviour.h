@@ -9,6 +9,7 @@
 #include "dialog/AnalysisRun.h"
 #include "dialog/DialogView.h"
 #include "dialog/ReportBuffer.h"
+#include "dialog/ReportSave.h"
 #include "dialog/ResultorEngine.h"
 #include "engine/DocumentAnalysis.h"
 #include "engine/Messages.h"
@@ -49,6 +50,14 @@ class CDialogBehaviour {
   // Item `item` of AnalysisItems() checked, the others not; -1: none, the default analysis.
   void OnAnalysisItem(int item);
 
+  // "Save Report As...": only while a run's report is shown (not a message) and no run is active.
+  // Prints the shown report's document, as the analysis that made it reads it, in `format` to
+  // `target`, as a run of its own: no input meanwhile, its progress and Cancel after half a
+  // second, the result box left as it is; a failure is shown as one message. `format` is one of
+  // SaveFormats().
+  bool CanSaveReport() const { return !IsRunning() && m_shownAnalysis != nullptr; }
+  void OnSaveReport(const CString& target, const SaveFormat& format);
+
   bool IsRunning() const { return m_run != nullptr; }
   const CResultorEngine& Engine() const { return m_engine; }
 
@@ -57,8 +66,12 @@ class CDialogBehaviour {
     CReportBuffer report;
     std::optional<Message> failure;
     bool cancelled = false;
+    bool keepsResult = false;  // a save: the report on screen stays
   };
 
+  // Starts `work` beside the window, the input off, and waits for it up to the quiet time.
+  void StartRun(CAnalysisRun::Work work);
+  static DocumentAnalysis::ProgressSink ProgressOf(CRunControl& run);
   // The run's work: never throws, every failure ends in the outcome.
   void Run(const CString& path, CRunControl& run);
   void EndRun();
@@ -72,5 +85,10 @@ class CDialogBehaviour {
   std::map<const RegisteredAnalysis*, std::shared_ptr<const DocumentAnalysis>> m_made;
   Outcome m_outcome;  // written by the run, read once it has ended
   bool m_progressShown = false;
+  // The document and analysis of the run, and of the report on screen (none: null).
+  CString m_runDocument;
+  std::shared_ptr<const DocumentAnalysis> m_runAnalysis;
+  CString m_shownDocument;
+  std::shared_ptr<const DocumentAnalysis> m_shownAnalysis;
   std::unique_ptr<CAnalysisRun> m_run;  // last: destroyed, and so waited for, first
 };

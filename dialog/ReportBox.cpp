@@ -12,14 +12,15 @@ constexpr long long kScrollSteps = INT_MAX / 2;
 
 }  // namespace
 
-void CReportBox::SetReport(CReportBuffer report) {
-  m_report = std::move(report);
+CReportBuffer CReportBox::SetReport(CReportBuffer report) {
+  CReportBuffer old = std::exchange(m_report, std::move(report));
   m_selection = CReportSelection();
   m_top = ScreenLine{m_report.FirstUnit(), 0};
   m_scale = m_report.GetLength() / kScrollSteps + 1;
   m_dragging = false;
   m_afterDoubleClick = false;
   m_wheel = 0;
+  return old;
 }
 
 void CReportBox::Select(CReportSelection selection) {
@@ -154,6 +155,16 @@ ScreenLine CReportBox::LineAtRow(int row) {
 long long CReportBox::RowEnd(const ScreenLine& line) {
   if (line.row + 1 >= m_view.RowsOf(line.unit)) return line.unit.end;
   return PreviousCharacter(m_report, m_view.RowStart({line.unit, line.row + 1}));
+}
+
+std::pair<long long, long long> CReportBox::RowSpanAt(long long offset) {
+  const ScreenLine line = PlaceOf(offset);
+  const long long start = m_view.RowStart(line);
+  if (line.row + 1 < m_view.RowsOf(line.unit)) {
+    return {start, m_view.RowStart({line.unit, line.row + 1})};
+  }
+  if (!line.unit.EndsLine()) return {start, line.unit.end};
+  return {start, std::min(line.unit.nextLine, m_report.GetLength())};
 }
 
 // The caret `rows` screen lines up or down, as near its column as the line there allows.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "dialog/ReportBoxView.h"
 #include "dialog/ReportBuffer.h"
 #include "dialog/ReportSelection.h"
@@ -26,8 +28,9 @@ class CReportBox {
   CReportBox(const CReportBox&) = delete;
   CReportBox& operator=(const CReportBox&) = delete;
 
-  // A new report from its start, nothing selected; the view then draws everything anew.
-  void SetReport(CReportBuffer report);
+  // A new report from its start, nothing selected; the view then draws everything anew. Gives
+  // back the report it replaces.
+  CReportBuffer SetReport(CReportBuffer report);
   const CReportBuffer& Report() const { return m_report; }
   const CReportSelection& Selection() const { return m_selection; }
   const ScreenLine& Top() const { return m_top; }
@@ -78,6 +81,9 @@ class CReportBox {
   // Where Home and End go: a wrapped line ends before the space where it wraps.
   long long RowStart(const ScreenLine& line) { return m_view.RowStart(line); }
   long long RowEnd(const ScreenLine& line);
+  // The bytes [start, end) of the screen line that holds `offset`, a line's last row with its
+  // line end: what a screen reader reads as a line.
+  std::pair<long long, long long> RowSpanAt(long long offset);
 
  private:
   auto RowsOf() {

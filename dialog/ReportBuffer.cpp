@@ -16,6 +16,7 @@ CReportBuffer::CReportBuffer(std::string_view text) { Append(text); }
 void CReportBuffer::Append(std::string_view bytes) {
   m_textMarks.clear();
   m_lineCount = -1;
+  m_tailUtf8 = -1;
   while (!bytes.empty()) {
     if (m_pieces.empty() || m_tailClosed) {
       m_pieces.push_back({m_length, {}});
@@ -42,7 +43,9 @@ void CReportBuffer::Append(std::string_view bytes) {
 
 bool CReportBuffer::IsUtf8() const {
   if (!m_closedPiecesUtf8) return false;
-  return m_tailClosed || m_pieces.empty() || IsUtf8Piece(m_pieces.back().bytes);
+  if (m_tailClosed || m_pieces.empty()) return true;
+  if (m_tailUtf8 < 0) m_tailUtf8 = IsUtf8Piece(m_pieces.back().bytes) ? 1 : 0;
+  return m_tailUtf8 == 1;
 }
 
 const CReportBuffer::Piece& CReportBuffer::PieceAt(long long offset) const {
@@ -57,9 +60,9 @@ CReportBuffer::Unit CReportBuffer::UnitAt(long long offset) const {
   const Piece& piece = PieceAt(std::min(offset, m_length - 1));
   const std::string& bytes = piece.bytes;
   const auto local = static_cast<std::size_t>(offset - piece.start);
-  const std::size_t before = local == 0 ? std::string::npos : bytes.rfind('\n', local - 1);
+  const std::size_t before = LineFeedBefore(piece, local);
   const std::size_t lineStart = before == std::string::npos ? 0 : before + 1;
-  const std::size_t lf = bytes.find('\n', local);
+  const std::size_t lf = LineFeedFrom(piece, local);
   Unit line;
   line.lineStart = piece.start + static_cast<long long>(lineStart);
   if (lf == std::string::npos) {
@@ -71,6 +74,52 @@ CReportBuffer::Unit CReportBuffer::UnitAt(long long offset) const {
     line.nextLine = piece.start + static_cast<long long>(lf) + 1;
   }
   return MakeUnit(piece, line, std::min(offset, line.lineEnd));
+}
+
+// Near `local` first, where a report's line ends lie; further off by the marks, which tell the
+// stretches that hold one, so that a line of hundreds of megabytes is not read to its end.
+std::size_t CReportBuffer::LineFeedFrom(const Piece& piece, std::size_t local) const {
+  const std::string_view bytes(piece.bytes);
+  const std::size_t near = std::min(bytes.size(), local + static_cast<std::size_t>(kTextStride));
+  const std::size_t found = bytes.substr(0, near).find('\n', local);
+  if (found != std::string_view::npos || near == bytes.size()) return found;
+  const std::vector<TextMark>& marks = TextMarks();
+  auto mark = std::prev(
+      std::upper_bound(marks.begin(), marks.end(), piece.start + static_cast<long long>(near),
+                       [](long long at, const TextMark& m) { return at < m.offset; }));
+  for (; std::next(mark) != marks.end(); ++mark) {
+    const auto from = static_cast<std::size_t>(std::max(mark->offset - piece.start, 0LL));
+    const auto to = static_cast<std::size_t>(std::next(mark)->offset - piece.start);
+    if (from >= bytes.size()) break;
+    if (!mark->lineFeed) continue;
+    const std::size_t at = bytes.substr(0, to).find('\n', std::max(from, near));
+    if (at != std::string_view::npos) return at;
+  }
+  return std::string_view::npos;
+}
+
+std::size_t CReportBuffer::LineFeedBefore(const Piece& piece, std::size_t local) const {
+  if (local == 0) return std::string_view::npos;
+  const std::string_view bytes(piece.bytes);
+  const std::size_t near = local > static_cast<std::size_t>(kTextStride) ? local - kTextStride : 0;
+  const std::size_t found = bytes.substr(near, local - near).rfind('\n');
+  if (found != std::string_view::npos) return near + found;
+  if (near == 0) return std::string_view::npos;
+  const std::vector<TextMark>& marks = TextMarks();
+  auto mark =
+      std::upper_bound(marks.begin(), marks.end(), piece.start + static_cast<long long>(near) - 1,
+                       [](long long at, const TextMark& m) { return at < m.offset; });
+  while (mark != marks.begin()) {
+    --mark;
+    if (mark->offset < piece.start) break;
+    if (!mark->lineFeed) continue;
+    const auto from = static_cast<std::size_t>(mark->offset - piece.start);
+    const std::size_t to =
+        std::min(near, static_cast<std::size_t>(std::next(mark)->offset - piece.start));
+    const std::size_t at = bytes.substr(from, to - std::min(to, from)).rfind('\n');
+    if (at != std::string_view::npos) return from + at;
+  }
+  return std::string_view::npos;
 }
 
 CReportBuffer::Unit CReportBuffer::MakeUnit(const Piece& piece, Unit line, long long offset) const {
@@ -147,11 +196,12 @@ const std::vector<CReportBuffer::TextMark>& CReportBuffer::TextMarks() const {
   for (const Piece& piece : m_pieces) {
     const auto size = static_cast<long long>(piece.bytes.size());
     for (long long from = 0; from < size; from += kTextStride) {
-      m_textMarks.push_back({piece.start + from, index});
       const long long to = std::min(size, from + kTextStride);
       const std::string_view stretch =
           std::string_view(piece.bytes)
               .substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+      m_textMarks.push_back(
+          {piece.start + from, index, stretch.find('\n') != std::string_view::npos});
       if (IsAscii(stretch)) {
         index += to - from;  // most reports, and quick to see
         continue;
@@ -159,7 +209,7 @@ const std::vector<CReportBuffer::TextMark>& CReportBuffer::TextMarks() const {
       for (const char byte : stretch) index += Utf16UnitsAt(byte);
     }
   }
-  m_textMarks.push_back({m_length, index});
+  m_textMarks.push_back({m_length, index, false});
   return m_textMarks;
 }
 

@@ -77,13 +77,18 @@ class CReportBuffer {
   const Piece& PieceAt(long long offset) const;
   // The unit of `line` (its lineStart, lineEnd and nextLine) that holds `offset`.
   Unit MakeUnit(const Piece& piece, Unit line, long long offset) const;
+  // The piece's first LF at or after `local`, and its last one before `local`: npos if none.
+  std::size_t LineFeedFrom(const Piece& piece, std::size_t local) const;
+  std::size_t LineFeedBefore(const Piece& piece, std::size_t local) const;
   // Where unit `index` of the line that starts at `lineStart` starts.
   long long UnitStart(const Piece& piece, long long lineStart, long long index) const;
 
-  // Where the text positions stand at a byte offset: every kTextStride bytes of a piece.
+  // Where the text positions stand at a byte offset, and which stretches hold a line end: every
+  // kTextStride bytes of a piece.
   struct TextMark {
     long long offset;
     long long index;  // of the first character that starts at or after `offset`
+    bool lineFeed;    // the stretch up to the next mark holds an LF
   };
   static constexpr long long kTextStride = 64 << 10;
   const std::vector<TextMark>& TextMarks() const;
@@ -91,6 +96,7 @@ class CReportBuffer {
   std::vector<Piece> m_pieces;
   mutable std::vector<TextMark> m_textMarks;  // empty until needed
   mutable long long m_lineCount = -1;         // -1 until needed
+  mutable int m_tailUtf8 = -1;                // an open last piece's verdict; -1 until needed
   long long m_length = 0;
   bool m_closedPiecesUtf8 = true;
   bool m_tailClosed = false;  // the last piece ends at a line end and takes no more

@@ -24,6 +24,8 @@
 // The first analysis's check item ("Read the whole sentence"); any further one ID_SYS_ITEM_STEP on.
 #define ID_SYS_READ_SENTENCE 0x0020
 #define ID_SYS_ITEM_STEP 0x0010
+// "Save Report As...", past the analyses' items.
+#define ID_SYS_SAVE_REPORT 0x0100
 
 #ifndef RC_INVOKED
 // The About box's OK button, named "IDOK" as Windows has it (the resource script uses IDOK).

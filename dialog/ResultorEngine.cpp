@@ -20,15 +20,25 @@ int CResultorEngine::ProcessDocument(CString path, CResultSink& result) const {
   if (path.IsEmpty()) return 0;
   result.Clear();
   try {
-    const auto printer = MakePrinter("text", false);
+    return PrintDocument(*Analysis(), *MakePrinter("text", false), path, result);
+  } catch (const std::bad_alloc&) {
+    result.Fail(Message{NotEnoughMemoryText(path), CString(), MessageIcon::Error});
+  }
+  return 0;
+}
+
+int CResultorEngine::PrintDocument(const DocumentAnalysis& analysis, const GamePrinter& printer,
+                                   CString path, CResultSink& result) {
+  try {
     std::string block;
     int games = 0;
     bool cancelled = false;
-    const DocumentAnalysis& analysis = m_analysis ? *m_analysis : m_clauseAnalysis;
+    printer.Begin(block);
+    printer.BeginDocument(block, path.View());
     auto failure = analysis.AnalyseDocument(
         path,
         [&](const GameEntry& game) {
-          printer->Game(block, std::string_view(), game);
+          printer.Game(block, path.View(), game);
           ++games;
           if (block.size() < kBlockBytes) return;
           result.Append(block);
@@ -43,7 +53,7 @@ int CResultorEngine::ProcessDocument(CString path, CResultSink& result) const {
       return 0;
     }
     if (cancelled) return 0;
-    printer->EndDocument(block, std::string_view(), games, nullptr);  // "Sorry" after none
+    printer.EndDocument(block, path.View(), games, nullptr);  // "Sorry" after none
     result.Append(block);
     return 1;
   } catch (const std::bad_alloc&) {
@@ -53,6 +63,12 @@ int CResultorEngine::ProcessDocument(CString path, CResultSink& result) const {
     result.Fail(Message{NotEnoughMemoryText(path), CString(), MessageIcon::Error});
   }
   return 0;
+}
+
+std::shared_ptr<const DocumentAnalysis> CResultorEngine::Analysis() const {
+  if (m_analysis) return m_analysis;
+  // The clause analysis lives as long as the engine: a pointer that owns nothing.
+  return std::shared_ptr<const DocumentAnalysis>(std::shared_ptr<const void>(), &m_clauseAnalysis);
 }
 
 std::vector<Message> CResultorEngine::LoadStopWords(const CString& executablePath) {

@@ -10,6 +10,8 @@
 #include "text/CString.h"
 #include "text/CStringArray.h"
 
+class GamePrinter;
+
 // What ProcessDocument touches of the main dialog: its result box, its message boxes, and the run
 // it is part of, which the user may cancel.
 class CResultSink {
@@ -35,6 +37,14 @@ class CResultorEngine {
   // path (which does nothing), a failure or a cancelled run (whose report is left unfinished).
   // Safe on any thread while the list and the analysis stay as they are.
   int ProcessDocument(CString path, CResultSink& result) const;
+  // ProcessDocument's loop for any analysis and format: the games of the document at `path`, as
+  // `analysis` reads them, printed by `printer` (what it writes before, each game, and what it
+  // ends the document with) into `result`; or one message. 1 when all of it was printed.
+  static int PrintDocument(const DocumentAnalysis& analysis, const GamePrinter& printer,
+                           CString path, CResultSink& result);
+  // The analysis that ProcessDocument runs now. The clause analysis's lives only as long as the
+  // engine; another is kept for as long as the pointer is.
+  std::shared_ptr<const DocumentAnalysis> Analysis() const;
 
   // Loads "stopwords.dat" from the folder of `executablePath` (empty: the platform could not
   // tell it), once; returns the messages the user is to see, in order.

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
@@ -230,8 +231,123 @@ class DialogTest : public QObject {
                             QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(widget, &event);
     QCOMPARE(dialog.menuEntries,
-             QStringList({"Close", "-", "&About Resultor...", "-", "Read the whole sentence"}));
+             QStringList({"Close", "-", "&About Resultor...", "-", "Read the whole sentence", "-",
+                          "(Save Report As...)"}));
     QVERIFY(dialog.isVisible());  // dismissing the menu changes nothing
+  }
+
+  // Shift+F10 and the Menu key: the dialog's menu from a button, a text box's own edit menu from
+  // a text box.
+  void menuKeysOpenTheMenuOfTheFocus_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("dialogMenu");
+    for (const auto& [name, key] :
+         {std::pair{"Shift+F10", int(Qt::Key_F10)}, std::pair{"Menu key", int(Qt::Key_Menu)}}) {
+      const QString keyName = QString::fromLatin1(name);
+      QTest::newRow(qPrintable(keyName + " on Browse")) << "IDC_BROWSE_BUTTON" << key << true;
+      QTest::newRow(qPrintable(keyName + " on Get the result!"))
+          << "IDC_GET_RESULT_BUTTON" << key << true;
+      QTest::newRow(qPrintable(keyName + " in the path box"))
+          << "IDC_DOCUMENT_EDIT" << key << false;
+      QTest::newRow(qPrintable(keyName + " in the result box"))
+          << "IDC_RESULT_EDIT" << key << false;
+    }
+  }
+
+  void menuKeysOpenTheMenuOfTheFocus() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, dialogMenu);
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    QWidget* control = dialog.findChild<QWidget*>(focus);
+    QVERIFY(control);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+    // A text box's menu is a real popup, which the path box's leaves open and the result box's
+    // waits in: closed once it shows.
+    bool popupShown = false;
+    const auto closePopup = [&popupShown] {
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        popupShown = true;
+        popup->close();
+      }
+    };
+    QTimer::singleShot(0, &dialog, closePopup);
+    QTest::keyClick(control, Qt::Key(key), key == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier);
+    closePopup();
+    QCOMPARE(!dialog.menuEntries.isEmpty(), dialogMenu);
+    QCOMPARE(popupShown, !dialogMenu);
+    QVERIFY(dialog.isVisible());
+  }
+
+  // "Save Report As...": greyed until a report is shown; from the menu or Ctrl+S, the file the
+  // user names gets the report in the type chosen; a failure is one message.
+  void saveReportAsFromTheMenuAndCtrlS() {
+    QTemporaryDir dir;
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    dialog.saveFileToChoose = dir.filePath("saved.txt");
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(dialog.saveDialogRuns, 0);  // nothing to save yet
+
+    dialog.PathBox()->setText(WriteFixture(dir, "weekend.txt", kWeekend));
+    QVERIFY(dialog.GetResult());
+    dialog.menuChoice = "Save Report As...";
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            dialog.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&dialog, &event);
+    QCOMPARE(dialog.menuEntries.last(), QStringLiteral("Save Report As..."));
+    QCOMPARE(dialog.saveDialogRuns, 1);
+    QFile saved(dir.filePath("saved.txt"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray(kWeekendReport));
+
+    dialog.saveFileToChoose = dir.filePath("saved.csv");
+    dialog.saveTypeToChoose = 1;
+    dialog.PathBox()->setFocus();
+    QTest::keyClick(dialog.PathBox(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(dialog.saveDialogRuns, 2);
+    QFile csv(dir.filePath("saved.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QVERIFY(csv.readAll().startsWith("document,statement,team1,team2,score,winner\r\n"));
+
+    dialog.saveFileToChoose = dir.filePath("no folder/saved.txt");
+    QTest::keyClick(dialog.ResultBox(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(dialog.messages.size(), std::size_t{1});
+    QVERIFY2(dialog.messages[0].text.startsWith("The report could not be saved to "),
+             qPrintable(dialog.messages[0].text));
+    QCOMPARE(dialog.messages[0].icon, QMessageBox::Critical);
+  }
+
+  // The save dialog lists the three file types; a name typed without an extension gets the
+  // chosen type's.
+  void saveDialogOffersTheThreeTypes() {
+    QTemporaryDir dir;
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    QStringList types;
+    QString title;
+    QTimer::singleShot(0, &dialog, [&] {
+      auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!files) return;
+      title = files->windowTitle();
+      types = files->nameFilters();
+      files->setDirectory(dir.path());
+      files->selectFile(QStringLiteral("weekend"));
+      files->selectNameFilter(types.value(1));
+      // As the user's choice of the type in the dialog tells it.
+      QMetaObject::invokeMethod(files, "filterSelected", Q_ARG(QString, types.value(1)));
+      QMetaObject::invokeMethod(files, "accept");
+    });
+    std::size_t format = 99;
+    const QString path = dialog.RealSaveFileName(format);
+    QCOMPARE(title, QStringLiteral("Save Report As"));
+    QCOMPARE(types,
+             QStringList({"Report as shown (*.txt)", "CSV (*.csv)", "JSON Lines (*.jsonl)"}));
+    QCOMPARE(format, std::size_t{1});
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("weekend.csv"));
   }
 
   void aboutEntryOpensAboutBox() {
@@ -290,7 +406,8 @@ class DialogTest : public QObject {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
                             dialog.mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(&dialog, &event);
-    QCOMPARE(dialog.menuEntries, QStringList({"Close", "-", "Read the whole sentence"}));
+    QCOMPARE(dialog.menuEntries,
+             QStringList({"Close", "-", "Read the whole sentence", "-", "(Save Report As...)"}));
   }
 
   // A file named on the command line ("resultor FILE", the desktop entry's %f): its path in the

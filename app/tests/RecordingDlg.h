@@ -31,9 +31,14 @@ class RecordingDlg : public CResultorDlg {
   QString fileToChoose;  // empty: the user cancels
   int fileDialogRuns = 0;
   QString fileDialogFolder;  // where the last one opened
-  QString menuChoice;        // the entry's text; empty: the menu is dismissed
-  QStringList menuEntries;   // as last shown, a separator as "-"
+  QString saveFileToChoose;  // empty: the user cancels the save dialog
+  std::size_t saveTypeToChoose = 0;
+  int saveDialogRuns = 0;
+  QString menuChoice;       // the entry's text; empty: the menu is dismissed
+  QStringList menuEntries;  // as last shown, a separator as "-", a greyed entry in brackets
 
+  // The save dialog that the program itself shows.
+  QString RealSaveFileName(std::size_t& format) { return CResultorDlg::GetSaveFileName(format); }
   QLineEdit* PathBox() { return findChild<QLineEdit*>(QStringLiteral("IDC_DOCUMENT_EDIT")); }
   CReportView* ResultBox() { return findChild<CReportView*>(QStringLiteral("IDC_RESULT_EDIT")); }
   QPushButton* Button(const char* name) {
@@ -59,12 +64,21 @@ class RecordingDlg : public CResultorDlg {
     fileDialogFolder = folder;
     return fileToChoose;
   }
+  QString GetSaveFileName(std::size_t& format) override {
+    ++saveDialogRuns;
+    format = saveTypeToChoose;
+    return saveFileToChoose;
+  }
   QAction* ExecSystemMenu(QMenu& menu, const QPoint&) override {
     menuEntries.clear();
     QAction* chosen = nullptr;
     for (QAction* action : menu.actions()) {
-      menuEntries << (action->isSeparator() ? QStringLiteral("-") : action->text());
-      if (!action->isSeparator() && action->text() == menuChoice) chosen = action;
+      // A greyed entry as "(text)".
+      const QString text = action->isEnabled() ? action->text() : "(" + action->text() + ")";
+      menuEntries << (action->isSeparator() ? QStringLiteral("-") : text);
+      if (!action->isSeparator() && action->isEnabled() && action->text() == menuChoice) {
+        chosen = action;
+      }
     }
     // As the menu does: a chosen item is triggered, which toggles a checkable one.
     if (chosen) chosen->trigger();

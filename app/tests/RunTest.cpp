@@ -3,8 +3,11 @@
 
 #include <sys/resource.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QScrollBar>
@@ -37,6 +40,32 @@ QProgressDialog* ProgressOf(QWidget& dialog) {
     if (progress->isVisible()) return progress;
   }
   return nullptr;
+}
+
+// The names of the main dialog's controls as the focus comes to them, in order.
+class FocusRecorder : public QObject {
+ public:
+  explicit FocusRecorder(QWidget& dialog) : m_dialog(dialog) { qApp->installEventFilter(this); }
+  ~FocusRecorder() override { qApp->removeEventFilter(this); }
+  QStringList seen;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (event->type() == QEvent::FocusIn && widget && !widget->isWindow() &&
+        widget->parentWidget() == &m_dialog) {
+      seen << widget->objectName();
+    }
+    return false;
+  }
+
+ private:
+  QWidget& m_dialog;
+};
+
+QString AccessibleNameOf(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
 // The address space in use now, in bytes; unused where the sanitizer skips the one test.
@@ -114,6 +143,45 @@ class RunTest : public QObject {
     QVERIFY(dialog.Button("IDC_GET_RESULT_BUTTON")->isEnabled());
     QVERIFY(dialog.PathBox()->isEnabled());
     QVERIFY(!QApplication::overrideCursor());
+  }
+
+  // The focus goes once to the result box, the one control a run leaves enabled, and comes back
+  // after it: it never steps through the controls as they are disabled. The progress's bar and
+  // message carry names for screen readers.
+  void focusStaysPutAndTheProgressIsNamed_data() {
+    QTest::addColumn<bool>("longRun");
+    QTest::newRow("a short run") << false;
+    QTest::newRow("a long run, cancelled") << true;
+  }
+
+  void focusStaysPutAndTheProgressIsNamed() {
+    QFETCH(bool, longRun);
+    RecordingDlg dialog;
+    ShowAndActivate(dialog);
+    dialog.PathBox()->setText(longRun ? WriteDenseDocument(m_dir, 40)
+                                      : WriteFixture(m_dir, "weekend.txt", kWeekend));
+    QCOMPARE(QApplication::focusWidget(), dialog.PathBox());
+    const FocusRecorder focus(dialog);
+    dialog.Button("IDC_GET_RESULT_BUTTON")->click();
+    if (longRun) {
+      QTRY_VERIFY_WITH_TIMEOUT(ProgressOf(dialog), 10000);
+      QVERIFY2(focus.seen == QStringList({"IDC_RESULT_EDIT"}), qPrintable(focus.seen.join(", ")));
+      QProgressDialog* progress = ProgressOf(dialog);
+      QCOMPARE(AccessibleNameOf(progress->findChild<QProgressBar*>()), QStringLiteral("Progress"));
+      QCOMPARE(AccessibleNameOf(progress->findChild<QLabel*>()),
+               QStringLiteral("Analysing the document"));
+      progress->cancel();
+    }
+    QVERIFY(dialog.WaitForAnalysis());
+    QCOMPARE(dialog.focusWidget(), dialog.PathBox());
+    // Once the progress has gone the focus comes back when the window is active again, which is
+    // the platform's doing.
+    if (!longRun) {
+      QCOMPARE(focus.seen, QStringList({"IDC_RESULT_EDIT", "IDC_DOCUMENT_EDIT"}));
+    }
+    QVERIFY2(
+        !focus.seen.contains("IDC_BROWSE_BUTTON") && !focus.seen.contains("IDC_GET_RESULT_BUTTON"),
+        qPrintable(focus.seen.join(", ")));
   }
 
   void cancelOfTheProgressEndsTheRun() {

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <new>
+#include <string>
 
+#include "app/AccessibleNames.h"
 #include "app/windows/ReportView.h"
 #include "app/windows/WideText.h"
 
@@ -73,7 +75,11 @@ class CReportAccessible final : public IAccessible {
     return E_INVALIDARG;
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-    return NoText(child, name);
+    if (!name) return E_POINTER;
+    *name = nullptr;
+    if (!IsSelf(child)) return E_INVALIDARG;
+    *name = ::SysAllocString(WidenUtf8(kResultBoxName).c_str());
+    return *name ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
     if (!value) return E_POINTER;
@@ -202,3 +208,11 @@ class CReportAccessible final : public IAccessible {
 }  // namespace
 
 IAccessible* NewReportAccessible(HWND view) { return new (std::nothrow) CReportAccessible(view); }
+
+void NotifyReportReplaced(HWND view) {
+  ::NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, view, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void NotifySelectionMoved(HWND view) {
+  ::NotifyWinEvent(EVENT_OBJECT_TEXTSELECTIONCHANGED, view, OBJID_CLIENT, CHILDID_SELF);
+}

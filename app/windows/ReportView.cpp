@@ -59,7 +59,9 @@ LRESULT CALLBACK CReportView::WindowProc(HWND window, UINT message, WPARAM wPara
 void CReportView::SetReport(CReportBuffer report) {
   m_box.SetReport(std::move(report));
   m_layout.Restart();
+  m_notified = CReportSelection();
   Scrolled();
+  NotifyReportReplaced(m_hWnd);
 }
 
 int CReportView::VisibleRows() const {
@@ -81,6 +83,10 @@ void CReportView::Scrolled() {
 void CReportView::SelectionChanged() {
   UpdateCaret();
   ::InvalidateRect(m_hWnd, nullptr, FALSE);
+  // Screen readers hear of a selection only when it moved.
+  if (m_box.Selection() == m_notified) return;
+  m_notified = m_box.Selection();
+  NotifySelectionMoved(m_hWnd);
 }
 
 void CReportView::UpdateScrollBar() {
@@ -174,6 +180,9 @@ HMENU CReportView::MakeContextMenu() const {
   ::AppendMenuW(menu, state(m_box.CanCopy()), kCopyCommand, L"&Copy");
   ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
   ::AppendMenuW(menu, state(m_box.CanSelectAll()), kSelectAllCommand, L"Select &All");
+  // A run and a message leave the box empty: with no report shown there is nothing to save.
+  ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  ::AppendMenuW(menu, state(!Report().IsEmpty()), kSaveReportCommand, L"Save Report As...\tCtrl+S");
   return menu;
 }
 
@@ -193,6 +202,10 @@ void CReportView::OnContextMenu(POINT screen) {
   ::DestroyMenu(menu);
   if (command == kCopyCommand) Copy();
   if (command == kSelectAllCommand) m_box.SelectAll();
+  if (command == kSaveReportCommand) {
+    ::SendMessageW(::GetParent(m_hWnd), WM_COMMAND, kSaveReportCommand,
+                   reinterpret_cast<LPARAM>(m_hWnd));
+  }
 }
 
 void CReportView::OnPaint() {

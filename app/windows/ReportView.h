@@ -6,6 +6,7 @@
 #include "dialog/ReportBoxView.h"
 #include "dialog/ReportBuffer.h"
 #include "dialog/ReportSelection.h"
+#include "dialog/Resource.h"
 
 // The result box: a read-only multi-line text box over a report of any size, window class
 // kReportViewClass. It lays out only what is on screen (a line, or a long line's unit of a few
@@ -27,6 +28,8 @@ class CReportView : private CReportBoxView {
   // The menu's commands, as an edit control numbers them.
   static constexpr UINT kCopyCommand = WM_COPY;
   static constexpr UINT kSelectAllCommand = EM_SETSEL;
+  // Handed to the parent window as WM_COMMAND: the dialog saves the report.
+  static constexpr UINT kSaveReportCommand = ID_SYS_SAVE_REPORT;
 
   // Registers the window class once per process; dialog templates can then name it.
   static void Register();
@@ -77,4 +80,5 @@ class CReportView : private CReportBoxView {
   CReportBox m_box{*this};
   CReportLayout m_layout{m_box.Report(), m_hWnd};
   bool m_hasCaret = false;
+  CReportSelection m_notified;  // the selection screen readers last heard of
 };

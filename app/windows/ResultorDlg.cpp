@@ -11,10 +11,13 @@
 #include "app/windows/ProgressDlg.h"
 #include "app/windows/ReportView.h"
 #include "app/windows/WideText.h"
+#include "dialog/ReportSave.h"
 
 namespace {
 
 constexpr wchar_t kOpenFilter[] = L"Text Files (*.txt)\0*.txt\0";
+constexpr wchar_t kSaveReportItem[] = L"Save Report As...\tCtrl+S";
+constexpr wchar_t kSaveReportTitle[] = L"Save Report As";
 // Sent by the dialog to itself when the run has news: the run's thread may not touch windows.
 constexpr UINT kRunNoticeMessage = WM_APP + 1;
 // Sent by the dialog to itself once it shows, for the document it was given.
@@ -68,6 +71,7 @@ CResultorDlg::CResultorDlg(std::wstring givenDocument)
 }
 
 CResultorDlg::~CResultorDlg() {
+  if (m_saveKeyFilter) ::UnhookWindowsHookEx(m_saveKeyFilter);
   if (m_hSmallIcon) ::DestroyIcon(m_hSmallIcon);
   if (m_hIcon) ::DestroyIcon(m_hIcon);
 }
@@ -85,6 +89,8 @@ BOOL CResultorDlg::OnInitDialog() {
   ::SendMessageW(GetSafeHwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
   ::SetFocus(m_editDocument);
   ::DragAcceptFiles(GetSafeHwnd(), TRUE);
+  m_saveKeyFilter = ::SetWindowsHookExW(WH_MSGFILTER, &CResultorDlg::FilterSaveKey, nullptr,
+                                        ::GetCurrentThreadId());
   // Last, so that a message about the list comes before the dialog appears.
   m_behaviour.OnInitDialog();
   // The analysis the last run was left with, once the lists are loaded.
@@ -106,6 +112,30 @@ void CResultorDlg::AppendSystemMenuItems() {
     const std::wstring text(items[i]->dialogItem.begin(), items[i]->dialogItem.end());
     ::AppendMenuW(menu, MF_STRING | MF_UNCHECKED, AnalysisItemId(i), text.c_str());
   }
+  ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  ::AppendMenuW(menu, MF_STRING | MF_GRAYED, ID_SYS_SAVE_REPORT, kSaveReportItem);
+}
+
+void CResultorDlg::UpdateSaveItem() {
+  if (HMENU menu = ::GetSystemMenu(GetSafeHwnd(), FALSE)) {
+    const bool enabled = m_inputEnabled && m_behaviour.CanSaveReport();
+    ::EnableMenuItem(menu, ID_SYS_SAVE_REPORT, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  }
+}
+
+// The dialog manager calls the filter (MSGF_DIALOGBOX) for each message of the dialog's loop.
+LRESULT CALLBACK CResultorDlg::FilterSaveKey(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  if (code == MSGF_DIALOGBOX && message->message == WM_KEYDOWN && message->wParam == 'S' &&
+      ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0) {
+    HWND dialog = ::GetAncestor(message->hwnd, GA_ROOT);
+    if (dialog && ::GetDlgItem(dialog, IDC_RESULT_EDIT) &&
+        ::GetDlgItem(dialog, IDC_DOCUMENT_EDIT)) {
+      ::PostMessageW(dialog, WM_COMMAND, ID_SYS_SAVE_REPORT, 0);
+      return TRUE;
+    }
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 void CResultorDlg::AppendAboutItem(HMENU menu) {
@@ -135,6 +165,11 @@ bool CResultorDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
       }
       if (HIWORD(wParam) == BN_CLICKED && LOWORD(wParam) == IDC_GET_RESULT_BUTTON) {
         OnGetResult();
+        return true;
+      }
+      // From the result box's menu and Ctrl+S.
+      if (LOWORD(wParam) == ID_SYS_SAVE_REPORT) {
+        OnSaveReport();
         return true;
       }
       if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
@@ -191,8 +226,12 @@ bool CResultorDlg::OnSysCommand(UINT id) {
   const UINT command = id & 0xFFF0;
   const std::size_t items = CDialogBehaviour::AnalysisItems().size();
   const bool analysisItem = command >= ID_SYS_READ_SENTENCE && command < AnalysisItemId(items);
-  if (command != ID_SYS_ABOUT && !analysisItem) return false;
+  if (command != ID_SYS_ABOUT && command != ID_SYS_SAVE_REPORT && !analysisItem) return false;
   if (!m_inputEnabled) return true;
+  if (command == ID_SYS_SAVE_REPORT) {
+    OnSaveReport();
+    return true;
+  }
   if (analysisItem) {
     OnAnalysisItem((command - ID_SYS_READ_SENTENCE) / ID_SYS_ITEM_STEP);
     return true;
@@ -243,6 +282,14 @@ void CResultorDlg::OnGetResult() {
   m_behaviour.OnGetResult(path);
 }
 
+void CResultorDlg::OnSaveReport() {
+  if (!m_inputEnabled || !m_behaviour.CanSaveReport()) return;
+  std::size_t format = 0;
+  const std::wstring path = GetSaveFileName(format);
+  if (path.empty() || format >= SaveFormats().size()) return;
+  m_behaviour.OnSaveReport(Utf8Bytes(path), SaveFormats()[format]);
+}
+
 void CResultorDlg::OnDropFiles(HDROP drop) {
   std::wstring path;
   // During a run the dialog takes no input, a drop included.
@@ -277,6 +324,36 @@ std::wstring CResultorDlg::GetOpenFileName(const std::wstring& folder) {
   dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER | OFN_ENABLESIZING;
   if (!::GetOpenFileNameW(&dialog)) return std::wstring();
   path.resize(path.find(L'\0'));
+  return path;
+}
+
+std::wstring CResultorDlg::GetSaveFileName(std::size_t& format) {
+  std::wstring filter;
+  for (const SaveFormat& save : SaveFormats()) {
+    filter.append(save.fileType.begin(), save.fileType.end()).push_back(L'\0');
+    filter.append(save.pattern.begin(), save.pattern.end()).push_back(L'\0');
+  }
+  std::wstring path(kOpenPathCapacity, L'\0');
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = GetSafeHwnd();
+  dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = path.data();
+  dialog.nMaxFile = kOpenPathCapacity;
+  dialog.lpstrTitle = kSaveReportTitle;
+  dialog.Flags =
+      OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER | OFN_ENABLESIZING;
+  if (!::GetSaveFileNameW(&dialog)) return std::wstring();
+  path.resize(path.find(L'\0'));
+  format = dialog.nFilterIndex > 0 ? dialog.nFilterIndex - 1 : 0;
+  // The type's extension for a name typed without one.
+  const std::size_t name = path.find_last_of(L"\\/") + 1;
+  if (format < SaveFormats().size() && path.find(L'.', name) == std::wstring::npos) {
+    const std::string_view extension = SaveFormats()[format].extension;
+    path += L'.';
+    path.append(extension.begin(), extension.end());
+  }
   return path;
 }
 
@@ -319,6 +396,7 @@ void CResultorDlg::EnableInput(bool enabled) {
     for (std::size_t i = 0; i < items; ++i) ::EnableMenuItem(menu, AnalysisItemId(i), state);
   }
   if (enabled && m_focusBeforeRun) ::SetFocus(m_focusBeforeRun);
+  UpdateSaveItem();
 }
 
 // On the run's thread: a posted message never waits for the window's thread.

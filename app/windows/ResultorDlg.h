@@ -47,6 +47,12 @@ class CResultorDlg : public CDialog, private CDialogView {
   // The chosen file's full path, or the empty text when the user cancels; the dialog opens at
   // `folder`, or where the system likes when it is empty.
   virtual std::wstring GetOpenFileName(const std::wstring& folder);
+  // The file to save the report in, with its type's extension when the name has none, and the
+  // index of that type in SaveFormats(); the empty text when the user cancels.
+  virtual std::wstring GetSaveFileName(std::size_t& format);
+  // "Save Report As..." (Ctrl+S, the system menu, the result box's menu): the report on screen
+  // into a file the user names.
+  void OnSaveReport();
 
   HWND m_editDocument = nullptr;
   HWND m_editResult = nullptr;
@@ -71,6 +77,10 @@ class CResultorDlg : public CDialog, private CDialogView {
   void AppendAboutItem(HMENU menu);
   // OK and Cancel: they end the dialog, except during a run, where Cancel stops the run.
   void OnOkOrCancel(int id);
+  // Greys "Save Report As..." in the system menu unless there is a report to save.
+  void UpdateSaveItem();
+  // Ctrl+S anywhere in the dialog, which the dialog manager's loop would give to the control.
+  static LRESULT CALLBACK FilterSaveKey(int code, WPARAM wParam, LPARAM lParam);
   // Puts `path` in the path box and gets its result.
   void OpenDocument(const std::wstring& path);
 
@@ -80,5 +90,6 @@ class CResultorDlg : public CDialog, private CDialogView {
   HWND m_focusBeforeRun = nullptr;
   CRegistryStore m_settings;
   CRememberedChoices m_choices{m_settings};
+  HHOOK m_saveKeyFilter = nullptr;
   CDialogBehaviour m_behaviour;  // last: a run still active is waited for first
 };

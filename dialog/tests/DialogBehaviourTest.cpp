@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <new>
 #include <string>
 #include <thread>
@@ -260,6 +262,30 @@ TEST(DialogBehaviour, CancelEndsTheRunWithAnEmptyResult) {
   EXPECT_EQ(view.calls,
             Calls({"input off", "clear", "progress shown", "progress hidden", "input on"}));
   EXPECT_EQ(view.result, "");
+}
+
+// A save is a run like any other: no input, its progress after half a second; its Cancel leaves
+// no file, the older one in its place and the report on screen.
+TEST(DialogBehaviour, LongSaveShowsProgressAndCancelLeavesNoFile) {
+  TempDir dir;
+  const std::string path = ScriptedDocument(dir, 2000);  // two seconds at least
+  FakeView view;
+  CDialogBehaviour behaviour(view, std::make_shared<ScriptedAnalysis>(2000));
+  behaviour.OnGetResult(CString(path));
+  ASSERT_TRUE(view.PumpRun(behaviour));
+  const std::string shown = view.result;
+  const std::string target = dir.Write("saved.txt", "an older report");
+  view.calls.clear();
+  behaviour.OnSaveReport(CString(target), SaveFormats().front());
+  EXPECT_FALSE(behaviour.CanSaveReport()) << "not during a run";
+  ASSERT_TRUE(view.PumpRun(behaviour, [&] { behaviour.Cancel(); }));
+  EXPECT_EQ(view.calls, Calls({"input off", "progress shown", "progress hidden", "input on"}));
+  EXPECT_EQ(view.result, shown);
+  std::ifstream saved(target, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "an older report");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
+                          std::filesystem::directory_iterator()),
+            2);  // the document and the older report
 }
 
 TEST(DialogBehaviour, NoSecondRunWhileOneIsActive) {

@@ -164,6 +164,26 @@ TEST(ReportBox, TellsTheScreenRowOfALine) {
   }
 }
 
+TEST(ReportBox, TellsTheBytesOfTheScreenLineAtAnOffset) {
+  const struct {
+    const char* name;
+    long long offset;
+    std::pair<long long, long long> span;
+  } cases[] = {
+      {"a wrapped row, its space included", 3, {0, 11}},
+      {"a row's first byte", 11, {11, 20}},
+      {"a line's last row takes its CR LF", 22, {20, 29}},
+      {"on the line end itself", 27, {20, 29}},
+      {"an empty line is its line end", 44, {44, 46}},
+      {"the last line has none", 50, {46, 55}},
+      {"the report's end", 59, {55, 59}},
+  };
+  for (const auto& c : cases) {
+    FixedWidthBox view(kReport, kColumns, kRows);
+    EXPECT_EQ(view.box.RowSpanAt(c.offset), c.span) << c.name;
+  }
+}
+
 TEST(ReportBox, ScrollsNoFurtherThanTheLastPage) {
   FixedWidthBox view(kReport, kColumns, kRows);
   EXPECT_EQ(view.box.LastTop().unit.start, 44);
@@ -281,6 +301,8 @@ TEST(ReportBox, ANewReportStartsAtItsTopWithNothingSelected) {
   view.box.Wheel(-60, 1);
   EXPECT_EQ(TopOf(view.box), std::make_pair(0LL, 0)) << "no half notch left from before";
   EXPECT_EQ(view.box.ValueOf(59), 59) << "a small report scrolls by its bytes";
+  const CReportBuffer old = view.box.SetReport(CReportBuffer("York 0-0 Bath"));
+  EXPECT_EQ(old.Bytes(0, old.GetLength()), kReport) << "the replaced report comes back";
 }
 
 TEST(UnitLayouts, MakesEachUnitOnceAndKeepsAFewScreenfuls) {

@@ -155,4 +155,34 @@ TEST(ReportBuffer, Utf8OnlyWhenTheWholeTextIsValid) {
   }
 }
 
+// Lines far longer than the stretches in which line ends are looked for near an offset: found
+// all the same, before and after it, with the report's last line open or closed.
+TEST(ReportBuffer, LinesOfMegabytesEndWhereTheirLineFeedIs) {
+  const std::string text = std::string(200'000, 'a') + "\r\n" + std::string(300'000, 'b') + "\n" +
+                           std::string(1'000'000, 'c');
+  const auto length = static_cast<long long>(text.size());
+  const struct {
+    long long offset;
+    long long lineStart;
+    long long lineEnd;
+    long long nextLine;
+  } cases[] = {
+      {100, 0, 200'000, 200'002},
+      {199'999, 0, 200'000, 200'002},
+      {200'002, 200'002, 500'002, 500'003},
+      {350'000, 200'002, 500'002, 500'003},
+      {900'000, 500'003, length, length + 1},
+      {length, 500'003, length, length + 1},
+  };
+  for (const std::string& report : {text, text + "\n"}) {
+    const CReportBuffer buffer(report);
+    for (const auto& c : cases) {
+      const CReportBuffer::Unit unit = buffer.UnitAt(c.offset);
+      EXPECT_EQ(unit.lineStart, c.lineStart) << c.offset;
+      EXPECT_EQ(unit.lineEnd, c.lineEnd) << c.offset;
+      EXPECT_EQ(unit.nextLine, c.nextLine) << c.offset;
+    }
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // read and answered. Clicks that open a modal box are posted: a sent one would wait inside it.
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 #include <windows.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/windows/tests/AccessibleQuestions.h"
 #include "dialog/DialogLayout.h"
 #include "dialog/Resource.h"
 #include "engine/Messages.h"
@@ -488,6 +490,93 @@ TEST(WindowsDialogDriver, ResultBoxAnswersEditMessages) {
   ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 19u);
   EXPECT_EQ(end, 24u);
+}
+
+// The events that a process of `process` raises, as a screen reader hooks them: out of context,
+// delivered to this thread's queue while it pumps messages.
+class WinEventRecorder {
+ public:
+  explicit WinEventRecorder(DWORD process) {
+    s_recorder = this;
+    m_hook = ::SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_TEXTSELECTIONCHANGED, nullptr,
+                               &WinEventRecorder::OnEvent, process, 0, WINEVENT_OUTOFCONTEXT);
+  }
+  ~WinEventRecorder() {
+    if (m_hook) ::UnhookWinEvent(m_hook);
+    s_recorder = nullptr;
+  }
+  WinEventRecorder(const WinEventRecorder&) = delete;
+  WinEventRecorder& operator=(const WinEventRecorder&) = delete;
+
+  bool Hooked() const { return m_hook != nullptr; }
+  // Pumps messages until `window`'s client object has raised `event`, or the patience runs out.
+  bool WaitFor(DWORD event, HWND window) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline) {
+      MSG message;
+      while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+      for (const Event& seen : m_events) {
+        if (seen.event == event && seen.window == window) return true;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    return false;
+  }
+  void Clear() { m_events.clear(); }
+
+ private:
+  struct Event {
+    DWORD event;
+    HWND window;
+  };
+  static void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                               DWORD, DWORD) {
+    if (s_recorder && object == OBJID_CLIENT && child == CHILDID_SELF) {
+      s_recorder->m_events.push_back({event, window});
+    }
+  }
+
+  static inline WinEventRecorder* s_recorder = nullptr;
+  HWINEVENTHOOK m_hook = nullptr;
+  std::vector<Event> m_events;
+};
+
+// COM on this thread for as long as the object lives.
+struct ComThread {
+  ComThread() { ::CoInitialize(nullptr); }
+  ~ComThread() { ::CoUninitialize(); }
+};
+
+// What a screen reader reaches of the result box from its own process, through oleacc as it
+// asks: the object of WM_GETOBJECT (none comes across when the program hands out a wrong
+// interface id), its role, state, name and value, and the events that tell of a new report and
+// a moved selection.
+TEST(WindowsDialogDriver, ResultBoxReachesScreenReaders) {
+  const ComThread com;
+  const RunningDialog dialog(Program());
+  ASSERT_NE(dialog.Window(), nullptr);
+  const HWND box = dialog.Item(IDC_RESULT_EDIT);
+  WinEventRecorder events(dialog.ProcessId());
+  ASSERT_TRUE(events.Hooked());
+  const std::wstring report = dialog.GetResult(fs::absolute(SampleDocument()).wstring());
+  EXPECT_TRUE(events.WaitFor(EVENT_OBJECT_VALUECHANGE, box)) << "a new report";
+
+  IAccessible* accessible = nullptr;
+  ASSERT_EQ(::AccessibleObjectFromWindow(box, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                         reinterpret_cast<void**>(&accessible)),
+            S_OK);
+  ASSERT_NE(accessible, nullptr);
+  EXPECT_EQ(RoleOf(accessible), ROLE_SYSTEM_TEXT);
+  const LONG readOnly = STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE;
+  EXPECT_EQ(StateOf(accessible) & readOnly, readOnly);
+  EXPECT_EQ(NameOf(accessible), L"Result");
+  EXPECT_EQ(ValueOf(accessible), report);
+  EXPECT_EQ(report, CommandReport(SampleDocument()));
+
+  events.Clear();
+  ::SendMessageW(box, EM_SETSEL, 19, 24);
+  EXPECT_TRUE(events.WaitFor(EVENT_OBJECT_TEXTSELECTIONCHANGED, box)) << "a moved selection";
+  accessible->Release();
 }
 
 TEST(WindowsDialogDriver, AboutBoxFromTheSystemMenuCommand) {

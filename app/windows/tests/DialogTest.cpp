@@ -9,11 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/windows/DpiLayout.h"
+#include "app/windows/ReportView.h"
 #include "app/windows/ResultorApp.h"
 #include "app/windows/ResultorDlg.h"
 #include "app/windows/WideText.h"
@@ -41,6 +44,9 @@ class CheckedDlg : public CResultorDlg {
 
   std::vector<ShownMessage> m_messages;
   std::vector<std::wstring> m_browseFolders;  // where each open dialog would have opened
+  std::wstring m_saveTo;                      // what the save dialog gives; empty: the user cancels
+  std::size_t m_saveFormat = 0;
+  int m_saveDialogs = 0;
 
  protected:
   std::wstring GetOpenFileName(const std::wstring& folder) override {
@@ -61,6 +67,11 @@ class CheckedDlg : public CResultorDlg {
   int ShowMessageBox(const std::wstring& text, const std::wstring& caption, UINT type) override {
     m_messages.push_back({text, caption, type});
     return IDOK;
+  }
+  std::wstring GetSaveFileName(std::size_t& format) override {
+    ++m_saveDialogs;
+    format = m_saveFormat;
+    return m_saveTo;
   }
 
  private:
@@ -375,6 +386,77 @@ TEST(WindowsDialog, ShortRunEndsWithinTheClick) {
     ASSERT_EQ(dialog.m_messages.size(), 1u);
     EXPECT_EQ(dialog.m_messages[0].caption, L"File Open Failed");
     EXPECT_EQ(::GetWindowTextLengthW(dialog.ResultBox()), 0);
+  });
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// "Save Report As...": greyed in the system menu until a report is shown; from the system menu,
+// the result box's menu and Ctrl+S the report goes into the file named, in the type chosen; a
+// failure is one message.
+TEST(WindowsDialog, SaveReportAsFromTheMenusAndCtrlS) {
+  const TempDir dir;
+  const std::string weekend = dir.Write("weekend.txt", "Leeds 2-1 Hull.\n");
+  RunChecked([&](CheckedDlg& dialog) {
+    HMENU menu = ::GetSystemMenu(dialog.GetSafeHwnd(), FALSE);
+    ASSERT_NE(menu, nullptr);
+    const auto greyed = [&] {
+      return (::GetMenuState(menu, ID_SYS_SAVE_REPORT, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    };
+    wchar_t text[64] = {};
+    ::GetMenuStringW(menu, ID_SYS_SAVE_REPORT, text, 64, MF_BYCOMMAND);
+    EXPECT_EQ(std::wstring(text), L"Save Report As...\tCtrl+S");
+    EXPECT_TRUE(greyed());
+    dialog.m_saveTo = (dir.Path() / "saved.txt").wstring();
+    ::SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, ID_SYS_SAVE_REPORT, 0);
+    EXPECT_EQ(dialog.m_saveDialogs, 0) << "nothing to save yet";
+
+    ::SetWindowTextW(dialog.PathBox(), std::wstring(weekend.begin(), weekend.end()).c_str());
+    dialog.OnGetResult();
+    WaitForTheRun(dialog);
+    EXPECT_FALSE(greyed());
+    ::SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, ID_SYS_SAVE_REPORT, 0);
+    EXPECT_EQ(dialog.m_saveDialogs, 1);
+    EXPECT_EQ(ReadFile(dir.Path() / "saved.txt"),
+              "Related Statement: Leeds 2-1 Hull\r\nTeams: Leeds vs Hull\r\nScore: 2-1\r\n"
+              "Winner: Leeds\r\n\r\n");
+
+    // The result box's menu hands its command to the dialog.
+    dialog.m_saveTo = (dir.Path() / "saved.csv").wstring();
+    dialog.m_saveFormat = 1;
+    ::SendMessageW(dialog.GetSafeHwnd(), WM_COMMAND, CReportView::kSaveReportCommand,
+                   reinterpret_cast<LPARAM>(dialog.ResultBox()));
+    EXPECT_EQ(ReadFile(dir.Path() / "saved.csv").rfind("document,statement,", 0), 0u);
+
+    // Ctrl+S in the path box, through the dialog manager's loop.
+    dialog.m_saveTo = (dir.Path() / "saved.jsonl").wstring();
+    dialog.m_saveFormat = 2;
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    const BYTE control = keys[VK_CONTROL];
+    keys[VK_CONTROL] = 0x80;
+    ::SetKeyboardState(keys);
+    ::PostMessageW(dialog.PathBox(), WM_KEYDOWN, 'S', 1);
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (!::IsDialogMessageW(dialog.GetSafeHwnd(), &message)) ::DispatchMessageW(&message);
+    }
+    keys[VK_CONTROL] = control;
+    ::SetKeyboardState(keys);
+    EXPECT_EQ(dialog.m_saveDialogs, 3);
+    EXPECT_EQ(ReadFile(dir.Path() / "saved.jsonl").rfind("{\"document\":", 0), 0u);
+    EXPECT_EQ(::GetWindowTextLengthW(dialog.PathBox()), static_cast<int>(weekend.size()))
+        << "no S typed";
+
+    dialog.m_saveTo = (dir.Path() / "no folder" / "saved.txt").wstring();
+    ::SendMessageW(dialog.GetSafeHwnd(), WM_SYSCOMMAND, ID_SYS_SAVE_REPORT, 0);
+    ASSERT_EQ(dialog.m_messages.size(), 1u);
+    EXPECT_EQ(dialog.m_messages[0].text.rfind(L"The report could not be saved to ", 0), 0u)
+        << Utf8Bytes(dialog.m_messages[0].text).View();
+    EXPECT_EQ(dialog.m_messages[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
   });
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/windows/ReportAccessible.h"
 #include "app/windows/ReportView.h"
+#include "app/windows/tests/AccessibleQuestions.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST(WindowsReportView, DoubleClickSelectsAWordAndATripleClickAll) {
   EXPECT_EQ(box.Selection(), std::make_pair(DWORD(0), DWORD(kText.size())));
 }
 
-TEST(WindowsReportView, ContextMenuHasCopyAndSelectAll) {
+TEST(WindowsReportView, ContextMenuHasCopySelectAllAndSave) {
   const ReportBox box;
   const auto itemsOf = [](HMENU menu) {
     std::vector<std::pair<std::wstring, bool>> items;  // text, enabled
@@ -227,20 +228,28 @@ TEST(WindowsReportView, ContextMenuHasCopyAndSelectAll) {
     return items;
   };
   using Items = std::vector<std::pair<std::wstring, bool>>;
+  const std::pair<std::wstring, bool> save{L"Save Report As...\tCtrl+S", true};
   EXPECT_EQ(itemsOf(box.View().MakeContextMenu()),
-            Items({{L"&Copy", false}, {L"", true}, {L"Select &All", true}}));
+            Items({{L"&Copy", false}, {L"", true}, {L"Select &All", true}, {L"", true}, save}));
   box.Send(EM_SETSEL, 0, 5);
   EXPECT_EQ(itemsOf(box.View().MakeContextMenu()),
-            Items({{L"&Copy", true}, {L"", true}, {L"Select &All", true}}));
+            Items({{L"&Copy", true}, {L"", true}, {L"Select &All", true}, {L"", true}, save}));
+  // An empty box, as a run or a message leaves it, has nothing to save.
+  box.Send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  EXPECT_EQ(itemsOf(box.View().MakeContextMenu()), Items({{L"&Copy", false},
+                                                          {L"", true},
+                                                          {L"Select &All", false},
+                                                          {L"", true},
+                                                          {L"Save Report As...\tCtrl+S", false}}));
 }
 
-// With nothing to select, Select All is greyed as Copy is.
+// With nothing to select or save, Select All and Save Report As... are greyed as Copy is.
 TEST(WindowsReportView, ContextMenuOfAnEmptyReportOffersNothing) {
   const ReportBox box("");
   HMENU menu = box.View().MakeContextMenu();
   ASSERT_NE(menu, nullptr);
-  ASSERT_EQ(::GetMenuItemCount(menu), 3);
-  for (const UINT item : {0u, 2u}) {
+  ASSERT_EQ(::GetMenuItemCount(menu), 5);
+  for (const UINT item : {0u, 2u, 4u}) {
     EXPECT_TRUE(::GetMenuState(menu, item, MF_BYPOSITION) & MF_GRAYED) << "item " << item;
   }
   ::DestroyMenu(menu);
@@ -270,8 +279,8 @@ TEST(WindowsReportView, CaretWhileFocused) {
   EXPECT_EQ(caret().hwndCaret, nullptr);
 }
 
-// What WM_GETOBJECT hands out: a read-only text whose value is the report. Wine's oleacc does
-// not give it back through its proxies, so the object is asked directly.
+// What WM_GETOBJECT hands out, asked in this process: a read-only text whose value is the report.
+// The driver's tests ask it as a screen reader does, from another process through oleacc.
 TEST(WindowsReportView, AccessibleAsReadOnlyText) {
   const ReportBox box;
   EXPECT_NE(box.Send(WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT)), 0);
@@ -279,23 +288,14 @@ TEST(WindowsReportView, AccessibleAsReadOnlyText) {
 
   IAccessible* accessible = NewReportAccessible(box.Window());
   ASSERT_NE(accessible, nullptr);
-  VARIANT self;
-  ::VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  VARIANT role;
-  ASSERT_EQ(accessible->get_accRole(self, &role), S_OK);
-  EXPECT_EQ(role.vt, VT_I4);
-  EXPECT_EQ(role.lVal, ROLE_SYSTEM_TEXT);
+  const VARIANT self = SelfChild();
+  EXPECT_EQ(RoleOf(accessible), ROLE_SYSTEM_TEXT);
   ::SetFocus(box.Window());
-  VARIANT state;
-  ASSERT_EQ(accessible->get_accState(self, &state), S_OK);
-  EXPECT_EQ(state.lVal & (STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED),
-            STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
-  BSTR value = nullptr;
-  ASSERT_EQ(accessible->get_accValue(self, &value), S_OK);
-  EXPECT_EQ(std::wstring(value, ::SysStringLen(value)), kText);
-  ::SysFreeString(value);
+  const LONG readOnlyFocused =
+      STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED;
+  EXPECT_EQ(StateOf(accessible) & readOnlyFocused, readOnlyFocused);
+  EXPECT_EQ(NameOf(accessible), L"Result");
+  EXPECT_EQ(ValueOf(accessible), kText);
   BSTR changed = ::SysAllocString(L"Sorry");
   EXPECT_NE(accessible->put_accValue(self, changed), S_OK);
   ::SysFreeString(changed);

@@ -89,24 +89,42 @@ TEST(FailedDocument, LeavesNoHalfReportInAnyFormatOrWithJobs) {
                                               .timeLimitSeconds = 60});
         const std::string limit = at + ", " + std::to_string(kilobytes) + " KB";
         ASSERT_NE(run.status, -1) << limit << ": aborted";
-        EXPECT_EQ(LinesOfDocument(run.out, format.name, small), wholeSmall) << limit;
+        // With two jobs the small documents share the limit with the large one, so either of
+        // them may be the one that runs short: its report is then absent, with its message. Its
+        // two games never fill a piece of output, so it is never cut.
+        const auto smallLines = LinesOfDocument(run.out, format.name, small);
+        const std::vector<std::string> oneSmall(wholeSmall.begin(),
+                                                wholeSmall.begin() + wholeSmall.size() / 2);
+        if (smallLines != wholeSmall) {
+          EXPECT_TRUE(smallLines.empty() || smallLines == oneSmall) << limit;
+          EXPECT_NE(run.err.find("There is not enough memory to analyse the file " + small + "\n"),
+                    std::string::npos)
+              << limit << ": " << run.err;
+        }
         const auto lines = LinesOfDocument(run.out, format.name, large);
+        const bool largeWhole = lines == wholeLarge;
+        if (!largeWhole) {
+          EXPECT_NE(run.err.find("There is not enough memory to analyse the file " + large + "\n"),
+                    std::string::npos)
+              << limit << ": " << run.err;
+        }
+        if (!largeWhole && !lines.empty()) {
+          ++cut;
+          // Its lines as they come, up to a whole game, then the ending.
+          ASSERT_GT(lines.size(), format.ending.size()) << limit;
+          const std::size_t kept = lines.size() - format.ending.size();
+          ASSERT_LE(kept, wholeLarge.size()) << limit;
+          EXPECT_EQ(std::vector<std::string>(lines.begin() + kept, lines.end()), format.ending)
+              << limit;
+          EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + kept),
+                    std::vector<std::string>(wholeLarge.begin(), wholeLarge.begin() + kept))
+              << limit;
+        }
         if (run.status == 0) {
-          EXPECT_EQ(lines, wholeLarge) << limit;
+          EXPECT_TRUE(largeWhole) << limit;
+          EXPECT_EQ(run.err, "") << limit;
           break;
         }
-        EXPECT_EQ(run.err, "There is not enough memory to analyse the file " + large + "\n")
-            << limit;
-        if (lines.empty()) continue;
-        ++cut;
-        // Its lines as they come, up to a whole game, then the ending.
-        ASSERT_GT(lines.size(), format.ending.size()) << limit;
-        const std::size_t kept = lines.size() - format.ending.size();
-        EXPECT_EQ(std::vector<std::string>(lines.begin() + kept, lines.end()), format.ending)
-            << limit;
-        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + kept),
-                  std::vector<std::string>(wholeLarge.begin(), wholeLarge.begin() + kept))
-            << limit;
       }
       EXPECT_GT(cut, 0) << at << ": no limit cut the report";
     }

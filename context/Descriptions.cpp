@@ -28,12 +28,9 @@ std::string_view OrdinalKey(const SentenceModel& model, std::size_t index) {
 
 // "number two", "No 2": the ordinal after it, when the words before `head` make one.
 std::string_view NumberedKey(const SentenceModel& model, std::size_t number) {
-  const std::string_view word = model.Word(number);
-  if (word != "number" && word != "No" && word != "no") return {};
+  if (!model.WordIn(number, WordList::RankWords)) return {};
   return OrdinalKey(model, number + 1);
 }
-
-bool IsWorld(std::string_view word) { return word == "world" || word == "World"; }
 
 bool AllDigits(std::string_view text) {
   if (text.empty()) return false;
@@ -54,7 +51,7 @@ std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t
   const std::string_view text = model.Word(word);
   if (text.empty()) {
     // "world No 1": the rank is a number token.
-    if (word >= 2 && IsWorld(model.Word(word - 2))) {
+    if (word >= 2 && model.WordIn(word - 2, WordList::RankScopes)) {
       return Of(Trait::Rank, NumberedKey(model, word - 1));
     }
     return std::nullopt;
@@ -63,7 +60,7 @@ std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t
   if (model.WordIn(word, WordList::Nationalities) && model.WordIn(word, WordList::NationForms)) {
     return Of(Trait::Nation, vocabulary::English().KeyOf(WordList::NationForms, text));
   }
-  if (text == "seed" && word > 0) {
+  if (model.WordIn(word, WordList::SeedWords) && word > 0) {
     if (auto key = OrdinalKey(model, word - 1); !key.empty()) return Of(Trait::Seed, key);
     if (word > 1) return Of(Trait::Seed, NumberedKey(model, word - 2));
     return std::nullopt;
@@ -77,16 +74,15 @@ std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t
     return AllDigits(age) ? Of(Trait::Age, age) : std::nullopt;
   }
   if (model.WordIn(word, WordList::ChampionWords)) return Of(Trait::Champion, "champion");
-  if (word >= 2 && IsWorld(model.Word(word - 2))) {
+  if (word >= 2 && model.WordIn(word - 2, WordList::RankScopes)) {
     return Of(Trait::Rank, NumberedKey(model, word - 1));
   }
   return std::nullopt;
 }
 
 bool IsDescriptionWord(const SentenceModel& model, std::size_t word) {
-  const std::string_view text = model.Word(word);
   return model.WordIn(word, WordList::Ordinals) || model.WordIn(word, WordList::DescriptionWords) ||
-         model.Tokens()[word].kind == Token::Kind::Number || text == "number" || text == "No";
+         model.Tokens()[word].kind == Token::Kind::Number;
 }
 
 std::optional<PlacedDescription> DescriptionFrom(const SentenceModel& model, std::size_t index,
@@ -107,8 +103,8 @@ std::optional<PlacedDescription> DescriptionFrom(const SentenceModel& model, std
 
 std::optional<std::size_t> OpeningReference(const SentenceModel& model) {
   // "It took an hour to beat Ruiz" says nothing of who did.
-  if (model.Word(0) == "It") return std::nullopt;
-  const std::size_t first = model.Word(0) == "The" ? 1 : 0;
+  if (model.WordIn(0, WordList::EmptySubjects)) return std::nullopt;
+  const std::size_t first = model.WordIn(0, WordList::OpeningArticles) ? 1 : 0;
   if (model.OpensWithReference()) {
     const auto span = model.SpanAt(first);
     return span ? span->end - 1 : first;

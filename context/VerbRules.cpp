@@ -150,7 +150,7 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
         [](const Token& token, std::size_t at) { return token.at < at; });
     if (const auto i = static_cast<std::size_t>(named - tokens.begin());
         named != tokens.begin() + static_cast<std::ptrdiff_t>(verb) && named->at == subjectAt &&
-        model.Word(i - 1) == "and") {
+        model.WordIn(i - 1, WordList::Conjunctions)) {
       if (const auto first = SideAt(model, model.SpanAt(i - 2))) {
         return FilledReading(model, score, first, subject, Relation::Drawn, verb, context);
       }

@@ -65,11 +65,13 @@ std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t
     if (word > 1) return Of(Trait::Seed, NumberedKey(model, word - 2));
     return std::nullopt;
   }
-  if (constexpr std::string_view seeded = "-seeded"; text.ends_with(seeded)) {
+  if (model.WordIn(word, WordList::SeedingEndings)) {
+    const std::string_view seeded = vocabulary::English().EndingOf(WordList::SeedingEndings, text);
     return Of(Trait::Seed, vocabulary::English().KeyOf(
                                WordList::Ordinals, text.substr(0, text.size() - seeded.size())));
   }
-  if (constexpr std::string_view aged = "-year-old"; text.ends_with(aged)) {
+  if (model.WordIn(word, WordList::AgeEndings)) {
+    const std::string_view aged = vocabulary::English().EndingOf(WordList::AgeEndings, text);
     const std::string_view age = text.substr(0, text.size() - aged.size());
     return AllDigits(age) ? Of(Trait::Age, age) : std::nullopt;
   }

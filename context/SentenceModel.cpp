@@ -276,7 +276,7 @@ std::optional<Span> SentenceModel::DescribedAfter(const Span& span, std::size_t 
   for (std::size_t i = span.end; i < limit && i < span.end + kReach; ++i) {
     if (const auto named = SpanAt(i)) {
       const bool described = WordIn(i - 1, WordList::RoleWords) ||
-                             Word(i - 1).ends_with("-year-old") ||
+                             WordIn(i - 1, WordList::AgeEndings) ||
                              (i >= 2 && WordIn(i - 2, WordList::RankNouns));
       if (named->begin == i && described && !NamesNoOne(*named)) return named;
       return std::nullopt;
@@ -317,7 +317,7 @@ bool SentenceModel::OpensWithReference() const {
   if (WordIn(0, WordList::ClauseOpeners)) return false;
   const std::size_t first = WordIn(0, WordList::OpeningArticles) ? 1 : 0;
   if (const auto span = SpanAt(first)) return NamesNoOne(*span);
-  return Word(first).ends_with("-year-old");
+  return WordIn(first, WordList::AgeEndings);
 }
 
 bool SentenceModel::SameSide(const Side& first, const Side& second) {

@@ -128,11 +128,10 @@ std::optional<Side> RelativeSubject(const SentenceModel& model, std::size_t pron
 // before.
 bool StandsForNamedSide(const SentenceModel& model, std::size_t word) {
   if (const auto span = model.SpanAt(word)) return model.NamesNoOne(*span);
-  const std::string_view text = model.Word(word);
   // "the world number one"
   const bool rank = word > 0 && model.WordIn(word - 1, WordList::RankNouns);
   return model.WordIn(word, WordList::Pronouns) || model.WordIn(word, WordList::RoleWords) ||
-         rank || text.ends_with("-year-old") || DescriptionAt(model, word).has_value();
+         rank || model.WordIn(word, WordList::AgeEndings) || DescriptionAt(model, word).has_value();
 }
 
 // Where a clause's subject shows: a helper verb right after a name, or one that opens the
@@ -272,7 +271,7 @@ std::optional<Side> ObjectOrDescribed(const SentenceModel& model, std::size_t in
 
 std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
                               const ReadingContext& context, std::string_view other) {
-  const bool participle = model.Word(verb).ends_with("ing");
+  const bool participle = model.WordIn(verb, WordList::ParticipleEndings);
   if (!participle) {
     if (auto shared = CoordinatedVerbSubject(model, verb)) return shared;
   }
@@ -425,7 +424,7 @@ bool IsVerbHelper(const SentenceModel& model, std::size_t i) {
   const bool beforeThrough =
       model.WordIn(i, WordList::ThroughVerbs) && model.WordIn(i + 1, WordList::ThroughParticles);
   return model.WordIn(i, WordList::Auxiliaries) || model.WordIn(i, WordList::PassiveHelpers) ||
-         model.Word(i).ends_with("ly") || beforeThrough;
+         model.WordIn(i, WordList::AdverbEndings) || beforeThrough;
 }
 
 std::optional<Side> NamedSide(const SentenceModel& model, std::optional<Span> span) {

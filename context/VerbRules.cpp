@@ -10,7 +10,7 @@ namespace {
 // How a participle at `word` ("losing", "having won", "drawing") says its clause's subject
 // ended a match, or nothing for any other word.
 std::optional<Relation> ParticipleRelation(const SentenceModel& model, std::size_t word) {
-  const bool participle = model.Word(word).ends_with("ing") ||
+  const bool participle = model.WordIn(word, WordList::ParticipleEndings) ||
                           (word > 0 && model.WordIn(word - 1, WordList::PerfectHelpers));
   if (!participle || StandsAsNoun(model, word)) return std::nullopt;
   return WordRelation(model, word);

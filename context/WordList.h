@@ -171,8 +171,18 @@ enum class WordList {
   RankScopes,
   // "seed": after an ordinal, a seeding ("sixth seed").
   SeedWords,
+  // Lists of endings: a word that ends with an entry is in the list.
+  // "ing": a participle ("losing", "winning").
+  ParticipleEndings,
+  // "ly": an adverb, which may stand between a subject and its verb ("eventually").
+  AdverbEndings,
+  // "-year-old": after a number, an age ("17-year-old").
+  AgeEndings,
+  // "-seeded": after an ordinal, a seeding ("sixth-seeded").
+  SeedingEndings,
 };
-inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::SeedWords) + 1;
+inline constexpr std::size_t kWordListCount =
+    static_cast<std::size_t>(WordList::SeedingEndings) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf): as wide as there are lists,
 // so that a new list needs no other change.
 using WordListSet = std::bitset<kWordListCount>;

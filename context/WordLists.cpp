@@ -106,6 +106,10 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::RankNouns, "rank-nouns", Shape::Word, false},
     WordListSchema{WordList::RankScopes, "rank-scopes", Shape::Word, false},
     WordListSchema{WordList::SeedWords, "seed-words", Shape::Word, false},
+    WordListSchema{WordList::ParticipleEndings, "participle-endings", Shape::Ending, false},
+    WordListSchema{WordList::AdverbEndings, "adverb-endings", Shape::Ending, false},
+    WordListSchema{WordList::AgeEndings, "age-endings", Shape::Ending, false},
+    WordListSchema{WordList::SeedingEndings, "seeding-endings", Shape::Ending, false},
 };
 
 constexpr bool InEnumOrder() {
@@ -158,6 +162,7 @@ bool HasShape(std::string_view entry, EntryShape shape) {
   }
   switch (shape) {
     case EntryShape::Word:
+    case EntryShape::Ending:
       return spaces == 0;
     case EntryShape::Phrase:
       return spaces == 1;
@@ -176,6 +181,8 @@ std::string_view ShapeName(EntryShape shape) {
       return "a phrase of two words";
     case EntryShape::Forms:
       return "names one space apart with \", \" between them";
+    case EntryShape::Ending:
+      return "one word's ending";
     case EntryShape::Name:
       break;
   }
@@ -335,6 +342,10 @@ WordLists::WordLists(std::array<EntrySet, kWordListCount> lists) : m_lists(std::
         }
         continue;
       }
+      if (schema.shape == Shape::Ending) {
+        m_endings.emplace_back(entry, schema.list);
+        continue;
+      }
       const std::string_view word =
           schema.shape == Shape::Word ? entry : std::string_view(entry).substr(0, entry.find(' '));
       m_listsOf[std::string(word)] |= Bit(schema.list);
@@ -376,7 +387,19 @@ class JoinedText {
 
 WordListSet WordLists::ListsOf(std::string_view word) const {
   const auto found = m_listsOf.find(word);
-  return found == m_listsOf.end() ? 0 : found->second;
+  WordListSet lists = found == m_listsOf.end() ? WordListSet() : found->second;
+  for (const auto& [ending, list] : m_endings) {
+    if (word.ends_with(ending)) lists |= Bit(list);
+  }
+  return lists;
+}
+
+std::string_view WordLists::EndingOf(WordList list, std::string_view word) const {
+  std::string_view longest;
+  for (const auto& [ending, of] : m_endings) {
+    if (of == list && word.ends_with(ending) && ending.size() > longest.size()) longest = ending;
+  }
+  return longest;
 }
 
 std::string_view WordLists::KeyOf(WordList list, std::string_view form) const {

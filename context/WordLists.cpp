@@ -344,6 +344,7 @@ WordLists::WordLists(std::array<EntrySet, kWordListCount> lists) : m_lists(std::
       }
       if (schema.shape == Shape::Ending) {
         m_endings.emplace_back(entry, schema.list);
+        m_endingLastBytes[static_cast<unsigned char>(entry.back())] = true;
         continue;
       }
       const std::string_view word =
@@ -388,8 +389,9 @@ class JoinedText {
 WordListSet WordLists::ListsOf(std::string_view word) const {
   const auto found = m_listsOf.find(word);
   WordListSet lists = found == m_listsOf.end() ? WordListSet() : found->second;
+  if (word.empty() || !m_endingLastBytes[static_cast<unsigned char>(word.back())]) return lists;
   for (const auto& [ending, list] : m_endings) {
-    if (word.ends_with(ending)) lists |= Bit(list);
+    if (ending.back() == word.back() && word.ends_with(ending)) lists |= Bit(list);
   }
   return lists;
 }

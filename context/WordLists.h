@@ -68,6 +68,8 @@ class WordLists {
   std::unordered_map<std::string, WordListSet, Hash, std::equal_to<>> m_listsOf;
   // The entries of the lists of endings, each with its list: few, and looked at for every word.
   std::vector<std::pair<std::string, WordList>> m_endings;
+  // Whether an ending ends with the byte: most words end with none, and are passed over at once.
+  std::array<bool, 256> m_endingLastBytes{};
   // Each form's key, by the list's index (one byte) and the form.
   std::unordered_map<std::string, std::string, Hash, std::equal_to<>> m_keyOf;
 };

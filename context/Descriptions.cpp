@@ -20,6 +20,7 @@ std::string_view OrdinalKey(const SentenceModel& model, std::size_t index) {
       model.Tokens()[index].kind == Token::Kind::Number) {
     return vocabulary::English().KeyOf(WordList::Ordinals, text);
   }
+  // A capital is grammar, not a word: the lists hold the lower-case ordinal.
   if (text.empty() || text[0] < 'A' || text[0] > 'Z') return {};
   std::string lower(text);
   lower[0] = static_cast<char>(lower[0] - 'A' + 'a');

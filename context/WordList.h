@@ -136,6 +136,7 @@ enum class WordList {
   // "and": joins two names, two verbs of one subject or two scores.
   Conjunctions,
   // "of", "from": the name after it says where the side before it comes from ("Ruiz of Spain").
+  // Inside a name or right after one, only those that are name connectors count.
   OriginPrepositions,
   // "in": the name after it is where the match was ("won 24-18 in Cardiff").
   PlacePrepositions,
@@ -163,7 +164,7 @@ enum class WordList {
   ThroughParticles,
   // "their": before "previous meeting", the two sides' own earlier match.
   MeetingOwners,
-  // "number", "No": before an ordinal, a rank ("number two", "No 2").
+  // "number", "No", "no": before an ordinal, a rank ("number two", "No 2").
   RankWords,
   // "number": "the world number one" stands for the ranked player.
   RankNouns,

@@ -46,11 +46,13 @@ int Rank(SideKind kind) {
 // name, which headlines and openings name as often as the sides. A known side is one only
 // after "in".
 bool NamesAPlace(const SentenceModel& model, const Span& span, SideKind kind) {
-  const std::string_view before = span.begin == 0 ? std::string_view() : model.Word(span.begin - 1);
+  // A name that opens the sentence has no word before it.
+  const std::size_t before = span.begin == 0 ? model.Size() : span.begin - 1;
+  const bool in = model.WordIn(before, WordList::PlacePrepositions);
   // "won 24-18 in Cardiff" names a city; "a 2-1 win at Leeds" is against Leeds.
-  if (kind == SideKind::Listed) return before == "in";
+  if (kind == SideKind::Listed) return in;
   if (model.WordIn(span.end, WordList::CompetitionOrGroundWords)) return true;
-  return before == "in" || before == "at";
+  return in || model.WordIn(before, WordList::VenuePrepositions);
 }
 
 // A name's last word, which every shorter form of it ends with: "Ian Hale" is "Hale" later.
@@ -357,13 +359,16 @@ void ArticleModel::Learn(const SentenceModel& model, std::size_t at) {
       }
     }
     // "Republic of Ireland": a side named after its nation.
-    if (span->end - span->begin > 2 && model.Word(span->end - 2) == "of") {
+    if (span->end - span->begin > 2 && model.WordIn(span->end - 2, WordList::NameConnectors) &&
+        model.WordIn(span->end - 2, WordList::OriginPrepositions)) {
       const std::string_view nation = NationOf(model, Span{span->end - 1, span->end});
       if (!nation.empty()) note({Trait::Nation, nation});
     }
     // After it: "Ruiz of Spain", "Ruiz (Spain)", "Ruiz, the fifth seed,", "Ruiz, 17,".
     const std::size_t after = span->end;
-    if ((model.Word(after) == "of" || model.IsMark(after, "(")) && after + 1 < model.Size()) {
+    const bool origin = model.WordIn(after, WordList::NameConnectors) &&
+                        model.WordIn(after, WordList::OriginPrepositions);
+    if ((origin || model.IsMark(after, "(")) && after + 1 < model.Size()) {
       if (auto country = model.SpanAt(after + 1)) {
         // "of Spain" is left out of the name it follows, whose span its words still give.
         if (country->begin == span->begin) {
@@ -386,7 +391,7 @@ void ArticleModel::Learn(const SentenceModel& model, std::size_t at) {
       const Token& next = model.Tokens()[after + 1];
       if (next.kind == Token::Kind::Number && model.IsMark(after + 2, ",")) {
         note({Trait::Age, next.text});
-      } else if (model.Word(after + 1) == "the") {
+      } else if (model.WordIn(after + 1, WordList::DefiniteArticles)) {
         if (const auto placed = DescriptionFrom(model, after + 1, model.Size())) {
           note(placed->description);
         }

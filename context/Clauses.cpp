@@ -27,7 +27,7 @@ bool IsHelper(const SentenceModel& model, std::size_t i) {
 }  // namespace
 
 std::optional<Side> CoordinatedVerbSubject(const SentenceModel& model, std::size_t verb) {
-  if (verb < 3 || model.Word(verb - 1) != "and") return std::nullopt;
+  if (verb < 3 || !model.WordIn(verb - 1, WordList::Conjunctions)) return std::nullopt;
   for (std::size_t i = verb - 1; i > 1 && verb - i < kClauseReach; --i) {
     const std::size_t earlier = i - 1;
     if (model.Tokens()[earlier].kind == Token::Kind::Mark) return std::nullopt;
@@ -62,7 +62,7 @@ std::optional<Span> ResultReceiver(const SentenceModel& model, std::size_t score
     return std::nullopt;
   }
   std::size_t verb = span->begin - 1;
-  if (model.Word(verb) == "the" && verb > 0) --verb;
+  if (model.WordIn(verb, WordList::DefiniteArticles) && verb > 0) --verb;
   const Token& token = model.Tokens()[verb];
   if (token.kind != Token::Kind::Word || token.capitalised || (token.lists & kPrepositions).any()) {
     return std::nullopt;
@@ -72,7 +72,7 @@ std::optional<Span> ResultReceiver(const SentenceModel& model, std::size_t score
 
 std::optional<Span> WithClauseSubject(const SentenceModel& model, std::size_t score) {
   if (score < 3 || !model.WordIn(score - 1, WordList::NounDeterminers) ||
-      model.Word(score - 2) != "with") {
+      !model.WordIn(score - 2, WordList::InstrumentPrepositions)) {
     return std::nullopt;
   }
   // Back to the clause's start: a mark, or a word that opens a clause ("as", "after").
@@ -84,7 +84,7 @@ std::optional<Span> WithClauseSubject(const SentenceModel& model, std::size_t sc
   }
   if (start > 0 && score - start >= 2 * kClauseReach) return std::nullopt;
   // Its subject opens it: "he guided his side to the title with a 2-0 win" names none.
-  if (model.Word(start) == "the") ++start;
+  if (model.WordIn(start, WordList::DefiniteArticles)) ++start;
   const auto span = model.SpanAt(start);
   if (!span || span->begin != start || model.NamesNoOne(*span) ||
       !model.CanBeSide(model.SideOf(*span))) {

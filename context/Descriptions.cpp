@@ -20,6 +20,7 @@ std::string_view OrdinalKey(const SentenceModel& model, std::size_t index) {
       model.Tokens()[index].kind == Token::Kind::Number) {
     return vocabulary::English().KeyOf(WordList::Ordinals, text);
   }
+  // A capital is grammar, not a word: the lists hold the lower-case ordinal.
   if (text.empty() || text[0] < 'A' || text[0] > 'Z') return {};
   std::string lower(text);
   lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
@@ -28,12 +29,9 @@ std::string_view OrdinalKey(const SentenceModel& model, std::size_t index) {
 
 // "number two", "No 2": the ordinal after it, when the words before `head` make one.
 std::string_view NumberedKey(const SentenceModel& model, std::size_t number) {
-  const std::string_view word = model.Word(number);
-  if (word != "number" && word != "No" && word != "no") return {};
+  if (!model.WordIn(number, WordList::RankWords)) return {};
   return OrdinalKey(model, number + 1);
 }
-
-bool IsWorld(std::string_view word) { return word == "world" || word == "World"; }
 
 bool AllDigits(std::string_view text) {
   if (text.empty()) return false;
@@ -54,7 +52,7 @@ std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t
   const std::string_view text = model.Word(word);
   if (text.empty()) {
     // "world No 1": the rank is a number token.
-    if (word >= 2 && IsWorld(model.Word(word - 2))) {
+    if (word >= 2 && model.WordIn(word - 2, WordList::RankScopes)) {
       return Of(Trait::Rank, NumberedKey(model, word - 1));
     }
     return std::nullopt;
@@ -63,30 +61,31 @@ std::optional<Description> DescriptionAt(const SentenceModel& model, std::size_t
   if (model.WordIn(word, WordList::Nationalities) && model.WordIn(word, WordList::NationForms)) {
     return Of(Trait::Nation, vocabulary::English().KeyOf(WordList::NationForms, text));
   }
-  if (text == "seed" && word > 0) {
+  if (model.WordIn(word, WordList::SeedWords) && word > 0) {
     if (auto key = OrdinalKey(model, word - 1); !key.empty()) return Of(Trait::Seed, key);
     if (word > 1) return Of(Trait::Seed, NumberedKey(model, word - 2));
     return std::nullopt;
   }
-  if (constexpr std::string_view seeded = "-seeded"; text.ends_with(seeded)) {
+  if (model.WordIn(word, WordList::SeedingEndings)) {
+    const std::string_view seeded = vocabulary::English().EndingOf(WordList::SeedingEndings, text);
     return Of(Trait::Seed, vocabulary::English().KeyOf(
                                WordList::Ordinals, text.substr(0, text.size() - seeded.size())));
   }
-  if (constexpr std::string_view aged = "-year-old"; text.ends_with(aged)) {
+  if (model.WordIn(word, WordList::AgeEndings)) {
+    const std::string_view aged = vocabulary::English().EndingOf(WordList::AgeEndings, text);
     const std::string_view age = text.substr(0, text.size() - aged.size());
     return AllDigits(age) ? Of(Trait::Age, age) : std::nullopt;
   }
   if (model.WordIn(word, WordList::ChampionWords)) return Of(Trait::Champion, "champion");
-  if (word >= 2 && IsWorld(model.Word(word - 2))) {
+  if (word >= 2 && model.WordIn(word - 2, WordList::RankScopes)) {
     return Of(Trait::Rank, NumberedKey(model, word - 1));
   }
   return std::nullopt;
 }
 
 bool IsDescriptionWord(const SentenceModel& model, std::size_t word) {
-  const std::string_view text = model.Word(word);
   return model.WordIn(word, WordList::Ordinals) || model.WordIn(word, WordList::DescriptionWords) ||
-         model.Tokens()[word].kind == Token::Kind::Number || text == "number" || text == "No";
+         model.Tokens()[word].kind == Token::Kind::Number;
 }
 
 std::optional<PlacedDescription> DescriptionFrom(const SentenceModel& model, std::size_t index,
@@ -107,8 +106,8 @@ std::optional<PlacedDescription> DescriptionFrom(const SentenceModel& model, std
 
 std::optional<std::size_t> OpeningReference(const SentenceModel& model) {
   // "It took an hour to beat Ruiz" says nothing of who did.
-  if (model.Word(0) == "It") return std::nullopt;
-  const std::size_t first = model.Word(0) == "The" ? 1 : 0;
+  if (model.WordIn(0, WordList::EmptySubjects)) return std::nullopt;
+  const std::size_t first = model.WordIn(0, WordList::OpeningArticles) ? 1 : 0;
   if (model.OpensWithReference()) {
     const auto span = model.SpanAt(first);
     return span ? span->end - 1 : first;

@@ -14,7 +14,8 @@ bool IsPartWord(const SentenceModel& model, std::size_t index) {
 // "31-18 in the third", "29-20 in the fourth quarter": an ordinal after "in the" that ends the
 // clause or names a part of the game; "2-1 in the third round" is a round of a cup.
 bool InNumberedPart(const SentenceModel& model, std::size_t score) {
-  if (model.Word(score + 1) != "in" || model.Word(score + 2) != "the" ||
+  if (!model.WordIn(score + 1, WordList::GamePartPrepositions) ||
+      !model.WordIn(score + 2, WordList::DefiniteArticles) ||
       !model.WordIn(score + 3, WordList::Ordinals)) {
     return false;
   }

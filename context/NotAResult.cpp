@@ -17,7 +17,8 @@ bool IsDate(const SentenceModel& model, std::size_t score) {
   const bool monthBefore = score > 0 && model.WordIn(score - 1, WordList::Months) &&
                            !model.Tokens()[score - 1].possessive;
   return model.WordIn(score + 1, WordList::Months) || monthBefore ||
-         (model.Word(score + 1) == "of" && model.WordIn(score + 2, WordList::Months));
+         (model.WordIn(score + 1, WordList::DatePrepositions) &&
+          model.WordIn(score + 2, WordList::Months));
 }
 
 bool IsMeasure(const SentenceModel& model, std::size_t score) {

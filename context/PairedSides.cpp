@@ -36,9 +36,9 @@ std::optional<Named> NamedAt(const SentenceModel& model, std::size_t i) {
   if (!model.CanBeSide(side)) return std::nullopt;
   const std::size_t after = span->end;
   const bool joined =
-      !span->pair &&
-      (model.WordIn(after, WordList::PairNouns) ||
-       ((model.Word(after) == "and" || model.IsMark(after, "/")) && model.SpanAt(after + 1)));
+      !span->pair && (model.WordIn(after, WordList::PairNouns) ||
+                      ((model.WordIn(after, WordList::Conjunctions) || model.IsMark(after, "/")) &&
+                       model.SpanAt(after + 1)));
   return Named{side, joined};
 }
 

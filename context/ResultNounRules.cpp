@@ -20,7 +20,7 @@ bool SeriesBefore(const SentenceModel& model, std::size_t score, std::size_t nou
 
 std::optional<Reading> ReadWinningMargin(const SentenceModel& model, std::size_t score,
                                          const ReadingContext& context) {
-  if (score < 4 || (model.Word(score - 1) != "to" && model.Word(score - 1) != "of") ||
+  if (score < 4 || !model.WordIn(score - 1, WordList::MarginPrepositions) ||
       !model.PhraseAt(score - 3, WordList::WinningMargins)) {
     return std::nullopt;
   }
@@ -89,8 +89,10 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
     auto other = OpponentAfter(model, after, after + 3, prepositions, context);
     // "a 45-6 humiliation of Italy": the side after "of" suffered it; "a 51-15 hammering by
     // Fiji": the side after "by" dealt it.
-    const bool flips = (relation == Relation::SubjectLost && model.Word(noun + 1) == "of") ||
-                       (relation == Relation::SubjectWon && model.Word(noun + 1) == "by");
+    const bool flips =
+        (relation == Relation::SubjectLost &&
+         model.WordIn(noun + 1, WordList::SuffererPrepositions)) ||
+        (relation == Relation::SubjectWon && model.WordIn(noun + 1, WordList::PassivePrepositions));
     if (!other && flips) {
       other = ObjectOrDescribed(model, noun + 2, model.Size(), context);
       if (other) {
@@ -98,7 +100,8 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
       }
     }
     // "the 2-1 series win in Spain": a series is played in the home of one of its sides.
-    if (!other && model.Word(noun + 1) == "in" && SeriesBefore(model, score, noun)) {
+    if (!other && model.WordIn(noun + 1, WordList::PlacePrepositions) &&
+        SeriesBefore(model, score, noun)) {
       const auto host = SideAt(model, model.ObjectFrom(noun + 2, noun + 4));
       if (host && host->kind == SideKind::Listed) other = host;
     }

@@ -62,7 +62,7 @@ std::optional<Reading> ReadBy(const ResultRule& rule, const SentenceModel& model
 
 std::optional<Reading> ReadCoordinatedScore(const SentenceModel& model, std::size_t score,
                                             const ReadingContext& context) {
-  if (score < 2 || model.Word(score - 1) != "and") return std::nullopt;
+  if (score < 2 || !model.WordIn(score - 1, WordList::Conjunctions)) return std::nullopt;
   std::size_t earlier = score - 1;
   while (earlier > 0 && score - earlier < kVerbReach && !model.IsScore(earlier - 1)) {
     if (model.Tokens()[--earlier].kind == Token::Kind::Mark) return std::nullopt;

@@ -72,7 +72,7 @@ void SentenceModel::Read(std::string_view text) {
       }
       if (!capitalised(next) || bracketBetween(span.end - 1, next)) break;
       // "of the" belongs inside a name; "Leeds the" does not start one.
-      if (next > span.end && Word(span.end) == "the") break;
+      if (next > span.end && WordIn(span.end, WordList::DefiniteArticles)) break;
       span.end = next + 1;
     }
     i = span.end;
@@ -104,8 +104,8 @@ Span SentenceModel::TrimmedName(Span span) const {
   // "Petra Vogel of Germany", "Real Oxley of Spain": a country or club after "of" says where
   // the side before it comes from, unless the whole is a side's name ("Republic of Ireland").
   for (std::size_t t = span.begin + 1; t + 1 < span.end; ++t) {
-    if (!WordIn(t, WordList::NameConnectors) || Word(t) != "of") continue;
-    const std::size_t from = Word(t + 1) == "the" ? t + 2 : t + 1;
+    if (!WordIn(t, WordList::NameConnectors) || !WordIn(t, WordList::OriginPrepositions)) continue;
+    const std::size_t from = WordIn(t + 1, WordList::DefiniteArticles) ? t + 2 : t + 1;
     if (from >= span.end) break;
     const Span origin{from, span.end};
     if (m_sides.Contains(NameOf(origin)) && !m_sides.Contains(NameOf(span))) span.end = t;
@@ -121,7 +121,7 @@ void SentenceModel::JoinDoublesPairs() {
   // "and", "/", or "and her partner" between the two players of a pair.
   const auto joinerLength = [&](std::size_t at) -> std::size_t {
     if (IsMark(at, "/")) return 1;
-    if (Word(at) != "and") return 0;
+    if (!WordIn(at, WordList::Conjunctions)) return 0;
     return WordIn(at + 1, WordList::OwnerPronouns) && WordIn(at + 2, WordList::DoublesWords) ? 3
                                                                                              : 1;
   };
@@ -276,8 +276,8 @@ std::optional<Span> SentenceModel::DescribedAfter(const Span& span, std::size_t 
   for (std::size_t i = span.end; i < limit && i < span.end + kReach; ++i) {
     if (const auto named = SpanAt(i)) {
       const bool described = WordIn(i - 1, WordList::RoleWords) ||
-                             Word(i - 1).ends_with("-year-old") ||
-                             (i >= 2 && Word(i - 2) == "number");
+                             WordIn(i - 1, WordList::AgeEndings) ||
+                             (i >= 2 && WordIn(i - 2, WordList::RankNouns));
       if (named->begin == i && described && !NamesNoOne(*named)) return named;
       return std::nullopt;
     }
@@ -315,9 +315,9 @@ bool SentenceModel::ReadNamesNoOne(const Span& span) const {
 bool SentenceModel::OpensWithReference() const {
   // "Despite losing 28-17, Italy ...": the opener's clause is said of the name after it.
   if (WordIn(0, WordList::ClauseOpeners)) return false;
-  const std::size_t first = Word(0) == "The" ? 1 : 0;
+  const std::size_t first = WordIn(0, WordList::OpeningArticles) ? 1 : 0;
   if (const auto span = SpanAt(first)) return NamesNoOne(*span);
-  return Word(first).ends_with("-year-old");
+  return WordIn(first, WordList::AgeEndings);
 }
 
 bool SentenceModel::SameSide(const Side& first, const Side& second) {

@@ -38,7 +38,8 @@ bool SplitLine(std::string_view line,
   // The first byte of the sentence begun at `begin` that is no white space, once it is seen.
   std::size_t start = std::string_view::npos;
   // The next of each end mark, looked for again only once passed: a sentence's other bytes
-  // matter only where it grows too long.
+  // matter only where it grows too long. The marks that end a sentence are the grammar the
+  // sentences are cut by, before any word is read, so they stay here.
   std::size_t marks[] = {0, 0, 0};
   const auto nextMark = [&](std::size_t from) {
     std::size_t nearest = line.size();

@@ -32,9 +32,9 @@ bool StandsAsOpponent(const SentenceModel& model, const Side& side) {
   const auto at = TokenOf(model, side);
   if (!at || *at == 0) return false;
   std::size_t before = *at - 1;
-  if (model.Word(before) == "the" && before > 0) --before;
+  if (model.WordIn(before, WordList::DefiniteArticles) && before > 0) --before;
   // "at City" is as often where a player was as whom a side played.
-  if (model.Word(before) == "at") return false;
+  if (model.WordIn(before, WordList::VenuePrepositions)) return false;
   return model.WordIn(before, WordList::LossPrepositions) ||
          model.WordIn(before, WordList::WinNounPrepositions);
 }
@@ -104,8 +104,7 @@ std::optional<Side> RelativeSubject(const SentenceModel& model, std::size_t pron
   const std::size_t last = pronoun - 2;
   const auto span = model.SpanAt(last);
   const bool ofPlace =
-      span && span->begin > 0 &&
-      (model.Word(span->begin - 1) == "from" || model.Word(span->begin - 1) == "of");
+      span && span->begin > 0 && model.WordIn(span->begin - 1, WordList::OriginPrepositions);
   if (span && !ofPlace && !model.NamesNoOne(*span)) {
     return Tagged(model.SideOf(*span), article_rule::kRelativeClause);
   }
@@ -129,11 +128,10 @@ std::optional<Side> RelativeSubject(const SentenceModel& model, std::size_t pron
 // before.
 bool StandsForNamedSide(const SentenceModel& model, std::size_t word) {
   if (const auto span = model.SpanAt(word)) return model.NamesNoOne(*span);
-  const std::string_view text = model.Word(word);
   // "the world number one"
-  const bool rank = word > 0 && model.Word(word - 1) == "number";
+  const bool rank = word > 0 && model.WordIn(word - 1, WordList::RankNouns);
   return model.WordIn(word, WordList::Pronouns) || model.WordIn(word, WordList::RoleWords) ||
-         rank || text.ends_with("-year-old") || DescriptionAt(model, word).has_value();
+         rank || model.WordIn(word, WordList::AgeEndings) || DescriptionAt(model, word).has_value();
 }
 
 // Where a clause's subject shows: a helper verb right after a name, or one that opens the
@@ -273,14 +271,15 @@ std::optional<Side> ObjectOrDescribed(const SentenceModel& model, std::size_t in
 
 std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
                               const ReadingContext& context, std::string_view other) {
-  const bool participle = model.Word(verb).ends_with("ing");
+  const bool participle = model.WordIn(verb, WordList::ParticipleEndings);
   if (!participle) {
     if (auto shared = CoordinatedVerbSubject(model, verb)) return shared;
   }
   if (participle || model.WordIn(0, WordList::ClauseOpeners)) {
     if (auto subject = OpeningClauseSubject(model, verb)) return subject;
   }
-  if (participle && verb > 0 && (model.IsMark(verb - 1, ",") || model.Word(verb - 1) == "and")) {
+  if (participle && verb > 0 &&
+      (model.IsMark(verb - 1, ",") || model.WordIn(verb - 1, WordList::Conjunctions))) {
     return ClauseSubject(model, verb);
   }
   // "The Blues were happy after winning 3-1": said of what the sentence is about. Not in tennis,
@@ -329,7 +328,7 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
   if (StandsForNamedSide(model, i)) return ResolveReference(model, i, context, other);
   if (const auto span = model.SpanAt(i)) return model.SideOf(*span);
   // "Leeds came from behind to beat Hull 2-1": an infinitive is said of the sentence's side.
-  if (model.Word(verb - 1) == "to") {
+  if (model.WordIn(verb - 1, WordList::InfinitiveMarkers)) {
     const auto topic = model.Topic(verb);
     if (topic && OwnsTeam(model, *topic)) return std::nullopt;
     // "The Swiss needed an hour to beat Ruiz": the words that open the sentence stand for it.
@@ -343,7 +342,7 @@ std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, 
                                   WordList prepositions, const ReadingContext& context) {
   for (std::size_t i = from; i < until && i < model.Size(); ++i) {
     // "won their trip to Turf Moor 2-0": a known ground after "to" is where the match was.
-    if (model.Word(i) == "to" && !model.WordIn(i, prepositions)) {
+    if (model.WordIn(i, WordList::DestinationPrepositions) && !model.WordIn(i, prepositions)) {
       if (const auto span = model.ObjectFrom(i + 1, model.Size())) {
         if (auto home = HomeSideOf(model, model.SideOf(*span), context)) return home;
       }
@@ -351,10 +350,10 @@ std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, 
     }
     if (!model.WordIn(i, prepositions)) continue;
     // A tennis match is played at a place, never at the opponent's.
-    if (model.Word(i) == "at" && model.Tennis()) continue;
+    if (model.WordIn(i, WordList::VenuePrepositions) && model.Tennis()) continue;
     const auto side = ObjectOrDescribed(model, i + 1, model.Size(), context);
     if (side && model.CanBeSide(*side)) return side;
-    if (side && model.Word(i) == "at") {
+    if (side && model.WordIn(i, WordList::VenuePrepositions)) {
       if (auto home = HomeSideOf(model, *side, context)) return home;
     }
   }
@@ -423,9 +422,9 @@ std::optional<Side> PlayerAsTeam(std::optional<Side> owner, const std::optional<
 bool IsVerbHelper(const SentenceModel& model, std::size_t i) {
   // "Ruiz came through 7-5 6-4": the verb of "came through" is "through".
   const bool beforeThrough =
-      model.WordIn(i, WordList::ThroughVerbs) && model.Word(i + 1) == "through";
+      model.WordIn(i, WordList::ThroughVerbs) && model.WordIn(i + 1, WordList::ThroughParticles);
   return model.WordIn(i, WordList::Auxiliaries) || model.WordIn(i, WordList::PassiveHelpers) ||
-         model.Word(i).ends_with("ly") || beforeThrough;
+         model.WordIn(i, WordList::AdverbEndings) || beforeThrough;
 }
 
 std::optional<Side> NamedSide(const SentenceModel& model, std::optional<Span> span) {

@@ -83,8 +83,8 @@ std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, 
                                   WordList prepositions, const ReadingContext& context);
 // The name right after "for" at `word` ("a win for Cole", "for the Hale brothers"), if any.
 inline std::optional<Span> Beneficiary(const SentenceModel& model, std::size_t word) {
-  if (model.Word(word) != "for") return std::nullopt;
-  const std::size_t name = model.Word(word + 1) == "the" ? word + 2 : word + 1;
+  if (!model.WordIn(word, WordList::BeneficiaryPrepositions)) return std::nullopt;
+  const std::size_t name = model.WordIn(word + 1, WordList::DefiniteArticles) ? word + 2 : word + 1;
   const auto span = model.SpanAt(name);
   if (!span || span->begin != name || model.NamesNoOne(*span)) return std::nullopt;
   return span;

@@ -35,7 +35,7 @@ std::optional<Side> SideBefore(const SentenceModel& model, std::size_t word,
 // The side after "to" or "against" within reach of `from`: who led when the match stopped.
 std::optional<Side> OpponentFrom(const SentenceModel& model, std::size_t from) {
   for (std::size_t i = from; i < model.Size() && i < from + kRetirementReach; ++i) {
-    if (model.Word(i) != "to" && model.Word(i) != "against") continue;
+    if (!model.WordIn(i, WordList::RetirementPrepositions)) continue;
     if (const auto side = NamedSide(model, model.ObjectFrom(i + 1, model.Size()))) return side;
   }
   return std::nullopt;

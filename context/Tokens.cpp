@@ -239,7 +239,8 @@ void Tokenise(std::string_view sentence, std::vector<Token>& tokens) {
         end += joiner;
       }
       token.text = sentence.substr(i, end - i);
-      // "Leeds's" and "Wales'" own what follows them.
+      // "Leeds's" and "Wales'" own what follows them. The possessive is grammar the tokens are
+      // cut by, before any word list is looked at, so it stays here.
       for (const std::string_view ending :
            {std::string_view("'s"), std::string_view("\xE2\x80\x99s")}) {
         if (token.text.size() > ending.size() && token.text.ends_with(ending)) {

@@ -84,7 +84,7 @@ std::optional<PlacedDescription> OpeningDescription(const SentenceModel& model, 
     if (!description || *opening >= score) return std::nullopt;
     return PlacedDescription{*description, *opening};
   }
-  if (model.Word(0) != "The") return std::nullopt;
+  if (!model.WordIn(0, WordList::OpeningArticles)) return std::nullopt;
   return DescriptionFrom(model, 1, score);
 }
 
@@ -112,7 +112,8 @@ std::optional<Reading> ReadToldByDescription(const SentenceModel& model, std::si
 
 std::optional<Reading> ReadToldByPronoun(const SentenceModel& model, std::size_t score,
                                          const ReadingContext& context) {
-  if (!model.WordIn(0, WordList::Pronouns) || model.Word(0) == "It" || model.Topic(model.Size())) {
+  if (!model.WordIn(0, WordList::Pronouns) || model.WordIn(0, WordList::EmptySubjects) ||
+      model.Topic(model.Size())) {
     return std::nullopt;
   }
   const auto verb = VerbOfSubject(model, 0, score);
@@ -145,8 +146,11 @@ std::optional<Reading> ReadEarlierMeeting(const SentenceModel& model, std::size_
                                           const ReadingContext& context) {
   if (score < 3 || !model.PhraseAt(score - 2, WordList::EarlierMeetings)) return std::nullopt;
   std::size_t their = score - 2;
-  while (their > 0 && score - 2 - their <= kMeetingReach && model.Word(their) != "their") --their;
-  if (model.Word(their) != "their") return std::nullopt;
+  while (their > 0 && score - 2 - their <= kMeetingReach &&
+         !model.WordIn(their, WordList::MeetingOwners)) {
+    --their;
+  }
+  if (!model.WordIn(their, WordList::MeetingOwners)) return std::nullopt;
   // The meeting stands where RelationOfVerb wants the score: "had won their previous meeting".
   const auto relation = their > 0 ? RelationOfVerb(model, their - 1, their) : std::nullopt;
   if (!relation) return std::nullopt;

@@ -10,7 +10,7 @@ namespace {
 // How a participle at `word` ("losing", "having won", "drawing") says its clause's subject
 // ended a match, or nothing for any other word.
 std::optional<Relation> ParticipleRelation(const SentenceModel& model, std::size_t word) {
-  const bool participle = model.Word(word).ends_with("ing") ||
+  const bool participle = model.WordIn(word, WordList::ParticipleEndings) ||
                           (word > 0 && model.WordIn(word - 1, WordList::PerfectHelpers));
   if (!participle || StandsAsNoun(model, word)) return std::nullopt;
   return WordRelation(model, word);
@@ -150,7 +150,7 @@ std::optional<Reading> ReadDrawVerb(const SentenceModel& model, std::size_t scor
         [](const Token& token, std::size_t at) { return token.at < at; });
     if (const auto i = static_cast<std::size_t>(named - tokens.begin());
         named != tokens.begin() + static_cast<std::ptrdiff_t>(verb) && named->at == subjectAt &&
-        model.Word(i - 1) == "and") {
+        model.WordIn(i - 1, WordList::Conjunctions)) {
       if (const auto first = SideAt(model, model.SpanAt(i - 2))) {
         return FilledReading(model, score, first, subject, Relation::Drawn, verb, context);
       }

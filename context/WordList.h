@@ -127,8 +127,63 @@ enum class WordList {
   // "run", "quarter", "halftime", "outscored", "rebounding": a score beside them tells a part of
   // a game or a statistic, not how it ended.
   GamePartWords,
+  // "the": skipped before a name or a description ("the Hale brothers", "the fifth seed").
+  DefiniteArticles,
+  // "The": a sentence's first word that stands before what the sentence opens with.
+  OpeningArticles,
+  // "It": a sentence's subject that stands for no side ("It took an hour to beat Ruiz").
+  EmptySubjects,
+  // "and": joins two names, two verbs of one subject or two scores.
+  Conjunctions,
+  // "of", "from": the name after it says where the side before it comes from ("Ruiz of Spain").
+  // Inside a name or right after one, only those that are name connectors count.
+  OriginPrepositions,
+  // "in": the name after it is where the match was ("won 24-18 in Cardiff").
+  PlacePrepositions,
+  // "at": the name after it may be the ground as well as the opponent ("a 2-1 win at Leeds").
+  VenuePrepositions,
+  // "in": before "the" and an ordinal, a part of the game ("31-18 in the third").
+  GamePartPrepositions,
+  // "of": after a day, a month follows ("5-6 of March").
+  DatePrepositions,
+  // "to", "of": before the score a winning margin was cut to ("cut Spain's winning margin to 3-2").
+  MarginPrepositions,
+  // "of": after a loss noun, the side that suffered it ("a 45-6 humiliation of Italy").
+  SuffererPrepositions,
+  // "to": before a verb, an infinitive said of the sentence's side ("came from behind to beat").
+  InfinitiveMarkers,
+  // "to": a known ground after it is where the match was ("won their trip to Turf Moor 2-0").
+  DestinationPrepositions,
+  // "to", "against": after a retirement, the side the player was playing.
+  RetirementPrepositions,
+  // "with": "with a 2-0 win" gives the result to the subject of its clause.
+  InstrumentPrepositions,
+  // "for": the side after it owns a result ("a win for Cole").
+  BeneficiaryPrepositions,
+  // "through": the verb of "came through", which says who won.
+  ThroughParticles,
+  // "their": before "previous meeting", the two sides' own earlier match.
+  MeetingOwners,
+  // "number", "No", "no": before an ordinal, a rank ("number two", "No 2").
+  RankWords,
+  // "number": "the world number one" stands for the ranked player.
+  RankNouns,
+  // "world": before a rank word, the rank is in a ranking ("world number one").
+  RankScopes,
+  // "seed": after an ordinal, a seeding ("sixth seed").
+  SeedWords,
+  // Lists of endings: a word that ends with an entry is in the list.
+  // "ing": a participle ("losing", "winning").
+  ParticipleEndings,
+  // "ly": an adverb, which may stand between a subject and its verb ("eventually").
+  AdverbEndings,
+  // "-year-old": after a number, an age ("17-year-old").
+  AgeEndings,
+  // "-seeded": after an ordinal, a seeding ("sixth-seeded").
+  SeedingEndings,
 };
-inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::GamePartWords) + 1;
+inline constexpr std::size_t kWordListCount =
+    static_cast<std::size_t>(WordList::SeedingEndings) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf): as wide as there are lists,
 // so that a new list needs no other change.
 using WordListSet = std::bitset<kWordListCount>;

@@ -82,6 +82,34 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::PerfectHelpers, "perfect-helpers", Shape::Word, false},
     WordListSchema{WordList::HoldVerbs, "hold-verbs", Shape::Word, false},
     WordListSchema{WordList::GamePartWords, "game-part-words", Shape::Word, false},
+    WordListSchema{WordList::DefiniteArticles, "definite-articles", Shape::Word, false},
+    WordListSchema{WordList::OpeningArticles, "opening-articles", Shape::Word, false},
+    WordListSchema{WordList::EmptySubjects, "empty-subjects", Shape::Word, false},
+    WordListSchema{WordList::Conjunctions, "conjunctions", Shape::Word, false},
+    WordListSchema{WordList::OriginPrepositions, "origin-prepositions", Shape::Word, false},
+    WordListSchema{WordList::PlacePrepositions, "place-prepositions", Shape::Word, false},
+    WordListSchema{WordList::VenuePrepositions, "venue-prepositions", Shape::Word, false},
+    WordListSchema{WordList::GamePartPrepositions, "game-part-prepositions", Shape::Word, false},
+    WordListSchema{WordList::DatePrepositions, "date-prepositions", Shape::Word, false},
+    WordListSchema{WordList::MarginPrepositions, "margin-prepositions", Shape::Word, false},
+    WordListSchema{WordList::SuffererPrepositions, "sufferer-prepositions", Shape::Word, false},
+    WordListSchema{WordList::InfinitiveMarkers, "infinitive-markers", Shape::Word, false},
+    WordListSchema{WordList::DestinationPrepositions, "destination-prepositions", Shape::Word,
+                   false},
+    WordListSchema{WordList::RetirementPrepositions, "retirement-prepositions", Shape::Word, false},
+    WordListSchema{WordList::InstrumentPrepositions, "instrument-prepositions", Shape::Word, false},
+    WordListSchema{WordList::BeneficiaryPrepositions, "beneficiary-prepositions", Shape::Word,
+                   false},
+    WordListSchema{WordList::ThroughParticles, "through-particles", Shape::Word, false},
+    WordListSchema{WordList::MeetingOwners, "meeting-owners", Shape::Word, false},
+    WordListSchema{WordList::RankWords, "rank-words", Shape::Word, false},
+    WordListSchema{WordList::RankNouns, "rank-nouns", Shape::Word, false},
+    WordListSchema{WordList::RankScopes, "rank-scopes", Shape::Word, false},
+    WordListSchema{WordList::SeedWords, "seed-words", Shape::Word, false},
+    WordListSchema{WordList::ParticipleEndings, "participle-endings", Shape::Ending, false},
+    WordListSchema{WordList::AdverbEndings, "adverb-endings", Shape::Ending, false},
+    WordListSchema{WordList::AgeEndings, "age-endings", Shape::Ending, false},
+    WordListSchema{WordList::SeedingEndings, "seeding-endings", Shape::Ending, false},
 };
 
 constexpr bool InEnumOrder() {
@@ -134,6 +162,7 @@ bool HasShape(std::string_view entry, EntryShape shape) {
   }
   switch (shape) {
     case EntryShape::Word:
+    case EntryShape::Ending:
       return spaces == 0;
     case EntryShape::Phrase:
       return spaces == 1;
@@ -152,6 +181,8 @@ std::string_view ShapeName(EntryShape shape) {
       return "a phrase of two words";
     case EntryShape::Forms:
       return "names one space apart with \", \" between them";
+    case EntryShape::Ending:
+      return "one word's ending";
     case EntryShape::Name:
       break;
   }
@@ -311,6 +342,11 @@ WordLists::WordLists(std::array<EntrySet, kWordListCount> lists) : m_lists(std::
         }
         continue;
       }
+      if (schema.shape == Shape::Ending) {
+        m_endings.emplace_back(entry, schema.list);
+        m_endingLastBytes[static_cast<unsigned char>(entry.back())] = true;
+        continue;
+      }
       const std::string_view word =
           schema.shape == Shape::Word ? entry : std::string_view(entry).substr(0, entry.find(' '));
       m_listsOf[std::string(word)] |= Bit(schema.list);
@@ -352,7 +388,20 @@ class JoinedText {
 
 WordListSet WordLists::ListsOf(std::string_view word) const {
   const auto found = m_listsOf.find(word);
-  return found == m_listsOf.end() ? 0 : found->second;
+  WordListSet lists = found == m_listsOf.end() ? WordListSet() : found->second;
+  if (word.empty() || !m_endingLastBytes[static_cast<unsigned char>(word.back())]) return lists;
+  for (const auto& [ending, list] : m_endings) {
+    if (ending.back() == word.back() && word.ends_with(ending)) lists |= Bit(list);
+  }
+  return lists;
+}
+
+std::string_view WordLists::EndingOf(WordList list, std::string_view word) const {
+  std::string_view longest;
+  for (const auto& [ending, of] : m_endings) {
+    if (of == list && word.ends_with(ending) && ending.size() > longest.size()) longest = ending;
+  }
+  return longest;
 }
 
 std::string_view WordLists::KeyOf(WordList list, std::string_view form) const {

@@ -20,6 +20,7 @@ enum class EntryShape {
   Phrase,  // two words and one space between them: "saw off"
   Name,    // words with one space between each: "Stade de France"
   Forms,   // names of one thing, ", " between each, the first its key: "Kiwi, New Zealand"
+  Ending,  // the end of a word, no blank in it: "-year-old"; a word that ends so is in the list
 };
 
 struct WordListSchema {
@@ -51,9 +52,12 @@ class WordLists {
   // Whether the phrase "first second" is in the list.
   bool ContainsPhrase(WordList list, std::string_view first, std::string_view second) const;
   std::size_t Size(WordList list) const { return m_lists[Index(list)].size(); }
-  // Every list of words that holds `word`, and every list of phrases or names whose entries may
-  // start with it, in one look-up: the rules ask about the same word for list after list.
+  // Every list of words that holds `word`, every list of phrases or names whose entries may
+  // start with it, and every list of endings it ends with, in one look-up: the rules ask about
+  // the same word for list after list.
   WordListSet ListsOf(std::string_view word) const;
+  // The longest entry of the list of endings `list` that `word` ends with (empty for none).
+  std::string_view EndingOf(WordList list, std::string_view word) const;
   // The key of the entry of a list of forms that holds the form `form` (empty for none).
   std::string_view KeyOf(WordList list, std::string_view form) const;
 
@@ -62,6 +66,10 @@ class WordLists {
 
   std::array<EntrySet, kWordListCount> m_lists;
   std::unordered_map<std::string, WordListSet, Hash, std::equal_to<>> m_listsOf;
+  // The entries of the lists of endings, each with its list: few, and looked at for every word.
+  std::vector<std::pair<std::string, WordList>> m_endings;
+  // Whether an ending ends with the byte: most words end with none, and are passed over at once.
+  std::array<bool, 256> m_endingLastBytes{};
   // Each form's key, by the list's index (one byte) and the form.
   std::unordered_map<std::string, std::string, Hash, std::equal_to<>> m_keyOf;
 };

@@ -56,6 +56,7 @@ TEST(ReadWordLists, RefusesAFileByTheNumberOfItsFirstBadLine) {
        "\"second,, two\" is not names one space apart with \", \" between them"},
       {"[ordinals]\nthird,three\n", 2,
        "\"third,three\" is not names one space apart with \", \" between them"},
+      {"[age-endings]\n-year old\n", 2, "\"-year old\" is not one word's ending"},
       {"[nation-forms]\nKiwi, New  Zealand\n", 2,
        "\"Kiwi, New  Zealand\" is not names one space apart with \", \" between them"},
       // What only the whole file shows: the line of the later of two entries that clash, and
@@ -118,12 +119,44 @@ TEST(ReadWordLists, ReadsEntriesTrimmedAndSharedWordsAsDeclared) {
   EXPECT_FALSE(ReadWordLists(FileOf("[months]\nMay\n[grounds]\nMay\n")).fault);
 }
 
-// Which lists of the English file hold a word. A word added to the file gets a row here.
+// A word and the lists it is in.
 struct WordCase {
   std::string word;
   std::vector<WordList> lists;
 };
 
+// A word is in a list of endings when it ends with one of its entries, the entry itself too.
+TEST(ReadWordLists, PutsAWordInEveryListOfEndingsItEndsWith) {
+  using enum WordList;
+  const WordListsRead read = ReadWordLists(
+      FileOf("[participle-endings]\ning\n[adverb-endings]\nly\n[age-endings]\n-old\n-year-old\n"
+             "[win-verbs]\nbeating\n"));
+  ASSERT_FALSE(read.fault) << read.fault->text;
+  const WordCase cases[] = {
+      {"losing", {ParticipleEndings}},
+      {"ing", {ParticipleEndings}},
+      {"beating", {WinVerbs, ParticipleEndings}},
+      {"eventually", {AdverbEndings}},
+      {"17-year-old", {AgeEndings}},
+      {"lyric", {}},
+      {"in", {}},
+      {"", {}},
+  };
+  for (const WordCase& c : cases) {
+    WordListSet expected;
+    for (const WordList list : c.lists) expected |= Bit(list);
+    EXPECT_EQ(read.lists.ListsOf(c.word), expected) << c.word;
+  }
+  // The longest ending a word ends with is the one to take off it.
+  EXPECT_EQ(read.lists.EndingOf(AgeEndings, "17-year-old"), "-year-old");
+  EXPECT_EQ(read.lists.EndingOf(AgeEndings, "too-old"), "-old");
+  EXPECT_EQ(read.lists.EndingOf(AgeEndings, "losing"), "");
+  EXPECT_EQ(read.lists.EndingOf(ParticipleEndings, "17-year-old"), "");
+  // An ending is no word of its own to a list of words.
+  EXPECT_FALSE(read.lists.Contains(WinVerbs, "ing"));
+}
+
+// Which lists of the English file hold a word. A word added to the file gets a row here.
 TEST(EnglishWordLists, HoldEachWordInExactlyItsLists) {
   using enum WordList;
   const WordCase cases[] = {
@@ -147,7 +180,7 @@ TEST(EnglishWordLists, HoldEachWordInExactlyItsLists) {
       {"got", {PassiveHelpers}},
       {"at",
        {LossPrepositions, DrawPrepositions, WinPrepositions, WinNounPrepositions,
-        LossNounPrepositions, DrawNounPrepositions, RunningScoreBefore}},
+        LossNounPrepositions, DrawNounPrepositions, RunningScoreBefore, VenuePrepositions}},
       {"by", {PassivePrepositions, LossPrepositions, DrawPrepositions, LossNounPrepositions}},
       {"her", {NounDeterminers, Pronouns, ObjectPronouns, OwnerPronouns, SingularPronouns}},
       {"side", {Pronouns, TeamWords}},
@@ -167,14 +200,16 @@ TEST(EnglishWordLists, HoldEachWordInExactlyItsLists) {
       {"bt", {WinVerbs}},
       {"van", {NameConnectors}},
       {"striker", {RoleWords}},
-      {"seed", {RoleWords, TennisWords}},
+      {"seed", {RoleWords, TennisWords, SeedWords}},
       {"Sept", {Months}},
       {"Oval", {CompetitionOrGroundWords, Grounds}},
       {"Flushing Meadows", {Grounds}},
       {"Estadio", {GroundOpeners}},
       {"former", {FormerWords}},
       {"St", {Titles}},
-      {"of", {WinNounPrepositions, NameConnectors, MeasureWordsBefore}},
+      {"of",
+       {WinNounPrepositions, NameConnectors, MeasureWordsBefore, OriginPrepositions,
+        DatePrepositions, MarginPrepositions, SuffererPrepositions}},
       {"favourite", {RoleWords, MeasureUnitsAfter}},
       {"Unless", {HypotheticalWords}},
       {"topped", {WinVerbs}},
@@ -191,6 +226,30 @@ TEST(EnglishWordLists, HoldEachWordInExactlyItsLists) {
       {"quarter", {GamePartWords}},
       {"outscored", {GamePartWords}},
       {"FG", {GamePartWords}},
+      {"the", {NounDeterminers, NameConnectors, DefiniteArticles}},
+      {"The", {SentenceWords, OpeningArticles}},
+      {"It", {Pronouns, SentenceWords, EmptySubjects}},
+      {"and", {Auxiliaries, Conjunctions}},
+      {"from", {MeasureWordsBefore, OriginPrepositions}},
+      {"in", {PlacePrepositions, GamePartPrepositions}},
+      {"to",
+       {LossPrepositions, LossNounPrepositions, Auxiliaries, RunningScoreBefore, MarginPrepositions,
+        InfinitiveMarkers, DestinationPrepositions, RetirementPrepositions}},
+      {"against",
+       {LossPrepositions, DrawPrepositions, WinPrepositions, WinNounPrepositions,
+        LossNounPrepositions, DrawNounPrepositions, RetirementPrepositions}},
+      {"with", {DrawPrepositions, DrawNounPrepositions, InstrumentPrepositions}},
+      {"for", {BeneficiaryPrepositions}},
+      {"through", {WonVerbs, ThroughParticles}},
+      {"their", {NounDeterminers, OwnerPronouns, MeetingOwners}},
+      {"number", {RoleWords, DescriptionWords, RankWords, RankNouns}},
+      {"No", {SentenceWords, Titles, DescriptionWords, RankWords}},
+      {"no", {RankWords}},
+      {"World", {SentenceWords, RankScopes}},
+      {"ing", {ParticipleEndings}},
+      {"ly", {AdverbEndings}},
+      {"-year-old", {AgeEndings}},
+      {"-seeded", {SeedingEndings}},
       {"Leeds", {}},
   };
   for (const WordCase& c : cases) {

@@ -225,6 +225,8 @@ long long CReportBuffer::TextIndexOf(long long offset) const {
       std::prev(std::upper_bound(marks.begin(), marks.end(), offset,
                                  [](long long at, const TextMark& m) { return at < m.offset; }));
   long long index = mark->index;
+  // An empty report has a mark but no piece.
+  if (offset == mark->offset) return index;
   const Piece& piece = PieceAt(mark->offset);
   for (long long at = mark->offset; at < offset; ++at) {
     index += Utf16UnitsAt(piece.bytes[static_cast<std::size_t>(at - piece.start)]);
@@ -236,6 +238,7 @@ long long CReportBuffer::OffsetOfTextIndex(long long index) const {
   if (!IsUtf8()) return std::clamp(index, 0ll, m_length);
   const std::vector<TextMark>& marks = TextMarks();
   if (index >= marks.back().index) return m_length;
+  if (index <= 0) return 0;
   const auto mark =
       std::prev(std::upper_bound(marks.begin(), marks.end(), std::max(index, 0ll),
                                  [](long long at, const TextMark& m) { return at < m.index; }));

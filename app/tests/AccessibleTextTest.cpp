@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QtTest>
+#include <limits>
 #include <string>
 
 #include "app/ReportView.h"
@@ -143,6 +144,13 @@ class AccessibleTextTest : public QObject {
   void everyQuestionOnAHugeReportIsQuick() {
     QFETCH(bool, oneLine);
     constexpr long long kBytes = 100'000'000;
+#if RESULTOR_SANITIZED
+    // The sanitizers make every call several times slower; what grows with the report still
+    // shows at ten times the bound.
+    constexpr qint64 kQuestionBound = 100'000'000;
+#else
+    constexpr qint64 kQuestionBound = 10'000'000;
+#endif
     CReportBuffer report;
     for (int game = 0; report.GetLength() < kBytes; ++game) {
       report.Append(oneLine ? "Leeds beat Hull 2-1 and " : EntryOf(game));
@@ -170,15 +178,21 @@ class AccessibleTextTest : public QObject {
         for (const int offset : {0, count / 2, count - 1, count, -1}) {
           int start = -2;
           int end = -2;
-          QElapsedTimer timer;
-          timer.start();
-          const QString text = Ask(texts, side, offset, b.boundary, &start, &end);
-          const qint64 taken = timer.nsecsElapsed();
+          QString text;
+          // The best of three, so that a busy machine's pause is not taken for the question's
+          // cost: one that grew with the report would be slow every time.
+          qint64 taken = std::numeric_limits<qint64>::max();
+          for (int attempt = 0; attempt < 3; ++attempt) {
+            QElapsedTimer timer;
+            timer.start();
+            text = Ask(texts, side, offset, b.boundary, &start, &end);
+            taken = std::min(taken, timer.nsecsElapsed());
+          }
           slowest = std::max(slowest, taken);
-          QVERIFY2(taken < 10'000'000, qPrintable(QStringLiteral("%1 at %2: %3 ms")
-                                                      .arg(QLatin1String(b.name))
-                                                      .arg(offset)
-                                                      .arg(double(taken) / 1e6)));
+          QVERIFY2(taken < kQuestionBound, qPrintable(QStringLiteral("%1 at %2: %3 ms")
+                                                          .arg(QLatin1String(b.name))
+                                                          .arg(offset)
+                                                          .arg(double(taken) / 1e6)));
           QCOMPARE(end - start, int(text.size()));
           QVERIFY(start >= 0 && end <= count);
         }

@@ -155,6 +155,34 @@ TEST(ReportBuffer, Utf8OnlyWhenTheWholeTextIsValid) {
   }
 }
 
+// Offsets and text indices at and past both ends, the empty report among them: a new report
+// asks for these before it has a character.
+TEST(ReportBuffer, TextIndicesAtTheEnds) {
+  const struct {
+    const char* name;
+    std::string text;
+    long long units;
+  } cases[] = {
+      {"empty", "", 0},
+      {"ASCII", "Leeds 2-1 Hull", 14},
+      {"UTF-8", "M\xC3\xA1laga", 6},
+      {"Windows-1252", "M\xE1laga", 6},
+  };
+  for (const auto& c : cases) {
+    const CReportBuffer buffer(c.text);
+    const auto length = static_cast<long long>(c.text.size());
+    EXPECT_EQ(buffer.TextLength(), c.units) << c.name;
+    EXPECT_EQ(buffer.TextIndexOf(-1), 0) << c.name;
+    EXPECT_EQ(buffer.TextIndexOf(0), 0) << c.name;
+    EXPECT_EQ(buffer.TextIndexOf(length), c.units) << c.name;
+    EXPECT_EQ(buffer.TextIndexOf(length + 1), c.units) << c.name;
+    EXPECT_EQ(buffer.OffsetOfTextIndex(-1), 0) << c.name;
+    EXPECT_EQ(buffer.OffsetOfTextIndex(0), 0) << c.name;
+    EXPECT_EQ(buffer.OffsetOfTextIndex(c.units), length) << c.name;
+    EXPECT_EQ(buffer.OffsetOfTextIndex(c.units + 1), length) << c.name;
+  }
+}
+
 // Lines far longer than the stretches in which line ends are looked for near an offset: found
 // all the same, before and after it, with the report's last line open or closed.
 TEST(ReportBuffer, LinesOfMegabytesEndWhereTheirLineFeedIs) {

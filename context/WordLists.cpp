@@ -51,7 +51,6 @@ constexpr std::array kSchemas = {
                    false},
     WordListSchema{WordList::Grounds, "grounds", Shape::Name, false},
     WordListSchema{WordList::GroundOpeners, "ground-openers", Shape::Word, false},
-    WordListSchema{WordList::TennisWords, "tennis-words", Shape::Word, false},
     WordListSchema{WordList::NameConnectors, "name-connectors", Shape::Word, false},
     WordListSchema{WordList::FormerWords, "former-words", Shape::Word, false},
     WordListSchema{WordList::Titles, "titles", Shape::Word, false},

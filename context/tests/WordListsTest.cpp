@@ -167,7 +167,7 @@ TEST(EnglishWordLists, HoldEachWordInExactlyItsLists) {
       {"bt", {WinVerbs}},
       {"van", {NameConnectors}},
       {"striker", {RoleWords}},
-      {"seed", {RoleWords, TennisWords}},
+      {"seed", {RoleWords}},
       {"Sept", {Months}},
       {"Oval", {CompetitionOrGroundWords, Grounds}},
       {"Flushing Meadows", {Grounds}},

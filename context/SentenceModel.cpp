@@ -39,19 +39,25 @@ void SentenceModel::Read(std::string_view text) {
   for (auto& table : m_lastBefore) table.second.clear();
   m_wordsBefore.stops = nullptr;
   const WordLists& lists = vocabulary::English();
-  ConventionSet conventions = m_sports.Everywhere();
+  // Locals, which the stores into the tokens do not make the loop read again.
+  const SportTable& sports = m_sports;
+  ConventionSet conventions = sports.Everywhere();
+  bool setLine = false;
   for (Token& token : m_tokens) {
     if (token.kind == Token::Kind::Score) {
-      if (IsSetLine(token.text)) m_setLine = true;
-      conventions |= m_sports.RevealedByScore(token.text);
+      if (IsSetLine(token.text)) {
+        setLine = true;
+        conventions |= sports.RevealedBy(ScoreShape::SetLine);
+      }
     }
     if (token.kind == Token::Kind::Word) {
       // A listed name that starts with digits ("76ers") is a name as a capitalised one is.
       if (IsDigit(token.text.front()) && m_sides.Contains(token.text)) token.capitalised = true;
       token.lists = lists.ListsOf(token.text);
-      conventions |= m_sports.RevealedBy(token.text);
+      conventions |= sports.RevealedBy(token.text);
     }
   }
+  m_setLine = setLine;
   m_conventions = SportConventions(conventions);
   // A search for a bracket costs less than a look at every token.
   if (m_conventions.RecordsAfterSides() && text.find('(') != std::string_view::npos) {

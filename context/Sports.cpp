@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "context/Tokens.h"
 #include "text/CharacterClass.h"
 
 namespace {
@@ -31,11 +30,10 @@ static_assert(kConventionNames.size() == kConventionCount, "a name for every con
 struct ScoreShapeName {
   ScoreShape shape;
   std::string_view name;
-  bool (*test)(std::string_view score);
 };
 
 constexpr std::array kScoreShapeNames = {
-    ScoreShapeName{ScoreShape::SetLine, "set-line", IsSetLine},
+    ScoreShapeName{ScoreShape::SetLine, "set-line"},
 };
 static_assert(kScoreShapeNames.size() == kScoreShapeCount, "a name for every score shape");
 
@@ -157,18 +155,9 @@ class Reader {
 
 }  // namespace
 
-ConventionSet SportTable::RevealedBy(std::string_view word) const {
+ConventionSet SportTable::LookUp(std::string_view word) const {
   const auto found = m_byWord.find(word);
   return found == m_byWord.end() ? ConventionSet() : found->second;
-}
-
-ConventionSet SportTable::RevealedByScore(std::string_view score) const {
-  ConventionSet revealed;
-  for (const ScoreShapeName& shape : kScoreShapeNames) {
-    const ConventionSet& conventions = m_byScore[static_cast<std::size_t>(shape.shape)];
-    if (conventions.any() && shape.test(score)) revealed |= conventions;
-  }
-  return revealed;
 }
 
 SportsRead ReadSports(std::string_view text) {
@@ -192,7 +181,11 @@ SportsRead ReadSports(std::string_view text) {
   read.sports.m_sports = reader.TakeSports();
   for (const Sport& sport : read.sports.m_sports) {
     read.sports.m_everywhere |= sport.everywhere;
-    for (const std::string& word : sport.words) read.sports.m_byWord[word] |= sport.conventions;
+    for (const std::string& word : sport.words) {
+      read.sports.m_byWord[word] |= sport.conventions;
+      read.sports.m_mayReveal[static_cast<unsigned char>(word[0])] |=
+          std::uint32_t{1} << SportTable::LengthBit(word);
+    }
     for (std::size_t shape = 0; shape < kScoreShapeCount; ++shape) {
       if (sport.scores[shape]) read.sports.m_byScore[shape] |= sport.conventions;
     }

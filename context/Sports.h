@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -91,14 +93,30 @@ class SportTable {
   std::span<const Sport> Sports() const { return m_sports; }
   // The conventions of every sentence.
   ConventionSet Everywhere() const { return m_everywhere; }
-  // The conventions of the sports the word `word` reveals.
-  ConventionSet RevealedBy(std::string_view word) const;
-  // The conventions of the sports the score token `score` reveals by its shape.
-  ConventionSet RevealedByScore(std::string_view score) const;
+  // The conventions of the sports the word `word` reveals. Every word of a sentence is asked:
+  // a test of its length and first byte passes most over without a look-up.
+  ConventionSet RevealedBy(std::string_view word) const {
+    if (word.empty() ||
+        !(m_mayReveal[static_cast<unsigned char>(word[0])] >> LengthBit(word) & 1)) {
+      return {};
+    }
+    return LookUp(word);
+  }
+  // The conventions of the sports a score of the shape `shape` reveals.
+  ConventionSet RevealedBy(ScoreShape shape) const {
+    return m_byScore[static_cast<std::size_t>(shape)];
+  }
 
  private:
   friend SportsRead ReadSports(std::string_view text);
+  static std::size_t LengthBit(std::string_view word) {
+    return std::min<std::size_t>(word.size(), 31);
+  }
+  ConventionSet LookUp(std::string_view word) const;
+
   std::vector<Sport> m_sports;
+  // Per first byte, the lengths of the revealing words, one bit each (the last for all longer).
+  std::array<std::uint32_t, 256> m_mayReveal{};
   ConventionSet m_everywhere;
   std::unordered_map<std::string, ConventionSet, WordLists::Hash, std::equal_to<>> m_byWord;
   std::array<ConventionSet, kScoreShapeCount> m_byScore{};

@@ -24,7 +24,8 @@ TEST(ReadSports, TheDeliveredFileLoadsWholeAndIsTheOneBuiltIn) {
   }
   // Each sport the built-in file is shown by.
   EXPECT_TRUE(SportConventions(vocabulary::Sports().RevealedBy("tiebreak")).PlayersAreSides());
-  EXPECT_TRUE(SportConventions(vocabulary::Sports().RevealedByScore("6-3 6-4")).DoublesPairs());
+  EXPECT_TRUE(
+      SportConventions(vocabulary::Sports().RevealedBy(ScoreShape::SetLine)).DoublesPairs());
   EXPECT_TRUE(SportConventions(vocabulary::Sports().Everywhere()).InningsTotals());
   EXPECT_TRUE(SportConventions(vocabulary::Sports().Everywhere()).RecordsAfterSides());
 }
@@ -72,8 +73,7 @@ TEST(ReadSports, ReadsEachKeyOfASection) {
     }
     EXPECT_EQ(read.sports.RevealedBy(c.word), expected) << c.word;
   }
-  EXPECT_TRUE(SportConventions(read.sports.RevealedByScore("9-4 9-6")).Retirements());
-  EXPECT_TRUE(read.sports.RevealedByScore("9-4").none());
+  EXPECT_EQ(read.sports.RevealedBy(ScoreShape::SetLine), squash.conventions);
 }
 
 TEST(ReadSports, RefusesAFileByTheNumberOfItsFirstBadLine) {

@@ -8,32 +8,28 @@
 
 namespace {
 
-struct ConventionName {
-  Convention convention;
+template <class Key>
+struct Named {
+  Key key;
   std::string_view name;
 };
 
 constexpr std::array kConventionNames = {
-    ConventionName{Convention::PlayersAreSides, "players-are-sides"},
-    ConventionName{Convention::DoublesPairs, "doubles-pairs"},
-    ConventionName{Convention::GroundsArePlaces, "grounds-are-places"},
-    ConventionName{Convention::MonthFirstNames, "month-first-names"},
-    ConventionName{Convention::AtIsAPlace, "at-is-a-place"},
-    ConventionName{Convention::ParticiplesTellSets, "participles-tell-sets"},
-    ConventionName{Convention::Retirements, "retirements"},
-    ConventionName{Convention::ResultLines, "result-lines"},
-    ConventionName{Convention::RecordsAfterSides, "records-after-sides"},
-    ConventionName{Convention::InningsTotals, "innings-totals"},
+    Named<Convention>{Convention::PlayersAreSides, "players-are-sides"},
+    Named<Convention>{Convention::DoublesPairs, "doubles-pairs"},
+    Named<Convention>{Convention::GroundsArePlaces, "grounds-are-places"},
+    Named<Convention>{Convention::MonthFirstNames, "month-first-names"},
+    Named<Convention>{Convention::AtIsAPlace, "at-is-a-place"},
+    Named<Convention>{Convention::ParticiplesTellSets, "participles-tell-sets"},
+    Named<Convention>{Convention::Retirements, "retirements"},
+    Named<Convention>{Convention::ResultLines, "result-lines"},
+    Named<Convention>{Convention::RecordsAfterSides, "records-after-sides"},
+    Named<Convention>{Convention::InningsTotals, "innings-totals"},
 };
 static_assert(kConventionNames.size() == kConventionCount, "a name for every convention");
 
-struct ScoreShapeName {
-  ScoreShape shape;
-  std::string_view name;
-};
-
 constexpr std::array kScoreShapeNames = {
-    ScoreShapeName{ScoreShape::SetLine, "set-line"},
+    Named<ScoreShape>{ScoreShape::SetLine, "set-line"},
 };
 static_assert(kScoreShapeNames.size() == kScoreShapeCount, "a name for every score shape");
 
@@ -46,17 +42,6 @@ std::string Text(std::initializer_list<std::string_view> pieces) {
 
 std::string Quoted(std::string_view text) { return Text({"\"", text, "\""}); }
 
-std::vector<std::string_view> Values(std::string_view text) {
-  std::vector<std::string_view> words;
-  while (!(text = Trim(text)).empty()) {
-    std::size_t end = 0;
-    while (end < text.size() && !IsSpace(text[end])) ++end;
-    words.push_back(text.substr(0, end));
-    text.remove_prefix(end);
-  }
-  return words;
-}
-
 class Reader {
  public:
   std::optional<std::string> Line(std::string_view line) {
@@ -65,19 +50,25 @@ class Reader {
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos) return "a line is \"key: value value ...\"";
     const std::string_view key = Trim(line.substr(0, colon));
-    const std::vector<std::string_view> values = Values(line.substr(colon + 1));
+    const std::vector<std::string_view> values = BlankSeparated(line.substr(colon + 1));
     if (values.empty()) return Text({"the key ", Quoted(key), " has no value"});
     Sport& sport = m_sports.back();
     const auto twice = [&](bool& seen) { return std::exchange(seen, true); };
     const std::string repeated =
         Text({"the key ", Quoted(key), " comes a second time in [", sport.name, "]"});
     if (key == "words") return twice(m_words) ? repeated : AddWords(sport, values);
-    if (key == "scores") return twice(m_scores) ? repeated : AddScores(sport, values);
+    if (key == "scores")
+      return twice(m_scores) ? repeated
+                             : AddNamed(sport.scores, kScoreShapeNames, "score shape", values);
     if (key == "conventions") {
-      return twice(m_conventions) ? repeated : AddConventions(sport.conventions, values);
+      return twice(m_conventions)
+                 ? repeated
+                 : AddNamed(sport.conventions, kConventionNames, "convention", values);
     }
     if (key == "everywhere") {
-      return twice(m_everywhere) ? repeated : AddConventions(sport.everywhere, values);
+      return twice(m_everywhere)
+                 ? repeated
+                 : AddNamed(sport.everywhere, kConventionNames, "convention", values);
     }
     return Text({"no key is called ", Quoted(key),
                  ": \"words\", \"scores\", \"conventions\" or \"everywhere\""});
@@ -120,28 +111,19 @@ class Reader {
     return std::nullopt;
   }
 
-  static std::optional<std::string> AddScores(Sport& sport,
-                                              const std::vector<std::string_view>& names) {
+  // Sets the bit of each of `names` in `bits`, each a name of `table`, of things called `what`.
+  template <class Key, std::size_t Names, std::size_t Bits>
+  static std::optional<std::string> AddNamed(std::bitset<Bits>& bits,
+                                             const std::array<Named<Key>, Names>& table,
+                                             std::string_view what,
+                                             const std::vector<std::string_view>& names) {
     for (const std::string_view name : names) {
-      const auto known =
-          std::find_if(kScoreShapeNames.begin(), kScoreShapeNames.end(),
-                       [&](const ScoreShapeName& shape) { return shape.name == name; });
-      if (known == kScoreShapeNames.end()) return Text({"no score shape is called ", Quoted(name)});
-      sport.scores.set(static_cast<std::size_t>(known->shape));
-    }
-    return std::nullopt;
-  }
-
-  static std::optional<std::string> AddConventions(ConventionSet& set,
-                                                   const std::vector<std::string_view>& names) {
-    for (const std::string_view name : names) {
-      const auto known =
-          std::find_if(kConventionNames.begin(), kConventionNames.end(),
-                       [&](const ConventionName& convention) { return convention.name == name; });
-      if (known == kConventionNames.end()) return Text({"no convention is called ", Quoted(name)});
-      const auto bit = static_cast<std::size_t>(known->convention);
-      if (set[bit]) return Text({Quoted(name), " is given twice"});
-      set.set(bit);
+      const auto known = std::find_if(table.begin(), table.end(),
+                                      [&](const Named<Key>& entry) { return entry.name == name; });
+      if (known == table.end()) return Text({"no ", what, " is called ", Quoted(name)});
+      const auto bit = static_cast<std::size_t>(known->key);
+      if (bits[bit]) return Text({Quoted(name), " is given twice"});
+      bits.set(bit);
     }
     return std::nullopt;
   }

@@ -57,9 +57,10 @@ class Reader {
     const std::string repeated =
         Text({"the key ", Quoted(key), " comes a second time in [", sport.name, "]"});
     if (key == "words") return twice(m_words) ? repeated : AddWords(sport, values);
-    if (key == "scores")
+    if (key == "scores") {
       return twice(m_scores) ? repeated
                              : AddNamed(sport.scores, kScoreShapeNames, "score shape", values);
+    }
     if (key == "conventions") {
       return twice(m_conventions)
                  ? repeated

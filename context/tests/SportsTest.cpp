@@ -152,6 +152,41 @@ TEST(SportSection, RecordsAfterSidesGoWhereTheSectionTurnsThemOn) {
   }
 }
 
+// The side a sentence's first name is, read by the sports of `file`.
+SideKind FirstNameKind(const std::string& file, const std::string& sentence) {
+  const SportsRead read = ReadSports(file);
+  EXPECT_FALSE(read.fault) << file;
+  SideList sides;
+  SentenceModel model(sides, read.sports);
+  model.Read(sentence);
+  const auto span = model.SpanAt(0);
+  return span ? model.SideOf(*span).kind : SideKind::NotASide;
+}
+
+// A month that opens a longer name is a first name where the section turns that on; a month
+// alone is never a side.
+TEST(SportSection, AMonthOpensAFirstNameWhereTheSectionSaysSo) {
+  const std::string on = "[tennis]\nscores: set-line\nconventions: month-first-names\n";
+  const std::string off = "[tennis]\nscores: set-line\n";
+  const struct {
+    std::string file;
+    std::string sentence;
+    SideKind kind;
+  } cases[] = {
+      {on, "Jan Hart beat Soto 6-3 6-4.", SideKind::Unknown},
+      {on, "May Hart beat Soto 6-3 6-4.", SideKind::Unknown},
+      {on, "Jan Hart beat Soto 2-1.", SideKind::NotASide},  // no set line: not tennis
+      {on, "May beat Soto 6-3 6-4.", SideKind::NotASide},
+      {off, "Jan Hart beat Soto 6-3 6-4.", SideKind::NotASide},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FirstNameKind(c.file, c.sentence), c.kind) << c.file << " / " << c.sentence;
+  }
+  // The built-in tennis section holds it.
+  EXPECT_TRUE(
+      SportConventions(vocabulary::Sports().RevealedBy(ScoreShape::SetLine)).MonthFirstNames());
+}
+
 // A new sport is one section: squash, revealed by its word, is read by tennis's retirement.
 TEST(SportSection, ANewSportTurnsOnTheConventionsItNames) {
   const std::string squash =

@@ -44,11 +44,9 @@ void SentenceModel::Read(std::string_view text) {
   ConventionSet conventions = sports.Everywhere();
   bool setLine = false;
   for (Token& token : m_tokens) {
-    if (token.kind == Token::Kind::Score) {
-      if (IsSetLine(token.text)) {
-        setLine = true;
-        conventions |= sports.RevealedBy(ScoreShape::SetLine);
-      }
+    if (token.kind == Token::Kind::Score && IsSetLine(token.text)) {
+      setLine = true;
+      conventions |= sports.RevealedBy(ScoreShape::SetLine);
     }
     if (token.kind == Token::Kind::Word) {
       // A listed name that starts with digits ("76ers") is a name as a capitalised one is.

@@ -54,7 +54,7 @@ bool IsNotAResult(const SentenceModel& model, std::size_t score) {
   const std::string_view text = model.Tokens()[score].text;
   if (IsSetLine(text)) return false;  // a set line is always a match
   const ScorePair pair = FirstScorePair(text);
-  return IsYearRange(pair) || IsInnings(pair) || IsEvenChance(pair) || IsDate(model, score) ||
-         IsMeasure(model, score) || IsRunningScore(model, score) || IsHypothetical(model, score) ||
-         IsGameFigure(model, score);
+  return IsYearRange(pair) || (model.Conventions().InningsTotals() && IsInnings(pair)) ||
+         IsEvenChance(pair) || IsDate(model, score) || IsMeasure(model, score) ||
+         IsRunningScore(model, score) || IsHypothetical(model, score) || IsGameFigure(model, score);
 }

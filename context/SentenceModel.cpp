@@ -22,15 +22,16 @@ Value ReadOnce(std::vector<std::optional<Value>>& answers, std::optional<std::si
 
 }  // namespace
 
-SentenceModel::SentenceModel(std::string_view text, const SideList& sides) : m_sides(sides) {
+SentenceModel::SentenceModel(std::string_view text, const SideList& sides) : SentenceModel(sides) {
   Read(text);
 }
+
+SentenceModel::SentenceModel(const SideList& sides) : SentenceModel(sides, vocabulary::Sports()) {}
 
 void SentenceModel::Read(std::string_view text) {
   m_text = text;
   Tokenise(text, m_tokens);
   m_spans.clear();
-  m_tennis = false;
   m_setLine = false;
   m_sideOfSpan.clear();
   m_namesNoOne.clear();
@@ -38,17 +39,28 @@ void SentenceModel::Read(std::string_view text) {
   for (auto& table : m_lastBefore) table.second.clear();
   m_wordsBefore.stops = nullptr;
   const WordLists& lists = vocabulary::English();
+  // Locals, which the stores into the tokens do not make the loop read again.
+  const SportTable& sports = m_sports;
+  ConventionSet conventions = sports.Everywhere();
+  bool setLine = false;
   for (Token& token : m_tokens) {
-    if (token.kind == Token::Kind::Score && IsSetLine(token.text)) m_tennis = m_setLine = true;
+    if (token.kind == Token::Kind::Score && IsSetLine(token.text)) {
+      setLine = true;
+      conventions |= sports.RevealedBy(ScoreShape::SetLine);
+    }
     if (token.kind == Token::Kind::Word) {
       // A listed name that starts with digits ("76ers") is a name as a capitalised one is.
       if (IsDigit(token.text.front()) && m_sides.Contains(token.text)) token.capitalised = true;
       token.lists = lists.ListsOf(token.text);
-      if (Holds(token.lists, WordList::TennisWords)) m_tennis = true;
+      conventions |= sports.RevealedBy(token.text);
     }
   }
+  m_setLine = setLine;
+  m_conventions = SportConventions(conventions);
   // A search for a bracket costs less than a look at every token.
-  if (text.find('(') != std::string_view::npos) DropRecordsAfterSides(m_tokens);
+  if (m_conventions.RecordsAfterSides() && text.find('(') != std::string_view::npos) {
+    DropRecordsAfterSides(m_tokens);
+  }
   m_spanOf.assign(m_tokens.size(), -1);
   const auto capitalised = [&](std::size_t i) {
     return i < m_tokens.size() && m_tokens[i].kind == Token::Kind::Word && m_tokens[i].capitalised;
@@ -82,7 +94,7 @@ void SentenceModel::Read(std::string_view text) {
     for (std::size_t t = span.begin; t < i; ++t) m_spanOf[t] = static_cast<int>(m_spans.size());
     m_spans.push_back(span);
   }
-  if (m_tennis) JoinDoublesPairs();
+  if (m_conventions.DoublesPairs()) JoinDoublesPairs();
 }
 
 Span SentenceModel::TrimmedName(Span span) const {
@@ -225,9 +237,9 @@ Side SentenceModel::ReadSideOf(const Span& span) const {
     return side;
   }
   if (const std::uint32_t listed = m_sides.SideOf(side.name); listed != 0) {
-    // "Wimbledon champion Roger Federer": in tennis a ground is where the match was, though a
-    // club of its name is listed.
-    if (m_tennis && vocabulary::IsGround(side.name)) {
+    // "Wimbledon champion Roger Federer": a ground is where the match was, though a club of its
+    // name is listed.
+    if (m_conventions.GroundsArePlaces() && vocabulary::IsGround(side.name)) {
       side.kind = SideKind::NotASide;
     } else {
       side.kind = SideKind::Listed;
@@ -235,8 +247,8 @@ Side SentenceModel::ReadSideOf(const Span& span) const {
     }
     return side;
   }
-  // In tennis a month that opens a longer name is a player's first name ("Jan Hart").
-  const bool firstName = m_tennis && span.end - span.begin > 1;
+  // A month that opens a longer name may be a player's first name ("Jan Hart").
+  const bool firstName = m_conventions.MonthFirstNames() && span.end - span.begin > 1;
   for (std::size_t t = firstName ? span.begin + 1 : span.begin; t < span.end; ++t) {
     if (WordIn(t, WordList::Months)) side.kind = SideKind::NotASide;
   }
@@ -264,7 +276,7 @@ bool SentenceModel::CanBeSide(const Side& side) const {
     case SideKind::Unknown:
       return true;
     case SideKind::Person:
-      return m_tennis;
+      return m_conventions.PlayersAreSides();
     case SideKind::NotASide:
       break;
   }
@@ -365,9 +377,9 @@ SentenceModel::Topics SentenceModel::FindTopics() const {
     const Span& span = m_spans[i];
     // "the former Oxley coach" now works elsewhere: Oxley is not what the sentence is about.
     if (span.begin > 0 && WordIn(span.begin - 1, WordList::FormerWords)) continue;
-    // "Britain's Tim Henman": in tennis the country owns the player the sentence is about.
-    if (m_tennis && m_tokens[span.end - 1].possessive && span.end < m_spanOf.size() &&
-        m_spanOf[span.end] >= 0) {
+    // "Britain's Tim Henman": the country owns the player the sentence is about.
+    if (m_conventions.PlayersAreSides() && m_tokens[span.end - 1].possessive &&
+        span.end < m_spanOf.size() && m_spanOf[span.end] >= 0) {
       continue;
     }
     // A name met before offers no new candidate: whether it is listed goes by the name alone.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "context/SideList.h"
+#include "context/Sports.h"
 #include "context/Tokens.h"
 #include "context/WordLists.h"
 
@@ -40,12 +41,16 @@ struct Side {
 };
 
 // One sentence as the rules see it: its tokens, its capitalised spans, the side list, and
-// whether it reports a tennis match (a set line or tennis words), where players are sides.
+// the conventions of the sports the sentence reveals (data/context/sports.dat), such as tennis
+// by a set line, where players are sides.
 class SentenceModel {
  public:
   SentenceModel(std::string_view text, const SideList& sides);
-  // A model of no sentence yet, for Read to fill sentence after sentence.
-  explicit SentenceModel(const SideList& sides) : m_sides(sides) {}
+  // A model of no sentence yet, for Read to fill sentence after sentence, by the built-in
+  // sports or by `sports`.
+  explicit SentenceModel(const SideList& sides);
+  SentenceModel(const SideList& sides, const SportTable& sports)
+      : m_sides(sides), m_sports(sports) {}
 
   // Models `text` in place of the sentence before it. A document of long sentences is read
   // through one model, whose room is kept: fresh room for each would cost more than the
@@ -55,7 +60,7 @@ class SentenceModel {
   std::string_view Text() const { return m_text; }
   const std::vector<Token>& Tokens() const { return m_tokens; }
   std::size_t Size() const { return m_tokens.size(); }
-  bool Tennis() const { return m_tennis; }
+  const SportConventions& Conventions() const { return m_conventions; }
 
   // The word at `index` (empty for any other token or beyond the end).
   std::string_view Word(std::size_t index) const {
@@ -86,7 +91,8 @@ class SentenceModel {
   Side SideOf(const Span& span) const;
   // A side called `name` that the sentence need not hold, listed or not as the side list says.
   Side NamedSide(std::string_view name) const;
-  // Whether the side may stand in a result: listed or unknown, or a player in tennis.
+  // Whether the side may stand in a result: listed or unknown, or a player where players are
+  // the sides.
   bool CanBeSide(const Side& side) const;
   // The side named at `index` or soon after it, past articles and lower-case adjectives ("a
   // determined Nottingham Forest side"); a possessive right before a name gives way to it
@@ -150,7 +156,8 @@ class SentenceModel {
   std::vector<Span> m_spans;
   std::vector<int> m_spanOf;  // per token, the index of its span or -1
   const SideList& m_sides;
-  bool m_tennis = false;
+  const SportTable& m_sports;
+  SportConventions m_conventions;
   bool m_setLine = false;  // a score of sets ("6-3 6-4") stands in the sentence
   // Worked out when first needed: each span's side, the topic candidates and, per test, the
   // last token before each token at which it holds (plus one; 0 for none).

@@ -193,8 +193,8 @@ bool NamesTwoSides(const SentenceModel& model) {
 // between two sides the sentence names is not the home side's.
 std::optional<Side> HomeSideOf(const SentenceModel& model, const Side& ground,
                                const ReadingContext& context) {
-  // A tennis match is played at a place, never at the opponent's.
-  if (model.Tennis()) return std::nullopt;
+  // Where grounds are places (tennis), a match is played at one, never at the opponent's.
+  if (model.Conventions().GroundsArePlaces()) return std::nullopt;
   const auto home = vocabulary::HomeSideOf(ground.name);
   if (!home || NamesTwoSides(model)) return std::nullopt;
   const bool mainSide = context.article && context.article->OpponentOf(*home);
@@ -282,9 +282,9 @@ std::optional<Side> SubjectOf(const SentenceModel& model, std::size_t verb,
       (model.IsMark(verb - 1, ",") || model.WordIn(verb - 1, WordList::Conjunctions))) {
     return ClauseSubject(model, verb);
   }
-  // "The Blues were happy after winning 3-1": said of what the sentence is about. Not in tennis,
-  // where "lost to Ruiz after winning the first set 6-3" tells a set.
-  if (participle && verb > 1 && !model.Tennis() &&
+  // "The Blues were happy after winning 3-1": said of what the sentence is about. Not where a
+  // participle tells a set, as "lost to Ruiz after winning the first set 6-3" does in tennis.
+  if (participle && verb > 1 && !model.Conventions().ParticiplesTellSets() &&
       model.WordIn(verb - 1, WordList::ClauseOpeners)) {
     if (auto topic = model.Topic(verb, other)) return topic;
     return OpeningSide(model, context, other);
@@ -350,7 +350,7 @@ std::optional<Side> OpponentAfter(const SentenceModel& model, std::size_t from, 
     }
     if (!model.WordIn(i, prepositions)) continue;
     // A tennis match is played at a place, never at the opponent's.
-    if (model.WordIn(i, WordList::VenuePrepositions) && model.Tennis()) continue;
+    if (model.WordIn(i, WordList::VenuePrepositions) && model.Conventions().AtIsAPlace()) continue;
     const auto side = ObjectOrDescribed(model, i + 1, model.Size(), context);
     if (side && model.CanBeSide(*side)) return side;
     if (side && model.WordIn(i, WordList::VenuePrepositions)) {
@@ -408,7 +408,7 @@ std::optional<Reading> VerbReading(const SentenceModel& model, std::size_t score
 std::optional<Side> PlayerAsTeam(std::optional<Side> owner, const std::optional<Side>& other,
                                  const SentenceModel& model, const ReadingContext& context) {
   if (!owner || !other || other->kind != SideKind::Listed || owner->kind == SideKind::Listed ||
-      !context.article || model.Tennis()) {
+      !context.article || model.Conventions().PlayersAreSides()) {
     return owner;
   }
   const std::vector<Side>& main = context.article->MainSides();

@@ -67,7 +67,7 @@ std::optional<Side> NameBefore(const SentenceModel& model, std::size_t at) {
 
 std::optional<Reading> ReadRetirement(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& context) {
-  if (!model.Tennis()) return std::nullopt;
+  if (!model.Conventions().Retirements()) return std::nullopt;
   // The retirement before the score: "Ruiz retired (hurt) when 6-2 3-0 down to Lopez".
   for (std::size_t i = score; i > 0 && score - i < kRetirementReach; --i) {
     const std::size_t word = i - 1;
@@ -96,7 +96,7 @@ std::optional<Reading> ReadRetirement(const SentenceModel& model, std::size_t sc
 
 std::optional<Reading> ReadResultLine(const SentenceModel& model, std::size_t score,
                                       const ReadingContext& /*context*/) {
-  if (!model.Tennis()) return std::nullopt;
+  if (!model.Conventions().ResultLines()) return std::nullopt;
   const auto last = BeforeBracket(model, score);
   const auto named = last ? model.SpanAt(*last) : std::nullopt;
   if (!named || named->end != *last + 1) return std::nullopt;

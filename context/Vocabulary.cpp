@@ -6,6 +6,8 @@ extern const std::string_view kEnglishWordLists;
 extern const std::string_view kGrounds;
 // data/context/verb-shapes.dat, the same way.
 extern const std::string_view kVerbShapes;
+// data/context/sports.dat, the same way.
+extern const std::string_view kSports;
 
 namespace vocabulary {
 
@@ -26,6 +28,11 @@ const VerbShapesRead& VerbShapesFileRead() {
   return read;
 }
 
+const SportsRead& SportsFileRead() {
+  static const SportsRead read = ReadSports(kSports);
+  return read;
+}
+
 }  // namespace
 
 const WordLists& English() { return EnglishRead().lists; }
@@ -33,6 +40,8 @@ const WordLists& English() { return EnglishRead().lists; }
 const GroundTable& Grounds() { return GroundsFileRead().grounds; }
 
 const std::vector<VerbShape>& VerbShapes() { return VerbShapesFileRead().shapes; }
+
+const SportTable& Sports() { return SportsFileRead().sports; }
 
 std::string RefusalText(std::string_view file, const WordListFault& fault) {
   std::string text = "The built-in ";
@@ -49,6 +58,7 @@ std::optional<std::string> BuiltInFault() {
   if (const auto& fault = VerbShapesFileRead().fault) {
     return RefusalText("verb-shapes.dat", *fault);
   }
+  if (const auto& fault = SportsFileRead().fault) return RefusalText("sports.dat", *fault);
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "context/Grounds.h"
+#include "context/Sports.h"
 #include "context/VerbShapes.h"
 #include "context/WordLists.h"
 
@@ -31,6 +32,10 @@ std::string RefusalText(std::string_view file, const WordListFault& fault);
 // The verb shapes of data/context/verb-shapes.dat, read once, on first use; the tests hold the
 // built-in file to the loader's rules.
 const std::vector<VerbShape>& VerbShapes();
+
+// The sports of data/context/sports.dat, read once, on first use; the tests hold the built-in
+// file to the loader's rules.
+const SportTable& Sports();
 
 // Grounds known by their name alone ("Anfield", "Old Trafford", "Wimbledon").
 bool IsGround(std::string_view name);

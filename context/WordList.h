@@ -63,8 +63,6 @@ enum class WordList {
   Grounds,
   // "Stade", "Estadio": the name is a ground
   GroundOpeners,
-  // "set", "tie-break": the match is tennis
-  TennisWords,
   // "of", "&": inside a name
   NameConnectors,
   // "former": the name after it is not what the sentence is about.

@@ -51,7 +51,6 @@ constexpr std::array kSchemas = {
                    false},
     WordListSchema{WordList::Grounds, "grounds", Shape::Name, false},
     WordListSchema{WordList::GroundOpeners, "ground-openers", Shape::Word, false},
-    WordListSchema{WordList::TennisWords, "tennis-words", Shape::Word, false},
     WordListSchema{WordList::NameConnectors, "name-connectors", Shape::Word, false},
     WordListSchema{WordList::FormerWords, "former-words", Shape::Word, false},
     WordListSchema{WordList::Titles, "titles", Shape::Word, false},
@@ -189,17 +188,6 @@ std::string_view ShapeName(EntryShape shape) {
   return "a name of words one space apart";
 }
 
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  while (!(text = Trim(text)).empty()) {
-    std::size_t end = 0;
-    while (end < text.size() && !IsSpace(text[end])) ++end;
-    words.push_back(text.substr(0, end));
-    text.remove_prefix(end);
-  }
-  return words;
-}
-
 // Two result-word lists and a word both hold, the lists in schema order.
 using Overlap = std::tuple<std::size_t, std::size_t, std::string>;
 
@@ -285,10 +273,10 @@ class Reader {
   // "list-a list-b: word word ..."
   std::optional<WordListFault> Declaration(std::size_t number, std::string_view line) {
     const std::size_t colon = line.find(':');
-    const std::vector<std::string_view> names = Words(line.substr(0, colon));
+    const std::vector<std::string_view> names = BlankSeparated(line.substr(0, colon));
     const std::vector<std::string_view> words = colon == std::string_view::npos
                                                     ? std::vector<std::string_view>()
-                                                    : Words(line.substr(colon + 1));
+                                                    : BlankSeparated(line.substr(colon + 1));
     std::optional<std::size_t> a, b;
     if (names.size() == 2) {
       a = ListNamed(names[0]);
@@ -420,6 +408,17 @@ bool WordLists::ContainsPhrase(WordList list, std::string_view first,
                                std::string_view second) const {
   if (first.empty() || second.empty()) return false;
   return Contains(list, JoinedText({first, " ", second}).View());
+}
+
+std::vector<std::string_view> BlankSeparated(std::string_view text) {
+  std::vector<std::string_view> words;
+  while (!(text = Trim(text)).empty()) {
+    std::size_t end = 0;
+    while (end < text.size() && !IsSpace(text[end])) ++end;
+    words.push_back(text.substr(0, end));
+    text.remove_prefix(end);
+  }
+  return words;
 }
 
 std::vector<std::string_view> FormsOf(std::string_view entry) {

@@ -88,6 +88,8 @@ struct WordListsRead {
 
 // The names of an entry of names with ", " between each: "Kiwi, New Zealand".
 std::vector<std::string_view> FormsOf(std::string_view entry);
+// The words of `text` apart by blanks, as a data file's line gives them.
+std::vector<std::string_view> BlankSeparated(std::string_view text);
 
 // Reads a word-list file: a "[section]" line starts each list of the schema, each once; every
 // other line is an entry of the section above it, of the section's shape, not given twice.

@@ -200,7 +200,7 @@ TEST(EnglishWordLists, HoldEachWordInExactlyItsLists) {
       {"bt", {WinVerbs}},
       {"van", {NameConnectors}},
       {"striker", {RoleWords}},
-      {"seed", {RoleWords, TennisWords, SeedWords}},
+      {"seed", {RoleWords, SeedWords}},
       {"Sept", {Months}},
       {"Oval", {CompetitionOrGroundWords, Grounds}},
       {"Flushing Meadows", {Grounds}},

@@ -28,8 +28,10 @@ TEST(TightMemory, StartingEndsWithOneLineAndStatusOne) {
   };
   for (const auto& arguments : commands) {
     int refused = 0;
-    // From below what the loader needs to well past what a start needs, in steps of 100 KB.
-    for (unsigned long long kilobytes = 4000; kilobytes <= 9000; kilobytes += 100) {
+    // From below what the loader needs to well past what a start needs, in steps of 20 KB: the
+    // limits at which the loader maps the program but the start runs out are less than 100 KB
+    // apart, and where they fall moves with the program's size.
+    for (unsigned long long kilobytes = 4000; kilobytes <= 9000; kilobytes += 20) {
       const ProgramResult run = RunProgram(RESULTOR_REPORT, arguments,
                                            {.input = {},
                                             .environment = {},

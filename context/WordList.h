@@ -127,8 +127,16 @@ enum class WordList {
   // "run", "quarter", "halftime", "outscored", "rebounding": a score beside them tells a part of
   // a game or a statistic, not how it ended.
   GamePartWords,
+  // "hosts": the side that played at home.
+  HostWords,
+  // "visitors", "tourists": the side that played away.
+  VisitorWords,
+  // "hosted", "welcomed": the subject played the object at home.
+  HostingVerbs,
+  // "visited": the object played the subject at home.
+  VisitingVerbs,
 };
-inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::GamePartWords) + 1;
+inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::VisitingVerbs) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf): as wide as there are lists,
 // so that a new list needs no other change.
 using WordListSet = std::bitset<kWordListCount>;

@@ -82,6 +82,10 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::PerfectHelpers, "perfect-helpers", Shape::Word, false},
     WordListSchema{WordList::HoldVerbs, "hold-verbs", Shape::Word, false},
     WordListSchema{WordList::GamePartWords, "game-part-words", Shape::Word, false},
+    WordListSchema{WordList::HostWords, "host-words", Shape::Word, false},
+    WordListSchema{WordList::VisitorWords, "visitor-words", Shape::Word, false},
+    WordListSchema{WordList::HostingVerbs, "hosting-verbs", Shape::Word, false},
+    WordListSchema{WordList::VisitingVerbs, "visiting-verbs", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {

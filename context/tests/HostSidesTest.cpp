@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "context/ArticleModel.h"
+#include "context/tests/ResultStrings.h"
+
+namespace {
+
+constexpr std::string_view kSides = "Wessex\nArdens\nEngland\n";
+
+TEST(ArticleModel, TheHostIsTheMainSideTheOpeningSaysPlayedAtHome) {
+  struct Case {
+    std::string text;
+    std::string host;  // "-" for none
+  };
+  const Case cases[] = {
+      {"Ardens win\n\nWessex hosted Ardens on Saturday.\n", "Wessex"},
+      {"Ardens win\n\nArdens visited Wessex on Saturday.\n", "Wessex"},
+      // A fixture is written with the home side first.
+      {"Wessex v Ardens\n\nNo tries were scored.\n", "Wessex"},
+      {"Ardens win\n\nWessex met Ardens on Saturday.\n", "Wessex"},
+      // A known ground says it over the order of the names.
+      {"Ardens win\n\nArdens met England at Twickenham on Saturday.\n", "England"},
+      // Whoever beat whom says nothing of where.
+      {"Wessex edge Ardens\n\nWessex beat Ardens on Saturday.\n", "-"},
+      // A home side that is no main side is no host.
+      {"Ardens win\n\nArdens met Wessex at Twickenham.\n", "-"},
+  };
+  SideList sides;
+  sides.AddLines(kSides);
+  for (const Case& c : cases) {
+    ArticleModel article(sides);
+    article.ReadOpening(c.text);
+    const auto host = article.Host();
+    EXPECT_EQ(host ? std::string(host->name) : "-", c.host) << c.text;
+  }
+}
+
+struct TextCase {
+  std::string text;
+  std::vector<std::string> results;
+};
+
+TEST(ReadResults, TheHostsAndTheVisitorsAreTheArticlesSides) {
+  const TextCase cases[] = {
+      {"Wessex met Ardens on Saturday. The visitors suffered a heavy 40-3 defeat.",
+       {"Wessex vs Ardens, 40-3, Wessex"}},
+      {"Wessex hosted Ardens on Saturday. The hosts slumped to a 40-3 defeat.",
+       {"Ardens vs Wessex, 40-3, Ardens"}},
+      {"Ardens visited Wessex on Saturday. The tourists crashed to a 40-3 defeat.",
+       {"Wessex vs Ardens, 40-3, Wessex"}},
+      {"Ardens met England at Twickenham. The hosts endured a 40-3 defeat.",
+       {"Ardens vs England, 40-3, Ardens"}},
+      {"Wessex hosted Ardens on Saturday. The visitors won 40-3.",
+       {"Ardens vs Wessex, 40-3, Ardens"}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(ResultStrings(c.text, kSides), c.results) << c.text;
+}
+
+}  // namespace

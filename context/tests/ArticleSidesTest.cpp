@@ -59,4 +59,21 @@ TEST(ReadResults, TheHostsAndTheVisitorsAreTheArticlesSides) {
   for (const TextCase& c : cases) EXPECT_EQ(ResultStrings(c.text, kSides), c.results) << c.text;
 }
 
+// A place from the headline never stands in for the opponent that a description names.
+TEST(ReadResults, APlaceOfTheHeadlineIsNoOpponent) {
+  const TextCase cases[] = {
+      {"Holm into Sydney final\n\nLars Holm of Denmark reached the final of the Sydney "
+       "International on Friday.\nThe 20-year-old Dane came through 7-5 4-6 6-2 against the "
+       "Spaniard.\n",
+       {}},
+      {"Holm into Sydney final\n\nLars Holm of Denmark beat Carlos Ruiz of Spain in the Sydney "
+       "International on Friday.\nThe 20-year-old Dane came through 7-5 4-6 6-2 against the "
+       "Spaniard.\n",
+       {"Lars Holm vs Carlos Ruiz, 7-5 4-6 6-2, Lars Holm"}},
+  };
+  for (const TextCase& c : cases) {
+    EXPECT_EQ(ResultStrings(c.text, "Denmark\nSpain\n"), c.results) << c.text;
+  }
+}
+
 }  // namespace

@@ -38,8 +38,10 @@ std::optional<std::string_view> HostNamed(const SentenceModel& model) {
 
 std::optional<Side> HostOrVisitor(const SentenceModel& model, std::size_t word,
                                   const ReadingContext& context) {
-  const bool host = model.WordIn(word, WordList::HostWords);
-  if (!context.article || !(host || model.WordIn(word, WordList::VisitorWords))) {
+  // "the hosts", or "the home side": a team word after the word that says where it played.
+  const std::size_t where = word > 0 && model.WordIn(word, WordList::TeamWords) ? word - 1 : word;
+  const bool host = model.WordIn(where, WordList::HostWords);
+  if (!context.article || !(host || model.WordIn(where, WordList::VisitorWords))) {
     return std::nullopt;
   }
   auto home = context.article->Host();

@@ -15,7 +15,8 @@
 // against each other, as fixtures are written ("Wales met Fiji", "Wales v Fiji").
 std::optional<std::string_view> HostNamed(const SentenceModel& model);
 
-// What a host or visitor word at `word` stands for: the article's home side or the other of
-// its two main sides; none where the article does not say which played at home.
+// What a host or visitor word at `word` ("the hosts", "the home side") stands for: the article's
+// home side or the other of its two main sides; none where the article does not say which played at
+// home.
 std::optional<Side> HostOrVisitor(const SentenceModel& model, std::size_t word,
                                   const ReadingContext& context);

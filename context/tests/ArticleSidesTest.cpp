@@ -55,6 +55,11 @@ TEST(ReadResults, TheHostsAndTheVisitorsAreTheArticlesSides) {
        {"Ardens vs England, 40-3, Ardens"}},
       {"Wessex hosted Ardens on Saturday. The visitors won 40-3.",
        {"Ardens vs Wessex, 40-3, Ardens"}},
+      // A team word after the word that says where it played.
+      {"Wessex v Ardens\n\nArdens travel to Wessex on Sunday.\nThe home side won 2-0.\n",
+       {"Wessex vs Ardens, 2-0, Wessex"}},
+      {"Wessex v Ardens\n\nArdens travel to Wessex on Sunday.\nThe away side lost 3-1.\n",
+       {"Wessex vs Ardens, 3-1, Wessex"}},
   };
   for (const TextCase& c : cases) EXPECT_EQ(ResultStrings(c.text, kSides), c.results) << c.text;
 }

@@ -135,8 +135,11 @@ enum class WordList {
   HostingVerbs,
   // "visited": the object played the subject at home.
   VisitingVerbs,
+  // "suffered", "crashed": their subject owns the result noun after them ("suffered a 40-3
+  // defeat", "crashed to a 40-3 defeat").
+  SufferVerbs,
 };
-inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::VisitingVerbs) + 1;
+inline constexpr std::size_t kWordListCount = static_cast<std::size_t>(WordList::SufferVerbs) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf): as wide as there are lists,
 // so that a new list needs no other change.
 using WordListSet = std::bitset<kWordListCount>;

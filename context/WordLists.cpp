@@ -86,6 +86,7 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::VisitorWords, "visitor-words", Shape::Word, false},
     WordListSchema{WordList::HostingVerbs, "hosting-verbs", Shape::Word, false},
     WordListSchema{WordList::VisitingVerbs, "visiting-verbs", Shape::Word, false},
+    WordListSchema{WordList::SufferVerbs, "suffer-verbs", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {

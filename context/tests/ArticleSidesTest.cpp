@@ -64,6 +64,26 @@ TEST(ReadResults, TheHostsAndTheVisitorsAreTheArticlesSides) {
   for (const TextCase& c : cases) EXPECT_EQ(ResultStrings(c.text, kSides), c.results) << c.text;
 }
 
+// The subject of "suffered", "endured", "slumped to", "crashed to" owns the result noun after
+// it, past a clause before it that names a player.
+TEST(ReadResults, TheSideThatSufferedAResultNounOwnsIt) {
+  const TextCase cases[] = {
+      {"Wessex v Ardens\n\nWessex met Ardens on Saturday.\nAfter a bright start by Ian Hale, "
+       "the visitors crashed to a 40-3 defeat.\n",
+       {"Wessex vs Ardens, 40-3, Wessex"}},
+      {"Wessex v Ardens\n\nWessex met Ardens on Saturday.\nDespite a try from Ian Hale, the "
+       "hosts endured a 40-3 defeat.\n",
+       {"Ardens vs Wessex, 40-3, Ardens"}},
+      {"Wessex v Ardens\n\nWessex met Ardens on Saturday.\nIan Hale watched as Ardens slumped "
+       "to a 40-3 defeat.\n",
+       {"Wessex vs Ardens, 40-3, Wessex"}},
+      {"Wessex v Ardens\n\nWessex met Ardens on Saturday.\nAfter an early try from Ian Hale, "
+       "Ardens suffered a 40-3 defeat.\n",
+       {"Wessex vs Ardens, 40-3, Wessex"}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(ResultStrings(c.text, kSides), c.results) << c.text;
+}
+
 // A place from the headline never stands in for the opponent that a description names.
 TEST(ReadResults, APlaceOfTheHeadlineIsNoOpponent) {
   const TextCase cases[] = {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "context/HostSides.h"
 #include "context/Sentences.h"
 #include "context/Vocabulary.h"
 
@@ -159,6 +160,7 @@ void ArticleModel::ReadOpening(std::string_view text) {
     int Order() const { return inHeadline && inOpening ? 0 : inOpening ? 1 : 2; }
   };
   std::vector<Named> named;
+  std::optional<std::string_view> host;
   SentenceModel model(m_sides);
   std::size_t from = 0;
   for (int piece = 0; piece < 2; ++piece) {
@@ -168,6 +170,7 @@ void ArticleModel::ReadOpening(std::string_view text) {
     if (sentences.empty()) break;
     model.Read(sentences.front());
     Learn(model, static_cast<std::size_t>(sentences.front().data() - text.data()));
+    if (!host) host = HostNamed(model);
     for (std::size_t i = 0; i < model.Size(); ++i) {
       const auto span = model.SpanAt(i);
       if (!span || span->begin != i) continue;
@@ -199,6 +202,15 @@ void ArticleModel::ReadOpening(std::string_view text) {
       m_main[1].kind != SideKind::Listed) {
     m_main.resize(1);
   }
+  m_host.reset();
+  for (std::size_t i = 0; host && i < m_main.size(); ++i) {
+    if (SameSide(m_main[i].name, *host)) m_host = i;
+  }
+}
+
+std::optional<Side> ArticleModel::Host() const {
+  if (!m_host || m_main.size() != kMainSides) return std::nullopt;
+  return m_main[*m_host];
 }
 
 std::optional<Side> ArticleModel::OpponentOf(std::string_view side) const {

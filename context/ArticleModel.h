@@ -39,6 +39,8 @@ class ArticleModel {
   // The other of the two main sides, when `side` is one of them: what a result that names one
   // side plays against.
   std::optional<Side> OpponentOf(std::string_view side) const;
+  // The main side that the headline or the opening sentence says played at home.
+  std::optional<Side> Host() const;
   // A result read between `first` and `second` with `score`: the main match's, when they are
   // the main sides, or when the article's one main side played it against a side of its kind
   // that the sentence names, which becomes the other main side.
@@ -118,6 +120,7 @@ class ArticleModel {
   const SideList& m_sides;
   std::vector<Side> m_main;
   std::optional<std::string> m_mainScore;
+  std::optional<std::size_t> m_host;  // in m_main
   // The article that ReadOpening read; what is kept of it is kept by place.
   std::string_view m_text;
   // Texts from elsewhere, each kept once.

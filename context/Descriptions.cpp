@@ -115,7 +115,10 @@ std::optional<std::size_t> OpeningReference(const SentenceModel& model) {
   if (first == 0) return std::nullopt;
   constexpr std::size_t kReach = 4;  // "The reigning world number one"
   for (std::size_t i = first; i < model.Size() && i <= first + kReach; ++i) {
-    const bool described = DescriptionAt(model, i).has_value();
+    // "The visitors" stand for a side as a description does.
+    const bool described = DescriptionAt(model, i).has_value() ||
+                           model.WordIn(i, WordList::HostWords) ||
+                           model.WordIn(i, WordList::VisitorWords);
     // "The sixth seed, Ada Roth, beat": the name after the comma is the one meant.
     if (described && !DescriptionAt(model, i + 1)) {
       if (model.IsMark(i + 1, ",") && model.SpanAt(i + 2)) return std::nullopt;

@@ -78,6 +78,7 @@ inline constexpr std::string_view kOpponent = "article-opponent";
 inline constexpr std::string_view kOwner = "article-owner";
 inline constexpr std::string_view kRestated = "article-restated";
 inline constexpr std::string_view kPersonSide = "article-person-side";
+inline constexpr std::string_view kHost = "article-host";
 // Not the article's: a known ground named for its home side ("at Anfield").
 inline constexpr std::string_view kGround = "ground";
 }  // namespace article_rule

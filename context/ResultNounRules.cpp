@@ -16,6 +16,15 @@ bool SeriesBefore(const SentenceModel& model, std::size_t score, std::size_t nou
   return false;
 }
 
+// "After a bright start, the visitors suffered a 40-3 defeat": the verb before the score whose
+// subject owns the result noun, if any.
+std::optional<std::size_t> SufferVerbBefore(const SentenceModel& model, std::size_t score) {
+  for (const std::size_t word : WordsBefore(model, score)) {
+    if (model.WordIn(word, WordList::SufferVerbs)) return word;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Reading> ReadWinningMargin(const SentenceModel& model, std::size_t score,
@@ -120,6 +129,8 @@ std::optional<Reading> ReadResultNoun(const SentenceModel& model, std::size_t sc
       owner = model.SideOf(*receiver);
     } else if (const auto subject = WithClauseSubject(model, score)) {
       owner = model.SideOf(*subject);
+    } else if (const auto verb = SufferVerbBefore(model, score)) {
+      owner = SubjectOf(model, *verb, context, otherName);
     } else if (other && context.article &&
                context.article->MayBeMainMatch(model.Tokens()[score].text) &&
                context.article->OpponentOf(other->name)) {

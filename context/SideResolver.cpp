@@ -4,6 +4,7 @@
 
 #include "context/Clauses.h"
 #include "context/Descriptions.h"
+#include "context/HostSides.h"
 #include "context/Vocabulary.h"
 
 namespace {
@@ -251,6 +252,7 @@ std::optional<Side> OwnedTeam(const SentenceModel& model, std::size_t word,
 
 std::optional<Side> ResolveReference(const SentenceModel& model, std::size_t word,
                                      const ReadingContext& context, std::string_view other) {
+  if (auto side = HostOrVisitor(model, word, context)) return side;
   if (const auto description = DescriptionAt(model, word)) {
     return ResolveDescription(*description, context, other, article_rule::kDescription);
   }

@@ -179,9 +179,22 @@ enum class WordList {
   AgeEndings,
   // "-seeded": after an ordinal, a seeding ("sixth-seeded").
   SeedingEndings,
+  // "hosts": the side that played at home.
+  HostWords,
+  // "visitors", "tourists": the side that played away.
+  VisitorWords,
+  // "hosted", "welcomed": the subject played the object at home.
+  HostingVerbs,
+  // "visited": the object played the subject at home.
+  VisitingVerbs,
+  // "suffered", "crashed": their subject owns the result noun after them ("suffered a 40-3
+  // defeat", "crashed to a 40-3 defeat").
+  SufferVerbs,
+  // "v": between a fixture's two sides, the home side first ("Wales v Fiji").
+  FixtureSeparators,
 };
 inline constexpr std::size_t kWordListCount =
-    static_cast<std::size_t>(WordList::SeedingEndings) + 1;
+    static_cast<std::size_t>(WordList::FixtureSeparators) + 1;
 // The lists a word is in, one bit each (see WordLists::ListsOf): as wide as there are lists,
 // so that a new list needs no other change.
 using WordListSet = std::bitset<kWordListCount>;

@@ -109,6 +109,12 @@ constexpr std::array kSchemas = {
     WordListSchema{WordList::AdverbEndings, "adverb-endings", Shape::Ending, false},
     WordListSchema{WordList::AgeEndings, "age-endings", Shape::Ending, false},
     WordListSchema{WordList::SeedingEndings, "seeding-endings", Shape::Ending, false},
+    WordListSchema{WordList::HostWords, "host-words", Shape::Word, false},
+    WordListSchema{WordList::VisitorWords, "visitor-words", Shape::Word, false},
+    WordListSchema{WordList::HostingVerbs, "hosting-verbs", Shape::Word, false},
+    WordListSchema{WordList::VisitingVerbs, "visiting-verbs", Shape::Word, false},
+    WordListSchema{WordList::SufferVerbs, "suffer-verbs", Shape::Word, false},
+    WordListSchema{WordList::FixtureSeparators, "fixture-separators", Shape::Word, false},
 };
 
 constexpr bool InEnumOrder() {

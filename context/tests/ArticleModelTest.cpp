@@ -159,6 +159,9 @@ TEST(ArticleModel, TheMainSidesAreTheHeadlinesAndTheOpeningSentences) {
       {"Hullbury win at Ardens\n\nHullbury beat Ardens 2-1.\n", {"Hullbury", "Ardens"}},
       {"Wessex v Ardens preview\n\nWessex won 24-18 in Hullbury last year.\n",
        {"Wessex", "Ardens"}},
+      // A city before an event's word, and the event named for it, are no sides.
+      {"Holm into Sydney final\n\nLars Holm reached the final of the Sydney International.\n",
+       {"Holm"}},
       {"\n\n\n", {}},
       // Only the start of a text may open it.
       {std::string(70000, '-') + "\nHullbury edge Ardens\n", {}},

@@ -113,4 +113,27 @@ TEST(ReadResults, ReadsAScoreThatClosesItsClauseByTheClauseBeforeIt) {
   for (const TextCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
 }
 
+// A baseball recap: innings, standings, counts and a pitcher's record are no results, and a
+// player is no side where the article names the teams.
+TEST(ReadResults, ReadsABaseballRecapsResultOnly) {
+  const TextCase cases[] = {
+      {"Hawks top Lions\n\nThe Hull Hawks beat the Leeds Lions 7-3 on Tuesday night.\n"
+       "Tom Cole struck out nine in the 7-3 win over the Lions.\n"
+       "The Hawks improved to 30-12 with the win.\n"
+       "The Lions scored three runs in the eighth inning to cut the deficit to 5-4.\n"
+       "Hull led 4-2 after six innings.\n"
+       "The Hawks are 6-2 in extra innings this season.\n"
+       "Ben Ruiz went 3-for-4 and is 12-for-20 in his last five games.\n"
+       "The Lions fell to 19-23, six games behind Hull.\n"
+       "Ray Moss (5-2) allowed two runs over seven innings.\n"
+       "Cole fell behind 0-2 in the count.\n",
+       {"Hull Hawks vs Leeds Lions, 7-3, Hull Hawks", "Hawks vs Lions, 7-3, Hawks"}},
+      {"Tom Cole hit a two-run homer in the ninth inning as the Hull Hawks beat the Lions 7-3.",
+       {"Hull Hawks vs Lions, 7-3, Hull Hawks"}},
+      {"Cole pitched a complete game as Hull won 7-3 over the Lions.",
+       {"Hull vs Lions, 7-3, Hull"}},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(Results(c.text), c.results) << c.text;
+}
+
 }  // namespace

@@ -201,6 +201,7 @@ TEST(EnglishWordLists, HoldEachWordInExactlyItsLists) {
       {"van", {NameConnectors}},
       {"striker", {RoleWords}},
       {"seed", {RoleWords, SeedWords}},
+      {"v", {Titles, FixtureSeparators}},
       {"Sept", {Months}},
       {"Oval", {CompetitionOrGroundWords, Grounds}},
       {"Flushing Meadows", {Grounds}},

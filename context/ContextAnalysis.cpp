@@ -55,8 +55,10 @@ ContextResult ResultOf(std::string_view sentence, std::string_view statement,
                        std::string(reading.other.name),
                        score,
                        OutcomeOfNumbers(score),
-                       {{}, reading.keyWord, reading.subject.name, reading.other.name},
-                       RuleOf(reading)};
+                       {{}, reading.keyWord, reading.subject.name, reading.other.name, {}},
+                       RuleOf(reading),
+                       {},
+                       {}};
   const bool subjectWon = reading.relation == Relation::SubjectWon;
   const bool subjectLost = reading.relation == Relation::SubjectLost;
   // Sets level ended early ("beat Marx 6-1 4-6 ret."): the sentence says who won.
@@ -68,6 +70,31 @@ ContextResult ResultOf(std::string_view sentence, std::string_view statement,
     std::swap(result.firstTeam, result.secondTeam);
   }
   return result;
+}
+
+std::string_view DecidedBy(LossReason reason) {
+  switch (reason) {
+    case LossReason::NearerKeyWord:
+      return "nearer-key-word";
+    case LossReason::Priority:
+      return "priority";
+    case LossReason::NotASide:
+      return "guard:not-a-side";
+    case LossReason::OneSide:
+      break;
+  }
+  return "guard:one-side";
+}
+
+// The readings that lost into `result`, their rules named as the winner's is.
+void AddLost(ContextResult& result, const std::vector<LostReading>& lost) {
+  for (const LostReading& loser : lost) result.lostRules.push_back(RuleOf(loser.reading));
+  for (std::size_t i = 0; i < lost.size(); ++i) {
+    const Reading& reading = lost[i].reading;
+    result.lost.push_back({result.lostRules[i], reading.keyWord, reading.subject.name,
+                           reading.other.name, DecidedBy(lost[i].reason)});
+  }
+  result.explanation.lost = result.lost;
 }
 
 // A digit, perhaps a space, then the dash that starts at `dash` and is `length` bytes long, then
@@ -263,7 +290,7 @@ class SentenceBefore {
 }  // namespace
 
 void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult,
-                 const ContextProgress& onProgress) {
+                 const ContextProgress& onProgress, bool traceLosers) {
   ProgressReport progress(onProgress);
   ArticleModel article(sides);
   article.ReadOpening(text);
@@ -271,6 +298,7 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
   SentenceBefore before(sides);
   std::string statement;
   SentenceModel model(sides);
+  std::vector<LostReading> lost;
   const auto readSentence = [&](std::string_view sentence) {
     const auto at = static_cast<std::size_t>(sentence.data() - text.data());
     if (!progress.Reached(at)) return false;
@@ -283,11 +311,13 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
           context.emplace([&] { return earlier.Before(at); }, &article,
                           [&] { return before.Paired(); });
         }
-        if (const auto reading = ReadResult(model, i, *context)) {
+        if (const auto reading =
+                ReadResult(model, i, *context, ResultRules(), traceLosers ? &lost : nullptr)) {
           const std::string_view score = model.Tokens()[i].text;
           ContextResult result =
               ResultOf(sentence, StatementOf(sentence, score, statement), score, *reading);
           result.explanation.rule = result.rule;
+          if (traceLosers) AddLost(result, lost);
           onResult(result);
           if (reading->rule->mayBeMainMatch) {
             article.Reported(reading->subject, reading->other, score);

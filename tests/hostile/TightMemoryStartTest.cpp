@@ -28,8 +28,10 @@ TEST(TightMemory, StartingEndsWithOneLineAndStatusOne) {
   };
   for (const auto& arguments : commands) {
     int refused = 0;
-    // From below what the loader needs to well past what a start needs, in steps of 100 KB.
-    for (unsigned long long kilobytes = 4000; kilobytes <= 9000; kilobytes += 100) {
+    // From below what the loader needs to well past what a start needs, in steps of 50 KB: the
+    // limits that let it start only to run out span about 80 KB, which moves with the size of
+    // the program, so a coarser step can pass over all of them.
+    for (unsigned long long kilobytes = 4000; kilobytes <= 9000; kilobytes += 50) {
       const ProgramResult run = RunProgram(RESULTOR_REPORT, arguments,
                                            {.input = {},
                                             .environment = {},

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "context/SideList.h"
 #include "engine/GameEntry.h"
@@ -24,10 +23,6 @@ struct ContextResult {
   // ("win-verb+description").
   GameExplanation explanation;
   std::string rule;
-  // When the readings that lost are asked for: the texts of `explanation.lost` and its rules'
-  // names, which are made as `rule` is.
-  std::vector<LostExplanation> lost;
-  std::vector<std::string> lostRules;
 };
 
 using ContextResultSink = std::function<void(const ContextResult&)>;
@@ -39,6 +34,7 @@ using ContextProgress = std::function<bool(std::size_t done)>;
 // sides gives nothing. `onProgress` hears the bytes done after every sentence of each line that
 // holds a score's shape (the others are passed over unread), at least once every 64 KiB of
 // text, and at the end; once it returns false, no more results come. With `traceLosers`, each
-// result also lists the readings of its score that lost; without, none is kept.
+// result's explanation also lists the readings of its score that lost, valid while the result is
+// handed over; without, none is kept.
 void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult,
                  const ContextProgress& onProgress = {}, bool traceLosers = false);

@@ -209,6 +209,26 @@ TEST(Printers, ExplainedAddTheRuleKeyWordSidesAndLostReadingsInEveryFormat) {
             "week2.txt,York 0-0 Bury,York,Bury,0-0,,,,,,\r\n");
 }
 
+// A reading that lost may name a side outside the printed statement: bytes that are not UTF-8
+// there are read as Windows-1252 in it alone, and its game's own texts stay as they are.
+TEST(Printers, AReadingThatLostIsReadOnItsOwnWhereItsBytesAreNotUtf8) {
+  static const LostExplanation kLost[] = {
+      {"win-verb", "beat", "Caf\xE9 Royal", "Le\xC3\xB3n", "nearer-key-word"}};
+  GameEntry game =
+      Game("Le\xC3\xB3n 2-1 Hull", "Le\xC3\xB3n", "Hull", "2-1", GameOutcome::FirstTeamWon);
+  game.explanation = {"bare-form", "2-1", "Le\xC3\xB3n", "Hull", kLost};
+  const std::vector<TableDocument> table = {{"week3.txt", {game}, std::nullopt}};
+  const auto object = nlohmann::json::parse(Print(*MakePrinter("jsonl", false, true), table));
+  EXPECT_EQ(object["team1"], "Le\xC3\xB3n");
+  EXPECT_EQ(object["lost"][0]["subject"], "Caf\xC3\xA9 Royal");
+  EXPECT_EQ(object["lost"][0]["opponent"], "Le\xC3\x83\xC2\xB3n");
+  EXPECT_EQ(Print(*MakePrinter("csv", false, true), table),
+            "document,statement,team1,team2,score,winner,rule,keyword,subject,opponent,lost\r\n"
+            "week3.txt,Le\xC3\xB3n 2-1 Hull,Le\xC3\xB3n,Hull,2-1,Le\xC3\xB3n,bare-form,2-1,"
+            "Le\xC3\xB3n,Hull,\"win-verb (nearer-key-word), key word \"\"beat\"\", subject "
+            "Caf\xC3\xA9 Royal, opponent Le\xC3\x83\xC2\xB3n\"\r\n");
+}
+
 // Not explained, a game's explanation changes no byte of any format.
 TEST(Printers, NotExplainedPrintAsIfTheGamesHadNoExplanation) {
   std::vector<TableDocument> bare = ExplainedTable();

@@ -199,7 +199,7 @@ int RunReport(int argc, char** argv) {
   }
   const RegisteredAnalysis& chosen =
       arguments.analysis.empty() ? Analyses().front() : *FindAnalysis(arguments.analysis);
-  const MadeAnalysis analysis = chosen.make({stopWords.words, ExecutablePath()});
+  const MadeAnalysis analysis = chosen.make({stopWords.words, ExecutablePath(), arguments.explain});
   for (const Message& message : analysis.messages) PrintMessage(message.text);
   if (analysis.outOfMemory || !analysis.analysis) return 1;
   const auto printer =

@@ -22,8 +22,8 @@ MadeAnalysis MakeContextAnalysis(const AnalysisSources& sources) {
   LoadedSides loaded = LoadSidesBeside(sources.executablePath);
   std::shared_ptr<const SideList> sides =
       loaded.sides ? std::move(loaded.sides) : std::make_shared<const SideList>();
-  return {std::make_shared<const ContextGameAnalysis>(std::move(sides)), std::move(loaded.messages),
-          loaded.outOfMemory};
+  return {std::make_shared<const ContextGameAnalysis>(std::move(sides), sources.explain),
+          std::move(loaded.messages), loaded.outOfMemory};
 }
 
 constexpr std::array kAnalyses = {

@@ -16,6 +16,8 @@
 struct AnalysisSources {
   const CStringArray& stopWords;
   CString executablePath;  // empty when the platform could not tell it
+  // Whether its games are to list, beside the rule that read them, the readings that lost.
+  bool explain = false;
 };
 
 // A made analysis and what the user is to hear about the lists it read, in order.

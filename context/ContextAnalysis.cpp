@@ -33,8 +33,8 @@ GameOutcome OutcomeOfNumbers(std::string_view score) {
 }
 
 // The rule's name, and after it how the article gave a side the sentence does not name:
-// "win-verb+description".
-std::string RuleOf(const Reading& reading) {
+// "win-verb+description". Inline, as it was while the winner's was its one use.
+inline std::string RuleOf(const Reading& reading) {
   std::string rule(reading.rule->name);
   for (const Side* side : {&reading.subject, &reading.other}) {
     if (!side->source.empty() &&
@@ -55,7 +55,7 @@ ContextResult ResultOf(std::string_view sentence, std::string_view statement,
                        std::string(reading.other.name),
                        score,
                        OutcomeOfNumbers(score),
-                       {{}, reading.keyWord, reading.subject.name, reading.other.name},
+                       {{}, reading.keyWord, reading.subject.name, reading.other.name, {}},
                        RuleOf(reading)};
   const bool subjectWon = reading.relation == Relation::SubjectWon;
   const bool subjectLost = reading.relation == Relation::SubjectLost;
@@ -69,6 +69,41 @@ ContextResult ResultOf(std::string_view sentence, std::string_view statement,
   }
   return result;
 }
+
+std::string_view DecidedBy(LossReason reason) {
+  switch (reason) {
+    case LossReason::NearerKeyWord:
+      return "nearer-key-word";
+    case LossReason::Priority:
+      return "priority";
+    case LossReason::NotASide:
+      return "guard:not-a-side";
+    case LossReason::OneSide:
+      break;
+  }
+  return "guard:one-side";
+}
+
+// The readings of a score that lost, kept from one result to the next, and the texts that the
+// explanation of the result handed over views.
+struct LostTrace {
+  std::vector<LostReading> readings;
+  std::vector<std::string> rules;
+  std::vector<LostExplanation> explained;
+
+  // Their rules named as the winner's is.
+  void ExplainIn(ContextResult& result) {
+    rules.clear();
+    explained.clear();
+    for (const LostReading& loser : readings) rules.push_back(RuleOf(loser.reading));
+    for (std::size_t i = 0; i < readings.size(); ++i) {
+      const Reading& reading = readings[i].reading;
+      explained.push_back({rules[i], reading.keyWord, reading.subject.name, reading.other.name,
+                           DecidedBy(readings[i].reason)});
+    }
+    result.explanation.lost = explained;
+  }
+};
 
 // A digit, perhaps a space, then the dash that starts at `dash` and is `length` bytes long, then
 // perhaps a space and a digit: the shape of every score token.
@@ -263,7 +298,7 @@ class SentenceBefore {
 }  // namespace
 
 void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult,
-                 const ContextProgress& onProgress) {
+                 const ContextProgress& onProgress, bool traceLosers) {
   ProgressReport progress(onProgress);
   ArticleModel article(sides);
   article.ReadOpening(text);
@@ -271,6 +306,7 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
   SentenceBefore before(sides);
   std::string statement;
   SentenceModel model(sides);
+  LostTrace lost;
   const auto readSentence = [&](std::string_view sentence) {
     const auto at = static_cast<std::size_t>(sentence.data() - text.data());
     if (!progress.Reached(at)) return false;
@@ -283,11 +319,13 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
           context.emplace([&] { return earlier.Before(at); }, &article,
                           [&] { return before.Paired(); });
         }
-        if (const auto reading = ReadResult(model, i, *context)) {
+        if (const auto reading = ReadResult(model, i, *context, ResultRules(),
+                                            traceLosers ? &lost.readings : nullptr)) {
           const std::string_view score = model.Tokens()[i].text;
           ContextResult result =
               ResultOf(sentence, StatementOf(sentence, score, statement), score, *reading);
           result.explanation.rule = result.rule;
+          if (traceLosers) lost.ExplainIn(result);
           onResult(result);
           if (reading->rule->mayBeMainMatch) {
             article.Reported(reading->subject, reading->other, score);

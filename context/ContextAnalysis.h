@@ -33,6 +33,8 @@ using ContextProgress = std::function<bool(std::size_t done)>;
 // read by the rules for its two sides and its winner. A sentence whose score names no two
 // sides gives nothing. `onProgress` hears the bytes done after every sentence of each line that
 // holds a score's shape (the others are passed over unread), at least once every 64 KiB of
-// text, and at the end; once it returns false, no more results come.
+// text, and at the end; once it returns false, no more results come. With `traceLosers`, each
+// result's explanation also lists the readings of its score that lost, valid while the result is
+// handed over; without, none is kept.
 void ReadResults(std::string_view text, const SideList& sides, const ContextResultSink& onResult,
-                 const ContextProgress& onProgress = {});
+                 const ContextProgress& onProgress = {}, bool traceLosers = false);

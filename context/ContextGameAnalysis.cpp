@@ -4,8 +4,8 @@
 
 #include "context/ContextAnalysis.h"
 
-ContextGameAnalysis::ContextGameAnalysis(std::shared_ptr<const SideList> sides)
-    : m_sides(std::move(sides)) {}
+ContextGameAnalysis::ContextGameAnalysis(std::shared_ptr<const SideList> sides, bool traceLosers)
+    : m_sides(std::move(sides)), m_traceLosers(traceLosers) {}
 
 void ContextGameAnalysis::ReadText(std::string_view text, const GameSink& onGame,
                                    const TextProgress& onProgress) const {
@@ -21,5 +21,5 @@ void ContextGameAnalysis::ReadText(std::string_view text, const GameSink& onGame
         game.explanation = result.explanation;
         onGame(game);
       },
-      onProgress);
+      onProgress, m_traceLosers);
 }

@@ -11,7 +11,8 @@
 // analysis's games are.
 class ContextGameAnalysis : public DocumentAnalysis {
  public:
-  explicit ContextGameAnalysis(std::shared_ptr<const SideList> sides);
+  // `traceLosers`: each game's explanation also lists the readings that lost.
+  explicit ContextGameAnalysis(std::shared_ptr<const SideList> sides, bool traceLosers = false);
 
   // Progress as ReadResults tells it: after each sentence that may hold a score, and at least
   // every 64 KiB.
@@ -20,4 +21,5 @@ class ContextGameAnalysis : public DocumentAnalysis {
 
  private:
   std::shared_ptr<const SideList> m_sides;
+  bool m_traceLosers;
 };

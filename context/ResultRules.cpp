@@ -93,8 +93,8 @@ std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
 }
 
 std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
-                                  const ReadingContext& context,
-                                  std::span<const ResultRule> rules) {
+                                  const ReadingContext& context, std::span<const ResultRule> rules,
+                                  std::vector<LostReading>* lost) {
   std::optional<Reading> best;
   const auto distance = [&](const Reading& reading) {
     return reading.key > score ? reading.key - score : score - reading.key;
@@ -104,15 +104,33 @@ std::optional<Reading> ReadResult(const SentenceModel& model, std::size_t score,
     if (distance(reading) != distance(*best)) return distance(reading) < distance(*best);
     return reading.rule->priority > best->rule->priority;
   };
+  if (lost) lost->clear();
   for (const ResultRule& rule : rules) {
     auto reading = ReadBy(rule, model, score, context);
-    if (!reading || !model.CanBeSide(reading->subject) || !model.CanBeSide(reading->other) ||
-        OneSide(reading->subject, reading->other)) {
+    if (!reading) continue;
+    reading->rule = &rule;
+    const bool sides = model.CanBeSide(reading->subject) && model.CanBeSide(reading->other);
+    if (!sides || OneSide(reading->subject, reading->other)) {
+      if (lost) lost->push_back({*reading, sides ? LossReason::OneSide : LossReason::NotASide});
       continue;
     }
-    reading->rule = &rule;
-    if (better(*reading)) best = reading;
+    if (better(*reading)) {
+      if (lost && best) lost->push_back({*best, LossReason::Priority});
+      best = reading;
+    } else if (lost) {
+      lost->push_back({*reading, LossReason::Priority});
+    }
   }
   if (best) best->keyWord = model.Tokens()[best->key].text;
+  if (lost) {
+    // Decided against the one chosen, not against the best at the time the reading came.
+    for (LostReading& loser : *lost) {
+      loser.reading.keyWord = model.Tokens()[loser.reading.key].text;
+      if (best && loser.reason == LossReason::Priority &&
+          distance(loser.reading) != distance(*best)) {
+        loser.reason = LossReason::NearerKeyWord;
+      }
+    }
+  }
   return best;
 }

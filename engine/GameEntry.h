@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "text/CString.h"
@@ -13,15 +14,26 @@ struct TeamNames {
   CString second;
 };
 
+// A reading of the same score that another rule's beat, and what decided it: "nearer-key-word",
+// "priority", or the guard that refused it ("guard:not-a-side", "guard:one-side").
+struct LostExplanation {
+  std::string_view rule;
+  std::string_view keyWord;
+  std::string_view subject;
+  std::string_view opponent;
+  std::string_view decidedBy;
+};
+
 // Why an analysis gave a game, for a reader to check it: the rule that read the statement, the
 // word that gave it away, and the two sides as the rule weighed them (the subject of the
-// statement and its opponent). Each views the document text or a static name; all are empty
-// for an analysis that explains nothing.
+// statement and its opponent); when the readings that lost were asked for, those too. Each views
+// the document text or a static name; all are empty for an analysis that explains nothing.
 struct GameExplanation {
   std::string_view rule;
   std::string_view keyWord;
   std::string_view subject;
   std::string_view opponent;
+  std::span<const LostExplanation> lost;
 };
 
 // One game that a related statement reports.

@@ -26,15 +26,16 @@ void AppendField(std::string& out, std::string_view field) {
   out += '"';
 }
 
-// RFC 4180 with a header row; the winner is empty for a draw. Explained, four columns more:
-// the rule, its key word and the sides it weighed, empty for a game without them.
+// RFC 4180 with a header row; the winner is empty for a draw. Explained, five columns more:
+// the rule, its key word and the sides it weighed, empty for a game without them, and the
+// readings that lost, as the text report shows them, joined by "; ".
 class CsvPrinter : public GamePrinter {
  public:
   explicit CsvPrinter(bool explain) : m_explain(explain) {}
 
   void Begin(std::string& out) const override {
     out += "document,statement,team1,team2,score,winner";
-    if (m_explain) out += ",rule,keyword,subject,opponent";
+    if (m_explain) out += ",rule,keyword,subject,opponent,lost";
     out += "\r\n";
   }
   void Game(std::string& out, std::string_view document, const GameEntry& game) const override {
@@ -53,6 +54,13 @@ class CsvPrinter : public GamePrinter {
         out += ',';
         AppendField(out, InUtf8(field, fields.utf8, room));
       }
+      room.clear();
+      for (const LostExplanation& lost : fields.lost) {
+        if (!room.empty()) room += "; ";
+        AppendLostReading(room, lost, LostInUtf8(lost, fields.utf8));
+      }
+      out += ',';
+      AppendField(out, room);
     }
     out += "\r\n";
   }
@@ -62,7 +70,7 @@ class CsvPrinter : public GamePrinter {
     AppendField(out, InUtf8(document, IsValidUtf8(document), room));
     out += ',';
     AppendField(out, kIncompleteReportText);
-    out += m_explain ? ",,,,,,,,\r\n" : ",,,,\r\n";
+    out += m_explain ? ",,,,,,,,,\r\n" : ",,,,\r\n";
   }
 
  private:

@@ -17,6 +17,7 @@ GameFields FieldsOf(const GameEntry& game, bool explain) {
     fields.keyWord = explanation.keyWord;
     fields.subject = explanation.subject;
     fields.opponent = explanation.opponent;
+    fields.lost = explanation.lost;
   }
   const std::string_view all[] = {fields.statement, fields.firstTeam, fields.secondTeam,
                                   fields.score,     fields.winner,    fields.rule,
@@ -30,4 +31,22 @@ std::string_view InUtf8(std::string_view bytes, bool utf8, std::string& room) {
   room.clear();
   AppendWindows1252AsUtf8(room, bytes);
   return room;
+}
+
+bool LostInUtf8(const LostExplanation& lost, bool gameUtf8) {
+  const std::string_view all[] = {lost.rule, lost.keyWord, lost.subject, lost.opponent};
+  return gameUtf8 && std::all_of(std::begin(all), std::end(all), IsValidUtf8);
+}
+
+void AppendLostReading(std::string& out, const LostExplanation& lost, bool utf8) {
+  std::string room;
+  out += InUtf8(lost.rule, utf8, room);
+  out += " (";
+  out += lost.decidedBy;
+  out += "), key word \"";
+  out += InUtf8(lost.keyWord, utf8, room);
+  out += "\", subject ";
+  out += InUtf8(lost.subject, utf8, room);
+  out += ", opponent ";
+  out += InUtf8(lost.opponent, utf8, room);
 }

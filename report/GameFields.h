@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ struct GameFields {
   std::string_view keyWord;
   std::string_view subject;
   std::string_view opponent;
+  // The readings that lost; they do not weigh in the decision, each reads as LostInUtf8 says.
+  std::span<const LostExplanation> lost;
   bool utf8 = true;
 };
 
@@ -28,3 +31,11 @@ GameFields FieldsOf(const GameEntry& game, bool explain = false);
 // `bytes` in UTF-8: themselves when `utf8`, otherwise each read as Windows-1252 into `room`, whose
 // room is kept from one field to the next.
 std::string_view InUtf8(std::string_view bytes, bool utf8, std::string& room);
+
+// Whether a reading that lost reads as UTF-8: as its game does, unless its own texts would not
+// pass (a side found outside the statement printed).
+bool LostInUtf8(const LostExplanation& lost, bool gameUtf8);
+
+// A reading that lost as the text and CSV reports show it, its texts as `utf8` says:
+// `draw-verb (priority), key word "drew", subject Ardens, opponent Oxley`.
+void AppendLostReading(std::string& out, const LostExplanation& lost, bool utf8);

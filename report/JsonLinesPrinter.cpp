@@ -58,7 +58,8 @@ void AppendJsonString(std::string& out, std::string_view text) {
 }
 
 // A JSON object a game, one a line; explained, with the rule, its key word and the sides it
-// weighed after the winner, null for a game without them.
+// weighed after the winner, null for a game without them, and "lost": an array of the readings
+// that lost, each with its rule, key word, sides and what decided against it.
 class JsonLinesPrinter : public GamePrinter {
  public:
   explicit JsonLinesPrinter(bool explain) : m_explain(explain) {}
@@ -88,6 +89,22 @@ class JsonLinesPrinter : public GamePrinter {
             std::pair{",\"subject\":", fields.subject},
             std::pair{",\"opponent\":", fields.opponent}}) {
         member(key, text, explained, fields.utf8);
+      }
+      out += ",\"lost\":";
+      if (explained) {
+        out += '[';
+        for (const LostExplanation& lost : fields.lost) {
+          const bool utf8 = LostInUtf8(lost, fields.utf8);
+          member(&lost == fields.lost.data() ? "{\"rule\":" : ",{\"rule\":", lost.rule, true, utf8);
+          member(",\"keyword\":", lost.keyWord, true, utf8);
+          member(",\"subject\":", lost.subject, true, utf8);
+          member(",\"opponent\":", lost.opponent, true, utf8);
+          member(",\"decided\":", lost.decidedBy, true, true);
+          out += '}';
+        }
+        out += ']';
+      } else {
+        out += "null";
       }
     }
     out += "}\n";

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "report/GameFields.h"
 #include "report/GamePrinter.h"
 
 namespace {
@@ -64,6 +65,12 @@ void AppendReportEntry(std::string& report, const GameEntry& game, bool explain)
     const GameExplanation& explanation = game.explanation;
     AppendPieces(report, "Rule: ", explanation.rule, ", key word \"", explanation.keyWord,
                  "\", subject ", explanation.subject, ", opponent ", explanation.opponent, "\r\n");
+    // The report is the document's bytes, so these are too.
+    for (const LostExplanation& lost : explanation.lost) {
+      report += "Lost: ";
+      AppendLostReading(report, lost, true);
+      report += "\r\n";
+    }
   }
   AppendPieces(report, "\r\n");
 }

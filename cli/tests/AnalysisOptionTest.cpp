@@ -97,11 +97,40 @@ TEST(AnalysisOption, ExplainAddsTheRuleKeyWordAndSidesInEveryFormat) {
           {"jsonl", "{\"document\":\"" + document + "\",\"statement\":\"" + kSentence +
                         "\",\"team1\":\"Lars Berg\",\"team2\":\"Tom Askew\",\"score\":\"6-4 6-2\","
                         "\"winner\":\"Lars Berg\",\"rule\":\"loss-verb\",\"keyword\":\"lost\","
-                        "\"subject\":\"Tom Askew\",\"opponent\":\"Lars Berg\"}\n"},
+                        "\"subject\":\"Tom Askew\",\"opponent\":\"Lars Berg\",\"lost\":[]}\n"},
           {"csv",
-           "document,statement,team1,team2,score,winner,rule,keyword,subject,opponent\r\n" +
+           "document,statement,team1,team2,score,winner,rule,keyword,subject,opponent,lost\r\n" +
                document + "," + kSentence +
-               ",Lars Berg,Tom Askew,6-4 6-2,Lars Berg,loss-verb,lost,Tom Askew,Lars Berg\r\n"},
+               ",Lars Berg,Tom Askew,6-4 6-2,Lars Berg,loss-verb,lost,Tom Askew,Lars Berg,\r\n"},
+      });
+}
+
+// Where two rules read one score, the reading that lost follows the rule that won, with what
+// decided against it: the passive reading of "defeated ... by" outranks the active one.
+TEST(AnalysisOption, ExplainListsTheReadingsThatLostInEveryFormat) {
+  TempDir dir;
+  const std::string sentence = "Oxley, defeated 2-1 by Ardens, went down.";
+  const std::string document = dir.Write("passive.txt", sentence + "\n");
+  ExpectEveryFormat(
+      {"--analysis", "context", "--explain"}, document,
+      {
+          {"text", "Related Statement: " + sentence +
+                       "\r\nTeams: Ardens vs Oxley\r\nScore: 2-1\r\nWinner: Ardens\r\n"
+                       "Rule: passive-verb, key word \"defeated\", subject Oxley, opponent Ardens"
+                       "\r\nLost: win-verb (priority), key word \"defeated\", subject Oxley, "
+                       "opponent Ardens\r\n\r\n"},
+          {"jsonl", "{\"document\":\"" + document + "\",\"statement\":\"" + sentence +
+                        "\",\"team1\":\"Ardens\",\"team2\":\"Oxley\",\"score\":\"2-1\","
+                        "\"winner\":\"Ardens\",\"rule\":\"passive-verb\",\"keyword\":"
+                        "\"defeated\",\"subject\":\"Oxley\",\"opponent\":\"Ardens\","
+                        "\"lost\":[{\"rule\":\"win-verb\",\"keyword\":\"defeated\","
+                        "\"subject\":\"Oxley\",\"opponent\":\"Ardens\",\"decided\":"
+                        "\"priority\"}]}\n"},
+          {"csv",
+           "document,statement,team1,team2,score,winner,rule,keyword,subject,opponent,lost\r\n" +
+               document + ",\"" + "Oxley, defeated 2-1 by Ardens, went down.\"" +
+               ",Ardens,Oxley,2-1,Ardens,passive-verb,defeated,Oxley,Ardens,\"win-verb "
+               "(priority), key word \"\"defeated\"\", subject Oxley, opponent Ardens\"\r\n"},
       });
 }
 

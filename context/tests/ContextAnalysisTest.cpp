@@ -514,3 +514,66 @@ TEST(ReadResults, ReadsAKnownGroundAsItsHomeSideWhereTheArticleAllowsIt) {
   }
 }
 }  // namespace
+
+namespace {
+
+// Each result as "rule beat: lost rule (decided by) "key word" subject | opponent; ...", read
+// with the readings that lost traced or not.
+std::vector<std::string> TracedResults(const std::string& text, bool traced = true) {
+  SideList sides;
+  sides.AddLines("Hullbury\nOxley Town\nArdens\nWessex\nNorland\n");
+  std::vector<std::string> results;
+  ReadResults(
+      text, sides,
+      [&](const ContextResult& result) {
+        std::string line(result.explanation.rule);
+        line += " beat:";
+        for (const LostExplanation& lost : result.explanation.lost) {
+          for (const std::string_view piece :
+               {std::string_view(" "), lost.rule, std::string_view(" ("), lost.decidedBy,
+                std::string_view(") \""), lost.keyWord, std::string_view("\" "), lost.subject,
+                std::string_view(" | "), lost.opponent, std::string_view(";")}) {
+            line += piece;
+          }
+        }
+        results.push_back(line);
+      },
+      {}, traced);
+  return results;
+}
+
+TEST(ReadResults, TracedNamesEachReadingThatLostAndWhatDecidedAgainstIt) {
+  const TextCase cases[] = {
+      // The noun stands nearer the score than the verb, which two rules read.
+      {"Ardens held off Wessex for a 3-1 win on Sunday.",
+       {"result-noun+article-opponent beat:"
+        " draw-verb (nearer-key-word) \"held\" Ardens | Wessex;"
+        " win-verb (nearer-key-word) \"held\" Ardens | Wessex;"}},
+      // One key word read two ways: the higher priority wins.
+      {"Ardens picked up a road win over Wessex, 3-1.",
+       {"won-verb+article-opponent beat:"
+        " trailing-result-noun (priority) \"win\" Ardens | Wessex;"}},
+      {"Oxley Town, defeated 2-1 by Ardens, went down.",
+       {"passive-verb beat: win-verb (priority) \"defeated\" Oxley Town | Ardens;"}},
+      // A day is no side, and a side is not its own opponent.
+      {"Ardens beat Wessex 3-1 Tuesday at Farley Park.",
+       {"win-verb beat: bare-form (guard:not-a-side) \"3-1\" Wessex | Tuesday;"}},
+      {"Hullbury beat Ardens, and Ardens 3-1 Ardens.",
+       {"win-verb beat: bare-form (guard:one-side) \"3-1\" Ardens | Ardens;"}},
+      // Each score of a sentence has readings of its own.
+      {"Ardens beat Wessex 2-0, and Hullbury 2-0 Norland as Smith scored twice.",
+       {"win-verb beat:", "bare-form beat: win-verb (nearer-key-word) \"beat\" Ardens | Wessex;"}},
+      {"Wessex lost 11-9 to Ardens.", {"loss-verb beat:"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TracedResults(c.text), c.results) << c.text;
+    // Untraced, the same results keep none of them.
+    std::vector<std::string> untraced(c.results.size());
+    for (std::size_t i = 0; i < untraced.size(); ++i) {
+      untraced[i] = c.results[i].substr(0, c.results[i].find(':') + 1);
+    }
+    EXPECT_EQ(TracedResults(c.text, false), untraced) << c.text;
+  }
+}
+
+}  // namespace

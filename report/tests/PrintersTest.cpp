@@ -143,50 +143,90 @@ TEST(Printers, ReadEachGameInOneEncoding) {
   }
 }
 
-// A context game with its explanation (names of more than one word, one that needs quoting)
-// and a game of an analysis that explains nothing.
+// A context game with its explanation (names of more than one word, one that needs quoting) and
+// two readings that lost, one each way; a drawn one whose reading that lost reads as its game
+// does; and a game of an analysis that explains nothing.
 std::vector<TableDocument> ExplainedTable() {
+  static const LostExplanation kLostToLoss[] = {
+      {"told-description+description", "win", "Leeds", "Hull", "nearer-key-word"},
+      {"result-noun", "defeat", "Hull, \"at home\"", "Leeds", "priority"}};
+  static const LostExplanation kLostToDraw[] = {
+      {"win-verb", "beat", "Caf\xE9 Royal", "Oxley Town", "guard:one-side"}};
   GameEntry lost = Game("Hull lost 2-1 to Leeds, \"at home\".", "Leeds", "Hull", "2-1",
                         GameOutcome::FirstTeamWon);
-  lost.explanation = {"loss-verb", "lost", "Hull", "Leeds"};
+  lost.explanation = {"loss-verb", "lost", "Hull", "Leeds", kLostToLoss};
   GameEntry drawn = Game("Oxley Town drew 1-1 with Caf\xE9 Royal.", "Oxley Town", "Caf\xE9 Royal",
                          "1-1", GameOutcome::Draw);
-  drawn.explanation = {"draw-verb", "drew", "Oxley Town", "Caf\xE9 Royal"};
+  drawn.explanation = {"draw-verb", "drew", "Oxley Town", "Caf\xE9 Royal", kLostToDraw};
   const GameEntry plain = Game("York 0-0 Bury", "York", "Bury", "0-0", GameOutcome::Draw);
   return {{"week2.txt", {lost, drawn, plain}, std::nullopt}};
 }
 
-TEST(Printers, ExplainedAddTheRuleKeyWordAndSidesInEveryFormat) {
+TEST(Printers, ExplainedAddTheRuleKeyWordSidesAndLostReadingsInEveryFormat) {
   const std::string text =
       "Related Statement: Hull lost 2-1 to Leeds, \"at home\".\r\nTeams: Leeds vs Hull\r\n"
       "Score: 2-1\r\nWinner: Leeds\r\n"
-      "Rule: loss-verb, key word \"lost\", subject Hull, opponent Leeds\r\n\r\n"
+      "Rule: loss-verb, key word \"lost\", subject Hull, opponent Leeds\r\n"
+      "Lost: told-description+description (nearer-key-word), key word \"win\", subject Leeds, "
+      "opponent Hull\r\n"
+      "Lost: result-noun (priority), key word \"defeat\", subject Hull, \"at home\", "
+      "opponent Leeds\r\n\r\n"
       "Related Statement: Oxley Town drew 1-1 with Caf\xE9 Royal.\r\n"
       "Teams: Oxley Town vs Caf\xE9 Royal\r\nScore: 1-1\r\nWinner: Dogfall\r\n"
-      "Rule: draw-verb, key word \"drew\", subject Oxley Town, opponent Caf\xE9 Royal\r\n\r\n" +
+      "Rule: draw-verb, key word \"drew\", subject Oxley Town, opponent Caf\xE9 Royal\r\n"
+      "Lost: win-verb (guard:one-side), key word \"beat\", subject Caf\xE9 Royal, "
+      "opponent Oxley Town\r\n\r\n" +
       ReportEntry("York 0-0 Bury", "York vs Bury", "0-0", "Dogfall");
   EXPECT_EQ(Print(*MakePrinter("text", false, true), ExplainedTable()), text);
   EXPECT_EQ(Print(*MakePrinter("jsonl", false, true), ExplainedTable()),
             R"({"document":"week2.txt","statement":"Hull lost 2-1 to Leeds, \"at home\".",)"
             R"("team1":"Leeds","team2":"Hull","score":"2-1","winner":"Leeds",)"
-            R"("rule":"loss-verb","keyword":"lost","subject":"Hull","opponent":"Leeds"})"
+            R"("rule":"loss-verb","keyword":"lost","subject":"Hull","opponent":"Leeds",)"
+            R"("lost":[{"rule":"told-description+description","keyword":"win","subject":"Leeds",)"
+            R"("opponent":"Hull","decided":"nearer-key-word"},{"rule":"result-noun",)"
+            R"("keyword":"defeat","subject":"Hull, \"at home\"","opponent":"Leeds",)"
+            R"("decided":"priority"}]})"
             "\n"
             R"({"document":"week2.txt","statement":"Oxley Town drew 1-1 with Café Royal.",)"
             R"("team1":"Oxley Town","team2":"Café Royal","score":"1-1","winner":null,)"
             R"("rule":"draw-verb","keyword":"drew","subject":"Oxley Town",)"
-            R"("opponent":"Café Royal"})"
+            R"("opponent":"Café Royal","lost":[{"rule":"win-verb","keyword":"beat",)"
+            R"("subject":"Café Royal","opponent":"Oxley Town","decided":"guard:one-side"}]})"
             "\n"
             R"({"document":"week2.txt","statement":"York 0-0 Bury","team1":"York",)"
             R"("team2":"Bury","score":"0-0","winner":null,"rule":null,"keyword":null,)"
-            R"("subject":null,"opponent":null})"
+            R"("subject":null,"opponent":null,"lost":null})"
             "\n");
   EXPECT_EQ(Print(*MakePrinter("csv", false, true), ExplainedTable()),
-            "document,statement,team1,team2,score,winner,rule,keyword,subject,opponent\r\n"
+            "document,statement,team1,team2,score,winner,rule,keyword,subject,opponent,lost\r\n"
             "week2.txt,\"Hull lost 2-1 to Leeds, \"\"at home\"\".\",Leeds,Hull,2-1,Leeds,"
-            "loss-verb,lost,Hull,Leeds\r\n"
+            "loss-verb,lost,Hull,Leeds,\"told-description+description (nearer-key-word), "
+            "key word \"\"win\"\", subject Leeds, opponent Hull; result-noun (priority), "
+            "key word \"\"defeat\"\", subject Hull, \"\"at home\"\", opponent Leeds\"\r\n"
             "week2.txt,Oxley Town drew 1-1 with Caf\xC3\xA9 Royal.,Oxley Town,Caf\xC3\xA9 Royal,"
-            "1-1,,draw-verb,drew,Oxley Town,Caf\xC3\xA9 Royal\r\n"
-            "week2.txt,York 0-0 Bury,York,Bury,0-0,,,,,\r\n");
+            "1-1,,draw-verb,drew,Oxley Town,Caf\xC3\xA9 Royal,\"win-verb (guard:one-side), "
+            "key word \"\"beat\"\", subject Caf\xC3\xA9 Royal, opponent Oxley Town\"\r\n"
+            "week2.txt,York 0-0 Bury,York,Bury,0-0,,,,,,\r\n");
+}
+
+// A reading that lost may name a side outside the printed statement: bytes that are not UTF-8
+// there are read as Windows-1252 in it alone, and its game's own texts stay as they are.
+TEST(Printers, AReadingThatLostIsReadOnItsOwnWhereItsBytesAreNotUtf8) {
+  static const LostExplanation kLost[] = {
+      {"win-verb", "beat", "Caf\xE9 Royal", "Le\xC3\xB3n", "nearer-key-word"}};
+  GameEntry game =
+      Game("Le\xC3\xB3n 2-1 Hull", "Le\xC3\xB3n", "Hull", "2-1", GameOutcome::FirstTeamWon);
+  game.explanation = {"bare-form", "2-1", "Le\xC3\xB3n", "Hull", kLost};
+  const std::vector<TableDocument> table = {{"week3.txt", {game}, std::nullopt}};
+  const auto object = nlohmann::json::parse(Print(*MakePrinter("jsonl", false, true), table));
+  EXPECT_EQ(object["team1"], "Le\xC3\xB3n");
+  EXPECT_EQ(object["lost"][0]["subject"], "Caf\xC3\xA9 Royal");
+  EXPECT_EQ(object["lost"][0]["opponent"], "Le\xC3\x83\xC2\xB3n");
+  EXPECT_EQ(Print(*MakePrinter("csv", false, true), table),
+            "document,statement,team1,team2,score,winner,rule,keyword,subject,opponent,lost\r\n"
+            "week3.txt,Le\xC3\xB3n 2-1 Hull,Le\xC3\xB3n,Hull,2-1,Le\xC3\xB3n,bare-form,2-1,"
+            "Le\xC3\xB3n,Hull,\"win-verb (nearer-key-word), key word \"\"beat\"\", subject "
+            "Caf\xC3\xA9 Royal, opponent Le\xC3\x83\xC2\xB3n\"\r\n");
 }
 
 // Not explained, a game's explanation changes no byte of any format.
@@ -218,7 +258,7 @@ TEST(Printers, SayThatAReportIsIncompleteInEachFormatsOwnForm) {
        "\"odd, \"\"names\"\".txt\",The report of this document is incomplete.,,,,\r\n"},
       // As many columns as an explained game row.
       {"csv", true,
-       "\"odd, \"\"names\"\".txt\",The report of this document is incomplete.,,,,,,,,\r\n"},
+       "\"odd, \"\"names\"\".txt\",The report of this document is incomplete.,,,,,,,,,\r\n"},
   };
   for (const auto& c : cases) {
     std::string out;

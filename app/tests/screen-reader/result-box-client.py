@@ -71,22 +71,26 @@ def get_result(path_box, button, result, document):
     return changes
 
 
-def popups_after(action, seconds):
-    """Does `action` and returns the menus that show and hide within `seconds` after it, each
-    as (showing, its items' names)."""
+def popups_after(action, settle):
+    """Does `action` and returns the menus that show or hide after it, each as (showing, its
+    items' names): those up to `settle` seconds after the first, which may take PATIENCE to come
+    on a busy machine."""
     seen = []
     loop = GLib.MainLoop()
 
     def on_showing(event):
         if event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
             menu = event.source
+            if not seen:
+                GLib.timeout_add(int(settle * 1000), loop.quit)
             seen.append((event.detail1 == 1,
                          [menu.getChildAtIndex(i).name for i in range(menu.childCount)]))
 
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     GLib.idle_add(lambda: action() and False)
-    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    timeout = GLib.timeout_add_seconds(PATIENCE, loop.quit)
     loop.run()
+    GLib.source_remove(timeout)
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
     return seen
 
@@ -167,6 +171,8 @@ def main():
     # Shift+F10 and the Menu key on a button: the dialog's menu, once; Escape closes it.
     browse = find(app, pyatspi.ROLE_PUSH_BUTTON, "Browse")
     browse.queryComponent().grabFocus()
+    wait_for(lambda: True if browse.getState().contains(pyatspi.STATE_FOCUSED) else None,
+             "focus on Browse")
     items = ["Close", "", "About Resultor...", "", "Read the whole sentence", "",
              "Save Report As..."]
     for name, keysym, shift in (("Shift+F10", 0xFFC7, True), ("Menu", 0xFF67, False)):

@@ -30,6 +30,11 @@ QString EventText(const CReportBuffer& report) {
   return DecodedBytes(report, 0, end);
 }
 
+// A report's byte offset as a text position, the positions past an int's reach at its end.
+int TextPosition(const CReportBuffer& report, long long offset) {
+  return int(std::min<long long>(report.TextIndexOf(offset), INT_MAX));
+}
+
 }  // namespace
 
 CReportAccessible::CReportAccessible(CReportView* view)
@@ -40,6 +45,14 @@ QAccessibleInterface* CReportAccessible::Factory(const QString& className, QObje
     return nullptr;
   }
   return new CReportAccessible(static_cast<CReportView*>(object));
+}
+
+void CReportAccessible::InstallFactory() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&CReportAccessible::Factory);
+    return true;
+  }();
+  (void)installed;
 }
 
 CReportView* CReportAccessible::View() const { return static_cast<CReportView*>(widget()); }
@@ -71,7 +84,7 @@ long long CReportAccessible::OffsetOf(int position) const {
 }
 
 int CReportAccessible::PositionOf(long long offset) const {
-  return int(std::min<long long>(View()->Report().TextIndexOf(offset), INT_MAX));
+  return TextPosition(View()->Report(), offset);
 }
 
 void CReportAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
@@ -195,4 +208,14 @@ void CReportAccessible::NotifyReportReplaced(CReportView* view, const CReportBuf
   QAccessibleTextUpdateEvent replaced(view, 0, EventText(old), EventText(view->Report()));
   replaced.setCursorPosition(0);  // a new report starts with the caret at its start
   QAccessible::updateAccessibility(&replaced);
+}
+
+void CReportAccessible::NotifySelectionMoved(CReportView* view) {
+  if (!QAccessible::isActive()) return;
+  const CReportBuffer& report = view->Report();
+  QAccessibleTextCursorEvent moved(view, TextPosition(report, view->CaretOffset()));
+  QAccessible::updateAccessibility(&moved);
+  QAccessibleTextSelectionEvent selected(view, TextPosition(report, view->SelectionStart()),
+                                         TextPosition(report, view->SelectionEnd()));
+  QAccessible::updateAccessibility(&selected);
 }

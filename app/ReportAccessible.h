@@ -19,6 +19,8 @@ class CReportAccessible : public QAccessibleWidget, public QAccessibleTextInterf
 
   // For QAccessible::installFactory: the interface of a CReportView, nullptr for anything else.
   static QAccessibleInterface* Factory(const QString& className, QObject* object);
+  // Installs Factory, once however many boxes ask.
+  static void InstallFactory();
 
   QAccessible::State state() const override;
   QString text(QAccessible::Text kind) const override;
@@ -46,6 +48,8 @@ class CReportAccessible : public QAccessibleWidget, public QAccessibleTextInterf
 
   // Tells screen readers that `view` shows a new report in place of `old`.
   static void NotifyReportReplaced(CReportView* view, const CReportBuffer& old);
+  // Tells screen readers where `view`'s caret and selection are now.
+  static void NotifySelectionMoved(CReportView* view);
 
  private:
   CReportView* View() const;

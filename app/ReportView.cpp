@@ -1,6 +1,5 @@
 #include "app/ReportView.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -11,7 +10,6 @@
 #include <QTextOption>
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <new>
 
 #include "app/ReportAccessible.h"
@@ -32,11 +30,7 @@ long long Now() {
 }  // namespace
 
 CReportView::CReportView(QWidget* parent) : QAbstractScrollArea(parent) {
-  static const bool accessible = [] {
-    QAccessible::installFactory(&CReportAccessible::Factory);
-    return true;
-  }();
-  (void)accessible;
+  CReportAccessible::InstallFactory();
   setFocusPolicy(Qt::StrongFocus);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -83,16 +77,7 @@ void CReportView::copy() const {
 
 void CReportView::SelectionChanged() {
   viewport()->update();
-  if (!QAccessible::isActive()) return;
-  const CReportBuffer& report = Report();
-  const auto position = [&](long long offset) {
-    return int(std::min<long long>(report.TextIndexOf(offset), INT_MAX));
-  };
-  QAccessibleTextCursorEvent moved(this, position(CaretOffset()));
-  QAccessible::updateAccessibility(&moved);
-  QAccessibleTextSelectionEvent selected(this, position(SelectionStart()),
-                                         position(SelectionEnd()));
-  QAccessible::updateAccessibility(&selected);
+  CReportAccessible::NotifySelectionMoved(this);
 }
 
 void CReportView::Scrolled() {
@@ -115,35 +100,27 @@ void CReportView::Relayout() {
 }
 
 void CReportView::UpdateScrollRange() {
-  const long long length = Report().GetLength();
   QScrollBar* bar = verticalScrollBar();
   const QSignalBlocker blocker(bar);
-  bar->setRange(0, m_box.ValueOf(m_box.LastTop().unit.start));
-  // The slider shows about the share of the report on one screen.
-  const long long perLine = std::max(1ll, length / 40 / VisibleRows());
-  bar->setPageStep(std::max(1, m_box.ValueOf(perLine * VisibleRows())));
+  bar->setRange(0, m_box.LastValue());
+  bar->setPageStep(m_box.PageValue());
   bar->setSingleStep(1);
 }
 
 void CReportView::OnScrollAction(int action) {
-  const int page = m_box.PageRows();
-  switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd:
-      m_box.ScrollRows(1);
-      break;
-    case QAbstractSlider::SliderSingleStepSub:
-      m_box.ScrollRows(-1);
-      break;
-    case QAbstractSlider::SliderPageStepAdd:
-      m_box.ScrollRows(page);
-      break;
-    case QAbstractSlider::SliderPageStepSub:
-      m_box.ScrollRows(-page);
-      break;
-    default:
-      return;  // a move of the slider: its value says where
+  using Step = CReportBox::Step;
+  static const std::pair<int, Step> kSteps[] = {
+      {QAbstractSlider::SliderSingleStepSub, Step::RowUp},
+      {QAbstractSlider::SliderSingleStepAdd, Step::RowDown},
+      {QAbstractSlider::SliderPageStepSub, Step::PageUp},
+      {QAbstractSlider::SliderPageStepAdd, Step::PageDown},
+  };
+  // A move of the slider is none of these: its value says where.
+  for (const auto& [qtAction, step] : kSteps) {
+    if (action != qtAction) continue;
+    m_box.Scroll(step);
+    verticalScrollBar()->setSliderPosition(m_box.ValueOf(FirstVisibleOffset()));
   }
-  verticalScrollBar()->setSliderPosition(m_box.ValueOf(FirstVisibleOffset()));
 }
 
 void CReportView::OnScrollValue(int value) {
@@ -197,15 +174,12 @@ long long CReportView::OffsetAt(const QPoint& point, QTextLine::CursorPosition m
 }
 
 QRect CReportView::CharacterRect(long long offset) {
-  const ScreenLine line = m_box.PlaceOf(offset);
-  const int row = m_box.ScreenRowOf(line);
-  if (row < 0) return QRect();
-  const qreal left = XOf(line, offset);
-  const qreal right = XOf(line, NextCharacter(Report(), offset));
+  const CReportBox::CharacterPlace place = m_box.PlaceOfCharacter(offset);
+  if (place.row < 0) return QRect();
   const QRect area = TextArea();
   const int spacing = fontMetrics().lineSpacing();
-  return QRect(area.left() + int(left), area.top() + row * spacing, std::max(1, int(right - left)),
-               spacing);
+  return QRect(area.left() + int(place.left), area.top() + place.row * spacing,
+               std::max(1, int(place.right - place.left)), spacing);
 }
 
 void CReportView::keyPressEvent(QKeyEvent* event) {

@@ -118,6 +118,25 @@ void CReportBox::ScrollRows(int rows) {
 
 int CReportBox::PageRows() const { return std::max(1, m_view.VisibleRows() - 1); }
 
+void CReportBox::Scroll(Step step) {
+  switch (step) {
+    case Step::RowUp:
+      return ScrollRows(-1);
+    case Step::RowDown:
+      return ScrollRows(1);
+    case Step::PageUp:
+      return ScrollRows(-PageRows());
+    case Step::PageDown:
+      return ScrollRows(PageRows());
+  }
+}
+
+int CReportBox::PageValue() const {
+  const int rows = m_view.VisibleRows();
+  const long long perRow = std::max(1LL, m_report.GetLength() / 40 / rows);
+  return std::max(1, ValueOf(perRow * rows));
+}
+
 void CReportBox::ScrollToValue(int value) {
   ScrollTo(ScreenLine{m_report.UnitAt(static_cast<long long>(value) * m_scale), 0});
 }
@@ -150,6 +169,14 @@ int CReportBox::ScreenRowOf(const ScreenLine& line) {
 
 ScreenLine CReportBox::LineAtRow(int row) {
   return MoveScreenLines(m_report, m_top, std::max(0, row), RowsOf());
+}
+
+CReportBox::CharacterPlace CReportBox::PlaceOfCharacter(long long offset) {
+  const ScreenLine line = PlaceOf(offset);
+  const int row = ScreenRowOf(line);
+  if (row < 0) return CharacterPlace{};
+  return CharacterPlace{row, m_view.XOf(line, offset),
+                        m_view.XOf(line, NextCharacter(m_report, offset))};
 }
 
 long long CReportBox::RowEnd(const ScreenLine& line) {

@@ -62,6 +62,9 @@ class CReportBox {
   void ScrollRows(int rows);
   // The rows a page key or click moves: a screenful less one, as an edit control.
   int PageRows() const;
+  // What a scroll bar's arrows and track do: a row, or a page of PageRows, up or down.
+  enum class Step { RowUp, RowDown, PageUp, PageDown };
+  void Scroll(Step step);
   ScreenLine LastTop();
   // After the view's width or font changed: the top line's unit stays on top.
   void Relaid() { ScrollTo(ScreenLine{m_report.UnitAt(m_top.unit.start), 0}); }
@@ -72,12 +75,24 @@ class CReportBox {
   // with room to spare for a toolkit's page arithmetic.
   int ValueOf(long long offset) const { return static_cast<int>(offset / m_scale); }
   void ScrollToValue(int value);
+  // The bar's last position, the last page's top line; and its page, about the share of the
+  // report one screen shows, reckoned from the report's length alone so that it costs no layout.
+  int LastValue() { return ValueOf(LastTop().unit.start); }
+  int PageValue() const;
 
   // The screen line that holds `offset` (at a wrap, the line it starts); its row on screen,
   // the top one 0, or -1 when off screen; and the line `row` rows below the top.
   ScreenLine PlaceOf(long long offset);
   int ScreenRowOf(const ScreenLine& line);
   ScreenLine LineAtRow(int row);
+  // Where the character at `offset` is drawn: its screen row (-1 when off screen) and how far
+  // from the left its left and right edges stand.
+  struct CharacterPlace {
+    int row = -1;
+    double left = 0;
+    double right = 0;
+  };
+  CharacterPlace PlaceOfCharacter(long long offset);
   // Where Home and End go: a wrapped line ends before the space where it wraps.
   long long RowStart(const ScreenLine& line) { return m_view.RowStart(line); }
   long long RowEnd(const ScreenLine& line);

@@ -108,13 +108,13 @@ void CReportView::UpdateScrollBar() {
 void CReportView::OnScroll(WORD action) {
   switch (action) {
     case SB_LINEUP:
-      return m_box.ScrollRows(-1);
+      return m_box.Scroll(CReportBox::Step::RowUp);
     case SB_LINEDOWN:
-      return m_box.ScrollRows(1);
+      return m_box.Scroll(CReportBox::Step::RowDown);
     case SB_PAGEUP:
-      return m_box.ScrollRows(-m_box.PageRows());
+      return m_box.Scroll(CReportBox::Step::PageUp);
     case SB_PAGEDOWN:
-      return m_box.ScrollRows(m_box.PageRows());
+      return m_box.Scroll(CReportBox::Step::PageDown);
     case SB_TOP:
       return m_box.ScrollTo(ScreenLine{Report().FirstUnit(), 0});
     case SB_BOTTOM:

@@ -201,6 +201,78 @@ TEST(ReportBox, ScrollsNoFurtherThanTheLastPage) {
   EXPECT_EQ(TopOf(small.box), std::make_pair(0LL, 0));
 }
 
+TEST(ReportBox, ScrollBarStepsMoveARowOrAPage) {
+  using Step = CReportBox::Step;
+  const struct {
+    const char* name;
+    std::pair<long long, int> from;
+    Step step;
+    std::pair<long long, int> top;
+  } cases[] = {
+      {"a row down, into a wrapped line", {0, 0}, Step::RowDown, {0, 1}},
+      {"a row up", {0, 1}, Step::RowUp, {0, 0}},
+      {"no row above the first", {0, 0}, Step::RowUp, {0, 0}},
+      {"a page is a screenful less one", {0, 0}, Step::PageDown, {0, 2}},
+      {"a page up, over a line's start", {29, 0}, Step::PageUp, {0, 1}},
+      {"no page past the last", {29, 1}, Step::PageDown, {44, 0}},
+  };
+  for (const auto& c : cases) {
+    FixedWidthBox view(kReport, kColumns, kRows);
+    view.box.ScrollTo({view.box.Report().UnitAt(c.from.first), c.from.second});
+    view.box.Scroll(c.step);
+    EXPECT_EQ(TopOf(view.box), c.top) << c.name;
+  }
+}
+
+TEST(ReportBox, TellsTheScrollBarsLastPositionAndPage) {
+  // Hundred lines of 38 bytes and a CR LF, each wrapped into four rows.
+  std::string hundredLines;
+  for (int line = 0; line < 100; ++line) hundredLines += std::string(38, 'a') + "\r\n";
+  const struct {
+    const char* name;
+    std::string report;
+    int rows;
+    int last;
+    int page;
+  } cases[] = {
+      {"the last page's top", kReport, kRows, 44, 3},
+      {"a report that fits", kReport, 10, 0, 10},
+      {"a page, the report's share a screen shows", hundredLines, 4, 3960, 100},
+      {"a page rounded down to whole rows", hundredLines, 3, 3960, 99},
+  };
+  for (const auto& c : cases) {
+    FixedWidthBox view(c.report, kColumns, c.rows);
+    EXPECT_EQ(view.box.LastValue(), c.last) << c.name;
+    EXPECT_EQ(view.box.PageValue(), c.page) << c.name;
+  }
+}
+
+TEST(ReportBox, TellsWhereACharacterIsDrawn) {
+  const struct {
+    const char* name;
+    long long top;
+    long long offset;
+    int row;
+    double left;
+    double right;
+  } cases[] = {
+      {"on the top row", 0, 2, 0, 2, 3},
+      {"on a wrapped row", 0, 13, 1, 2, 3},
+      {"a CR LF, as wide as its place", 0, 27, 2, 7, 9},
+      {"below the screen", 0, 50, -1, 0, 0},
+      {"above it", 29, 2, -1, 0, 0},
+      {"on top once scrolled", 29, 30, 0, 1, 2},
+  };
+  for (const auto& c : cases) {
+    FixedWidthBox view(kReport, kColumns, kRows);
+    view.box.ScrollTo({view.box.Report().UnitAt(c.top), 0});
+    const CReportBox::CharacterPlace place = view.box.PlaceOfCharacter(c.offset);
+    EXPECT_EQ(place.row, c.row) << c.name;
+    EXPECT_EQ(place.left, c.left) << c.name;
+    EXPECT_EQ(place.right, c.right) << c.name;
+  }
+}
+
 TEST(ReportBox, ClicksPlaceTheCaretDoubleClicksAWordTripleClicksAll) {
   const CReportBox::ClickRule rule{500, 4, 4};
   const struct {

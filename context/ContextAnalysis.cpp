@@ -115,25 +115,60 @@ bool DigitsAround(std::string_view line, std::size_t dash, std::size_t length) {
   return before > 0 && IsDigit(line[before - 1]) && after < line.size() && IsDigit(line[after]);
 }
 
-// Whether a dash that starts in [from, to) of a line or sentence stands between digits, as in a
-// score. Most lines hold none; they are split into sentences only when a later sentence needs
-// their topic.
-bool MayHoldScore(std::string_view line, std::size_t from, std::size_t to) {
-  const std::string_view dashes = line.substr(0, to);
-  for (std::size_t at = dashes.find('-', from); at != std::string_view::npos;
-       at = dashes.find('-', at + 1)) {
-    if (DigitsAround(line, at, 1)) return true;
+// Where the first dash that starts in [from, to) of a line or sentence and stands between
+// digits, as in a score, begins; `to` when none does.
+std::size_t FirstScoreDash(std::string_view line, std::size_t from, std::size_t to) {
+  std::size_t first = to;
+  const std::string_view hyphens = line.substr(0, to);
+  for (std::size_t at = hyphens.find('-', from); at != std::string_view::npos;
+       at = hyphens.find('-', at + 1)) {
+    if (DigitsAround(line, at, 1)) {
+      first = at;
+      break;
+    }
   }
-  // An en dash is E2 80 93.
-  const std::string_view enDashEnds = line.substr(0, to + 2);
+  // An en dash is E2 80 93; only one before the first hyphen found matters.
+  const std::string_view enDashEnds = line.substr(0, first + 2);
   for (std::size_t at = enDashEnds.find('\x93', from + 2); at != std::string_view::npos;
        at = enDashEnds.find('\x93', at + 1)) {
-    if (line.substr(at - 2, 2) == "\xE2\x80" && DigitsAround(line, at - 2, 3)) return true;
+    if (line.substr(at - 2, 2) == "\xE2\x80" && DigitsAround(line, at - 2, 3)) return at - 2;
   }
-  return false;
+  return first;
 }
 
-bool MayHoldScore(std::string_view line) { return MayHoldScore(line, 0, line.size()); }
+// Whether a dash in the sentence stands between digits, as in a score. Most lines hold none;
+// they are split into sentences only when a later sentence needs their topic.
+bool MayHoldScore(std::string_view sentence) {
+  return FirstScoreDash(sentence, 0, sentence.size()) < sentence.size();
+}
+
+// MayHoldScore for the sentences of a line, asked in line order. A dash between digits in a
+// sentence stands between digits in the line too, so a sentence before the line's next such dash
+// holds none, and only the few others are looked at again on their own. The line is searched
+// once, a window at a time so that no question reads far ahead.
+class ScoreDashes {
+ public:
+  // Where the line's first dash between digits begins is known from its search.
+  void StartLine(std::string_view line, std::size_t first) {
+    m_line = line;
+    m_next = first;
+  }
+
+  bool MayBeIn(std::string_view sentence) {
+    const auto begin = static_cast<std::size_t>(sentence.data() - m_line.data());
+    if (m_next < begin) {
+      m_next = FirstScoreDash(m_line, begin, std::min(m_line.size(), begin + kWindow));
+    }
+    return m_next < begin + sentence.size() && MayHoldScore(sentence);
+  }
+
+ private:
+  static constexpr std::size_t kWindow = 32 * 1024;
+
+  std::string_view m_line;
+  // From the start of the sentence last asked about to m_next, no dash stands between digits.
+  std::size_t m_next = 0;
+};
 
 // The ends of the text's lines, asked in text order: each LF or CR, or the end of the text.
 // Most texts hold no CR, so the next one is looked for only once it has been passed; the whole
@@ -185,13 +220,15 @@ class ProgressReport {
   bool m_going = true;
 };
 
-// MayHoldScore for a line of any length, telling the progress on the way.
-bool LineMayHoldScore(std::string_view line, std::size_t lineAt, ProgressReport& progress) {
+// FirstScoreDash for a line of any length, telling the progress on the way: the line's size when
+// it holds none, or the reading was stopped.
+std::size_t LineScoreDash(std::string_view line, std::size_t lineAt, ProgressReport& progress) {
   for (std::size_t from = 0; from < line.size(); from += ProgressReport::kStep) {
-    if (!progress.Reached(lineAt + from)) return false;
-    if (MayHoldScore(line, from, std::min(line.size(), from + ProgressReport::kStep))) return true;
+    if (!progress.Reached(lineAt + from)) break;
+    const std::size_t to = std::min(line.size(), from + ProgressReport::kStep);
+    if (const std::size_t first = FirstScoreDash(line, from, to); first < to) return first;
   }
-  return false;
+  return line.size();
 }
 
 // What the sentences before a given one were about: the topic of the latest that has one and
@@ -307,10 +344,11 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
   std::string statement;
   SentenceModel model(sides);
   LostTrace lost;
+  ScoreDashes scoreDashes;
   const auto readSentence = [&](std::string_view sentence) {
     const auto at = static_cast<std::size_t>(sentence.data() - text.data());
     if (!progress.Reached(at)) return false;
-    if (MayHoldScore(sentence)) {
+    if (scoreDashes.MayBeIn(sentence)) {
       model.Read(sentence);
       std::optional<ReadingContext> context;
       for (std::size_t i = 0; i < model.Size(); ++i) {
@@ -344,10 +382,11 @@ void ReadResults(std::string_view text, const SideList& sides, const ContextResu
   for (std::size_t begin = 0; begin < text.size();) {
     const std::size_t end = lineEnds.After(begin);
     const std::string_view line = text.substr(begin, end - begin);
-    if (!LineMayHoldScore(line, begin, progress)) {
+    if (const std::size_t first = LineScoreDash(line, begin, progress); first == line.size()) {
       before.Passed(line);
-    } else if (!ForEachSentence(line, readSentence)) {
-      return;
+    } else {
+      scoreDashes.StartLine(line, first);
+      if (!ForEachSentence(line, readSentence)) return;
     }
     if (!progress.Reached(end)) return;
     begin = end + 1;

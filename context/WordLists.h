@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -44,6 +45,15 @@ class WordLists {
     }
   };
   using EntrySet = std::unordered_set<std::string, Hash, std::equal_to<>>;
+  // FNV-1a: cheaper than Hash on the short words every token of a sentence is looked up by.
+  struct WordHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view word) const {
+      std::uint64_t hash = 14695981039346656037ULL;
+      for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+      return static_cast<std::size_t>(hash);
+    }
+  };
 
   WordLists() = default;
   explicit WordLists(std::array<EntrySet, kWordListCount> lists);
@@ -65,7 +75,7 @@ class WordLists {
   static std::size_t Index(WordList list) { return static_cast<std::size_t>(list); }
 
   std::array<EntrySet, kWordListCount> m_lists;
-  std::unordered_map<std::string, WordListSet, Hash, std::equal_to<>> m_listsOf;
+  std::unordered_map<std::string, WordListSet, WordHash, std::equal_to<>> m_listsOf;
   // The entries of the lists of endings, each with its list: few, and looked at for every word.
   std::vector<std::pair<std::string, WordList>> m_endings;
   // Whether an ending ends with the byte: most words end with none, and are passed over at once.

@@ -33,8 +33,13 @@ bool PartWordAfter(const SentenceModel& model, std::size_t score) {
 }
 
 // Back to another score, a mark other than a comma ("the rebounding battle, 50-38") or the
-// score's owner ("a half-time row during Leeds' 2-1 win" tells of the whole game).
+// score's owner ("a half-time row during Leeds' 2-1 win" tells of the whole game). A result noun
+// right after the score names what it is ("through the second half, a 2-1 win for Leeds").
 bool PartWordBefore(const SentenceModel& model, std::size_t score) {
+  if (model.WordIn(score + 1, WordList::WinNouns) || model.WordIn(score + 1, WordList::LossNouns) ||
+      model.WordIn(score + 1, WordList::DrawNouns)) {
+    return false;
+  }
   for (std::size_t i = score; i > 0 && score - i < kReachBefore; --i) {
     const Token& token = model.Tokens()[i - 1];
     if (token.kind == Token::Kind::Score || token.possessive) return false;

@@ -80,6 +80,7 @@ TEST(IsNotAResult, TellsRunsQuartersHalvesShootingAndCountsFromResults) {
       {"Leeds beat Hull 2-1 to end their losing run.", false},
       {"They spoke of a half-time row during Leeds' 2-1 win over Hull.", false},
       {"Hull beat Leeds by a score of 95-88.", false},
+      {"Rain fell through the second half, a 2-1 win for Leeds over Hull.", false},
       // Extra innings end a game.
       {"Hull beat Leeds 7-3 in the 10th inning.", false},
   };
